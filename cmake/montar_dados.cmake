@@ -1,0 +1,50 @@
+# Lays out the program folder's data: shipped files are refreshed, the reader's own
+# files (settings, marks, bookmarks, notes, history, verse holder, pointers) are copied
+# only when missing, so a rebuild never loses the reader's data.
+# Usage: cmake -DORIGEM=<source dados> -DDESTINO=<program dados> -P montar_dados.cmake
+
+set(ARQUIVOS_DO_LEITOR
+    "^bbl/diretorio_idioma_atual\\.bbl$"
+    "^bbl/[^/]+/[^/]+/sublinhados\\.bbl$"
+    "^linguagens/diretorio_linguagem_atual\\.bbl$"
+    "^(fontes|fonte_pertence_a|corcols|nome|marcador|marcador2|cfgnotas|portavers|periodico|fundo|help_flag)\\.bbl$"
+    "^ultimos_versiculos_acessados\\.bbl$"
+    "^cfg/"
+    "^notas/"
+    "^capas/capa_atual\\.bbl$"
+    "^musicas/cfgmusica\\.bbl$"
+    "^plugins/[^/]+/(conf|work)/"
+)
+
+function(do_leitor caminho resultado)
+    foreach(padrao IN LISTS ARQUIVOS_DO_LEITOR)
+        if(caminho MATCHES "${padrao}")
+            set(${resultado} TRUE PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+    set(${resultado} FALSE PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE arquivos RELATIVE "${ORIGEM}" LIST_DIRECTORIES false "${ORIGEM}/*")
+foreach(relativo IN LISTS arquivos)
+    get_filename_component(nome "${relativo}" NAME)
+    if(nome STREQUAL ".keep")
+        get_filename_component(pasta "${relativo}" DIRECTORY)
+        file(MAKE_DIRECTORY "${DESTINO}/${pasta}")
+        continue()
+    endif()
+    do_leitor("${relativo}" eh_do_leitor)
+    if(eh_do_leitor AND EXISTS "${DESTINO}/${relativo}")
+        continue()
+    endif()
+    get_filename_component(pasta "${DESTINO}/${relativo}" DIRECTORY)
+    file(MAKE_DIRECTORY "${pasta}")
+    file(COPY_FILE "${ORIGEM}/${relativo}" "${DESTINO}/${relativo}" ONLY_IF_DIFFERENT)
+endforeach()
+
+# The current cover is a full path, so it is written here rather than shipped.
+set(capa_atual "${DESTINO}/capas/capa_atual.bbl")
+if(NOT EXISTS "${capa_atual}" AND EXISTS "${DESTINO}/capas/original.jpg")
+    file(WRITE "${capa_atual}" "${DESTINO}/capas/original.jpg\r\n")
+endif()

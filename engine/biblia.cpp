@@ -1,0 +1,73 @@
+#include "engine/biblia.h"
+
+#include "engine/texto_1252.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t linhasMinimas = 5000;
+constexpr int primeiroLivroDoNovoTestamento = 39;
+
+bool livroValido(int livro) {
+    return livro >= 0 && livro < ListaVersiculos::livros;
+}
+
+} // namespace
+
+std::string Biblia::pastaDaTraducaoAtual() {
+    const std::string ponteiro = Funclib::caminhoDados("bbl/diretorio_idioma_atual.bbl");
+    return Funclib::caminhoDados("bbl/") + Funclib::lerLinha(0, ponteiro) + "/" +
+           Funclib::lerLinha(1, ponteiro);
+}
+
+Biblia::Carga Biblia::falhar(Carga motivo, const std::string& arquivo) {
+    const char* estado = motivo == Carga::naoEncontrado ? "não encontrado" : "inválido";
+    mensagemDeErro_ = texto1252::deUtf8(std::string("Arquivo Bíblico ") + estado + " [") + arquivo +
+                      texto1252::deUtf8("]\n\nKORIM irá finalizar");
+    return motivo;
+}
+
+Biblia::Carga Biblia::carregar(const std::string& pasta) {
+    const std::string arquivo = pasta + "/bible.bbl";
+    const auto conteudo = Funclib::lerArquivo(arquivo);
+    if (!conteudo)
+        return falhar(Carga::naoEncontrado, arquivo);
+    const auto linhas = Funclib::separarLinhasSemCopiar(*conteudo);
+    if (linhas.size() < linhasMinimas || texto1252::aparar(linhas[0]) != "[INFO]")
+        return falhar(Carga::invalido, arquivo);
+    for (std::size_t i = 0; i < info.size(); ++i)
+        info[i] = linhas[i + 1];
+    const auto marcador = std::find_if(linhas.begin() + 4, linhas.end(), [](std::string_view l) {
+        return texto1252::aparar(l) == "[TEXT]";
+    });
+    if (marcador == linhas.end() || marcador + 1 == linhas.end())
+        return falhar(Carga::invalido, arquivo);
+    if (!lista.lerTexto(std::span<const std::string_view>(marcador + 2, linhas.end())))
+        return falhar(Carga::invalido, arquivo);
+    lista.listaDeNomes = &ferramentas.listaDeNomes();
+    if (const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl"))
+        lista.aplicarTitulos(Funclib::separarLinhasSemCopiar(*titulos));
+    ferramentas.definirVersiculos(lista.copiar());
+    return Carga::ok;
+}
+
+int Biblia::qtdCapitulos(int livro) const {
+    return livroValido(livro) ? lista.capitulosDoLivro(livro) : -1;
+}
+
+int Biblia::qtdVersiculos(int livro, int capitulo) const {
+    return livroValido(livro) ? lista.versiculosDoCapitulo(livro, capitulo) : -1;
+}
+
+int Biblia::inicioDoLivro(int livro) const {
+    return livroValido(livro) ? lista.primeiroDoLivro(livro) : -1;
+}
+
+int Biblia::qtdVersiculosDoLivro(int livro) const {
+    return livroValido(livro) ? lista.versiculosDoLivro(livro) : -1;
+}
+
+int Biblia::inicioDoNovoTestamento() const {
+    return lista.primeiroDoLivro(primeiroLivroDoNovoTestamento);
+}

@@ -1,0 +1,501 @@
+#include "engine/funclib.h"
+
+#include "engine/texto_1252.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace Funclib {
+namespace {
+
+std::string& pastaDeTeste() {
+    static std::string pasta;
+    return pasta;
+}
+
+std::string pastaDoExecutavel() {
+    std::error_code erro;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", erro);
+    if (erro)
+        return fs::current_path(erro).string();
+    return exe.parent_path().string();
+}
+
+// Writes straight into something that is not a regular file (a device, a pipe):
+// replacing it by a rename would destroy it.
+bool gravarDireto(std::string_view conteudo, const std::string& arquivo) {
+    std::FILE* f = std::fopen(arquivo.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool escreveu = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
+    const bool fechou = std::fclose(f) == 0;
+    return escreveu && fechou;
+}
+
+bool gravarSubstituindo(std::string_view conteudo, const std::string& arquivo) {
+    std::string modelo = arquivo + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(modelo.data());
+    if (fd < 0)
+        return false;
+    std::size_t escrito = 0;
+    while (escrito < conteudo.size()) {
+        const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
+        if (n <= 0)
+            break;
+        escrito += static_cast<std::size_t>(n);
+    }
+    const bool fechou = ::close(fd) == 0;
+    if (escrito != conteudo.size() || !fechou ||
+        std::rename(modelo.c_str(), arquivo.c_str()) != 0) {
+        std::remove(modelo.c_str());
+        return false;
+    }
+    ::chmod(arquivo.c_str(), 0644);
+    return true;
+}
+
+bool ehOculto(const std::string& nome) {
+    return !nome.empty() && nome[0] == '.';
+}
+
+bool confereLiteral(std::string_view nome, std::string_view mascara) {
+    // Iterative wildcard match with one back-tracking point for the last "*".
+    std::size_t n = 0, m = 0, estrela = std::string_view::npos, volta = 0;
+    while (n < nome.size()) {
+        if (m < mascara.size() && (mascara[m] == '?' || texto1252::maiuscula(mascara[m]) ==
+                                                            texto1252::maiuscula(nome[n]))) {
+            ++n;
+            ++m;
+        } else if (m < mascara.size() && mascara[m] == '*') {
+            estrela = m++;
+            volta = n;
+        } else if (estrela != std::string_view::npos) {
+            m = estrela + 1;
+            n = ++volta;
+        } else {
+            return false;
+        }
+    }
+    while (m < mascara.size() && mascara[m] == '*')
+        ++m;
+    return m == mascara.size();
+}
+
+enum class Filtro { qualquer, comuns, pastas };
+
+ListaDeLinhas listar(const std::string& pasta, const std::string& mascara, Filtro filtro) {
+    ListaDeLinhas nomes;
+    std::error_code erro;
+    fs::directory_iterator it(pasta, erro);
+    if (erro)
+        return nomes;
+    if (filtro == Filtro::qualquer)
+        for (const char* especial : {".", ".."})
+            if (confereMascara(especial, mascara))
+                nomes.emplace_back(especial);
+    for (; it != fs::directory_iterator(); it.increment(erro)) {
+        if (erro)
+            break;
+        const std::string nome = it->path().filename().string();
+        if (!confereMascara(nome, mascara))
+            continue;
+        std::error_code e2;
+        const bool ehPasta = it->is_directory(e2);
+        if (filtro == Filtro::comuns && (ehPasta || ehOculto(nome) || !it->is_regular_file(e2)))
+            continue;
+        if (filtro == Filtro::pastas && (!ehPasta || ehOculto(nome)))
+            continue;
+        nomes.push_back(nome);
+    }
+    return nomes;
+}
+
+struct NomeDeCor {
+    Cor valor;
+    const char* nome;
+};
+
+constexpr Cor sistema(Cor indice) {
+    return 0xFF000000u | indice;
+}
+
+constexpr std::array<NomeDeCor, 48> nomesDeCores{{
+    {0x000000, "clBlack"},
+    {0x000080, "clMaroon"},
+    {0x008000, "clGreen"},
+    {0x008080, "clOlive"},
+    {0x800000, "clNavy"},
+    {0x800080, "clPurple"},
+    {0x808000, "clTeal"},
+    {0x808080, "clGray"},
+    {0xC0C0C0, "clSilver"},
+    {0x0000FF, "clRed"},
+    {0x00FF00, "clLime"},
+    {0x00FFFF, "clYellow"},
+    {0xFF0000, "clBlue"},
+    {0xFF00FF, "clFuchsia"},
+    {0xFFFF00, "clAqua"},
+    {0xFFFFFF, "clWhite"},
+    {sistema(0), "clScrollBar"},
+    {sistema(1), "clBackground"},
+    {sistema(2), "clActiveCaption"},
+    {sistema(3), "clInactiveCaption"},
+    {sistema(4), "clMenu"},
+    {sistema(5), "clWindow"},
+    {sistema(6), "clWindowFrame"},
+    {sistema(7), "clMenuText"},
+    {sistema(8), "clWindowText"},
+    {sistema(9), "clCaptionText"},
+    {sistema(10), "clActiveBorder"},
+    {sistema(11), "clInactiveBorder"},
+    {sistema(12), "clAppWorkSpace"},
+    {sistema(13), "clHighlight"},
+    {sistema(14), "clHighlightText"},
+    {sistema(15), "clBtnFace"},
+    {sistema(16), "clBtnShadow"},
+    {sistema(17), "clGrayText"},
+    {sistema(18), "clBtnText"},
+    {sistema(19), "clInactiveCaptionText"},
+    {sistema(20), "clBtnHighlight"},
+    {sistema(21), "cl3DDkShadow"},
+    {sistema(22), "cl3DLight"},
+    {sistema(23), "clInfoText"},
+    {sistema(24), "clInfoBk"},
+    {sistema(26), "clHotLight"},
+    {sistema(27), "clGradientActiveCaption"},
+    {sistema(28), "clGradientInactiveCaption"},
+    {sistema(29), "clMenuHighlight"},
+    {sistema(30), "clMenuBar"},
+    {0x1FFFFFFF, "clNone"},
+    {0x20000000, "clDefault"},
+}};
+
+const char* const estilos[4] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+
+} // namespace
+
+// ---- Paths and files ----
+
+std::string pastaDoPrograma() {
+    if (!pastaDeTeste().empty())
+        return pastaDeTeste();
+    static const std::string pasta = pastaDoExecutavel();
+    return pasta;
+}
+
+void definirPastaDoProgramaParaTestes(const std::string& pasta) {
+    pastaDeTeste() = pasta;
+}
+
+std::string caminhoDados(std::string_view cauda) {
+    std::string caminho = pastaDoPrograma() + "/dados/";
+    caminho += cauda;
+    return caminho;
+}
+
+bool arquivoExiste(const std::string& arquivo) {
+    struct stat info {};
+    return ::stat(arquivo.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+std::optional<std::string> lerArquivo(const std::string& arquivo) {
+    std::FILE* f = std::fopen(arquivo.c_str(), "rb");
+    if (!f)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(::fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+        std::fclose(f);
+        return std::nullopt;
+    }
+    std::string conteudo;
+    // The size is a hint only: devices and growing files are read to their end.
+    conteudo.resize(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
+    std::size_t lido = std::fread(conteudo.data(), 1, conteudo.size(), f);
+    conteudo.resize(lido);
+    char bloco[65536];
+    while ((lido = std::fread(bloco, 1, sizeof bloco, f)) > 0)
+        conteudo.append(bloco, lido);
+    std::fclose(f);
+    return conteudo;
+}
+
+std::vector<std::string_view> separarLinhasSemCopiar(std::string_view conteudo) {
+    std::vector<std::string_view> linhas;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < conteudo.size(); ++i) {
+        if (conteudo[i] != '\r' && conteudo[i] != '\n')
+            continue;
+        linhas.push_back(conteudo.substr(inicio, i - inicio));
+        if (conteudo[i] == '\r' && i + 1 < conteudo.size() && conteudo[i + 1] == '\n')
+            ++i;
+        inicio = i + 1;
+    }
+    if (inicio < conteudo.size())
+        linhas.push_back(conteudo.substr(inicio));
+    return linhas;
+}
+
+ListaDeLinhas separarLinhas(std::string_view conteudo) {
+    const auto vistas = separarLinhasSemCopiar(conteudo);
+    return ListaDeLinhas(vistas.begin(), vistas.end());
+}
+
+std::optional<ListaDeLinhas> carregarLinhas(const std::string& arquivo) {
+    auto conteudo = lerArquivo(arquivo);
+    if (!conteudo)
+        return std::nullopt;
+    return separarLinhas(*conteudo);
+}
+
+std::string lerLinha(int indice, const std::string& arquivo) {
+    if (indice < 0)
+        return {};
+    auto linhas = carregarLinhas(arquivo);
+    if (!linhas || static_cast<std::size_t>(indice) >= linhas->size())
+        return {};
+    return std::move((*linhas)[static_cast<std::size_t>(indice)]);
+}
+
+bool gravarArquivo(std::string_view conteudo, const std::string& arquivo) {
+    struct stat info {};
+    if (::stat(arquivo.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return !S_ISDIR(info.st_mode) && gravarDireto(conteudo, arquivo);
+    return gravarSubstituindo(conteudo, arquivo);
+}
+
+bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo) {
+    std::string conteudo;
+    for (const auto& l : linhas) {
+        conteudo += l;
+        conteudo += "\r\n";
+    }
+    return gravarArquivo(conteudo, arquivo);
+}
+
+bool gravarLinha(const std::string& texto, const std::string& arquivo) {
+    return gravarLinhas({texto}, arquivo);
+}
+
+bool gravarDuasLinhas(const std::string& linha1, const std::string& linha2,
+                      const std::string& arquivo) {
+    return gravarLinhas({linha1, linha2}, arquivo);
+}
+
+bool criarPastas(const std::string& caminho) {
+    const std::string_view aparado = texto1252::aparar(caminho);
+    if (aparado.empty())
+        return false;
+    std::error_code erro;
+    fs::create_directories(fs::path(aparado), erro);
+    return fs::is_directory(fs::path(aparado), erro);
+}
+
+bool confereMascara(std::string_view nome, std::string_view mascara) {
+    if (confereLiteral(nome, mascara))
+        return true;
+    // As on the reader's original platform, "name.*" also matches a name without a dot.
+    if (mascara.size() >= 2 && mascara.substr(mascara.size() - 2) == ".*" &&
+        nome.find('.') == std::string_view::npos)
+        return confereLiteral(nome, mascara.substr(0, mascara.size() - 2));
+    return false;
+}
+
+ListaDeLinhas listarArquivos(const std::string& pasta, const std::string& mascara) {
+    return listar(pasta, mascara, Filtro::qualquer);
+}
+
+ListaDeLinhas listarArquivosComuns(const std::string& pasta, const std::string& mascara) {
+    return listar(pasta, mascara, Filtro::comuns);
+}
+
+ListaDeLinhas listarSons(const std::string& pasta, const std::string& mascara) {
+    ListaDeLinhas sons;
+    for (auto& nome : listar(pasta, mascara, Filtro::comuns)) {
+        const std::string ext = extensao(nome);
+        if (ext == "wav" || ext == "mp3" || ext == "mid")
+            sons.push_back(std::move(nome));
+    }
+    return sons;
+}
+
+ListaDeLinhas listarPastas(const std::string& pasta, const std::string& mascara) {
+    return listar(pasta, mascara, Filtro::pastas);
+}
+
+std::string extensao(const std::string& arquivo) {
+    for (std::size_t i = arquivo.size(); i > 1; --i)
+        if (arquivo[i - 1] == '.')
+            return arquivo.substr(i);
+    return ".erro";
+}
+
+std::string nomeSemExtensao(const std::string& arquivo) {
+    return arquivo.substr(0, arquivo.find('.'));
+}
+
+// ---- Text ----
+
+std::string campo(std::string_view texto, int indice, char separador) {
+    if (indice < 0)
+        return {};
+    std::size_t inicio = 0;
+    for (int i = 0; i < indice; ++i) {
+        const std::size_t p = texto.find(separador, inicio);
+        if (p == std::string_view::npos)
+            return {};
+        inicio = p + 1;
+    }
+    const std::size_t fim = texto.find(separador, inicio);
+    return std::string(texto.substr(inicio, fim == std::string_view::npos ? fim : fim - inicio));
+}
+
+std::string trocarCaractere(std::string texto, char de, char para) {
+    for (char& c : texto)
+        if (c == de)
+            c = para;
+    return texto;
+}
+
+std::string substituirTudo(std::string_view texto, std::string_view de, std::string_view para) {
+    if (de.empty())
+        return std::string(texto);
+    std::string r;
+    std::size_t inicio = 0;
+    for (std::size_t p; (p = texto.find(de, inicio)) != std::string_view::npos;
+         inicio = p + de.size()) {
+        r += texto.substr(inicio, p - inicio);
+        r += para;
+    }
+    r += texto.substr(inicio);
+    return r;
+}
+
+std::string semAcentos(std::string texto) {
+    static const auto tabela = [] {
+        std::array<char, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[i] = static_cast<char>(i);
+        auto faixa = [&t](std::initializer_list<int> codigos, char letra) {
+            for (int c : codigos) {
+                t[c] = letra;
+                if (letra != ' ')
+                    t[c + 0x20] = static_cast<char>(letra + 0x20);
+            }
+        };
+        faixa({0xC0, 0xC1, 0xC2, 0xC3, 0xC4}, 'A');
+        faixa({0xC7}, 'C');
+        faixa({0xC8, 0xC9, 0xCA, 0xCB}, 'E');
+        faixa({0xCC, 0xCD, 0xCE, 0xCF}, 'I');
+        faixa({0xD1}, 'N');
+        faixa({0xD2, 0xD3, 0xD4, 0xD5, 0xD6}, 'O');
+        faixa({0xD9, 0xDA, 0xDB, 0xDC}, 'U');
+        faixa({'^', '`', '~', 0xA8, 0xB4}, ' ');
+        return t;
+    }();
+    for (char& c : texto)
+        c = tabela[static_cast<unsigned char>(c)];
+    return texto;
+}
+
+std::string semEspacos(std::string_view texto) {
+    std::string r;
+    r.reserve(texto.size());
+    for (char c : texto)
+        if (c != ' ')
+            r += c;
+    return r;
+}
+
+bool ehDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool soDigitos(std::string_view texto) {
+    if (texto.empty())
+        return false;
+    for (char c : texto)
+        if (!ehDigito(c))
+            return false;
+    return true;
+}
+
+void trocarTextos(std::string& a, std::string& b) {
+    a.swap(b);
+}
+
+std::optional<int> lerInteiro(std::string_view texto) {
+    if (!texto.empty() && texto[0] == '+')
+        texto.remove_prefix(1);
+    int valor = 0;
+    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (texto.empty() || erro != std::errc() || fim != texto.data() + texto.size())
+        return std::nullopt;
+    return valor;
+}
+
+// ---- Colours and fonts ----
+
+Cor corInversa(Cor cor) {
+    return ~cor & 0x00FFFFFFu;
+}
+
+std::string textoDaCor(Cor cor) {
+    for (const auto& [valor, nome] : nomesDeCores)
+        if (valor == cor)
+            return nome;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "$%08X", cor);
+    return hex;
+}
+
+std::optional<Cor> corDoTexto(std::string_view texto) {
+    texto = texto1252::aparar(texto);
+    const std::string procurado = texto1252::minusculas(texto);
+    for (const auto& [valor, nome] : nomesDeCores)
+        if (texto1252::minusculas(nome) == procurado)
+            return valor;
+    Cor valor = 0;
+    const bool hex = !texto.empty() && texto[0] == '$';
+    const std::string_view digitos = hex ? texto.substr(1) : texto;
+    if (digitos.empty() || digitos.size() > (hex ? 8u : 10u))
+        return std::nullopt;
+    const auto [fim, erro] =
+        std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, hex ? 16 : 10);
+    if (erro != std::errc() || fim != digitos.data() + digitos.size())
+        return std::nullopt;
+    return valor;
+}
+
+bool gravarFonte(const std::string& arquivo, const Fonte& fonte) {
+    const bool tem[4] = {fonte.negrito, fonte.italico, fonte.sublinhado, fonte.riscado};
+    ListaDeLinhas linhas{fonte.nome, textoDaCor(fonte.cor), std::to_string(fonte.tamanho)};
+    for (int i = 0; i < 4; ++i)
+        linhas.emplace_back(tem[i] ? estilos[i] : "");
+    return gravarLinhas(linhas, arquivo);
+}
+
+bool lerFonte(const std::string& arquivo, Fonte& fonte) {
+    const auto linhas = carregarLinhas(arquivo);
+    if (!linhas || linhas->size() < 7)
+        return false;
+    const auto cor = corDoTexto((*linhas)[1]);
+    const auto tamanho = lerInteiro(texto1252::aparar((*linhas)[2]));
+    if (!cor || !tamanho)
+        return false;
+    fonte.nome = (*linhas)[0];
+    fonte.cor = *cor;
+    fonte.tamanho = *tamanho;
+    bool* estilo[4] = {&fonte.negrito, &fonte.italico, &fonte.sublinhado, &fonte.riscado};
+    for (int i = 0; i < 4; ++i)
+        if (!(*linhas)[3 + static_cast<std::size_t>(i)].empty())
+            *estilo[i] = true;
+    return true;
+}
+
+} // namespace Funclib

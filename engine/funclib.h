@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// File and text operations shared by the whole program. Texts are Windows-1252 bytes.
+namespace Funclib {
+
+using ListaDeLinhas = std::vector<std::string>;
+
+// ---- Paths and files ----
+
+// Folder of the running executable, without a trailing separator.
+std::string pastaDoPrograma();
+
+// Points the engine at another program folder. Only tests call this; the program
+// itself always works beside its executable. An empty text restores the default.
+void definirPastaDoProgramaParaTestes(const std::string& pasta);
+
+// pastaDoPrograma() + "/dados/" + the tail, the usual way to name a data file.
+std::string caminhoDados(std::string_view cauda);
+
+std::string lerLinha(int indice, const std::string& arquivo);
+std::optional<ListaDeLinhas> carregarLinhas(const std::string& arquivo);
+
+// Splits a whole file's bytes into lines: CR LF, a lone CR and a lone LF all end a
+// line; a final line break adds no empty line.
+ListaDeLinhas separarLinhas(std::string_view conteudo);
+// The same lines as views into the content, for large files read once.
+std::vector<std::string_view> separarLinhasSemCopiar(std::string_view conteudo);
+
+// Line files are replaced whole through a temporary file in the same folder and a
+// rename, so a crash or a full disk leaves the old file or the new one, never a torn one.
+bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo);
+bool gravarLinha(const std::string& texto, const std::string& arquivo);
+bool gravarDuasLinhas(const std::string& linha1, const std::string& linha2,
+                      const std::string& arquivo);
+// Replaces a file by exactly these bytes, with the same guarantee as gravarLinhas.
+bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
+std::optional<std::string> lerArquivo(const std::string& arquivo);
+bool arquivoExiste(const std::string& arquivo);
+
+bool criarPastas(const std::string& caminho);
+
+// Folder listings, in the file system's order. Masks are wildcards ("*", "?"),
+// compared without regard to case.
+ListaDeLinhas listarArquivos(const std::string& pasta, const std::string& mascara);
+ListaDeLinhas listarArquivosComuns(const std::string& pasta, const std::string& mascara);
+ListaDeLinhas listarSons(const std::string& pasta, const std::string& mascara);
+ListaDeLinhas listarPastas(const std::string& pasta, const std::string& mascara);
+bool confereMascara(std::string_view nome, std::string_view mascara);
+
+std::string extensao(const std::string& arquivo);
+std::string nomeSemExtensao(const std::string& arquivo);
+
+// ---- Text ----
+
+std::string campo(std::string_view texto, int indice, char separador);
+std::string trocarCaractere(std::string texto, char de, char para);
+std::string substituirTudo(std::string_view texto, std::string_view de, std::string_view para);
+std::string semAcentos(std::string texto);
+std::string semEspacos(std::string_view texto);
+bool soDigitos(std::string_view texto);
+bool ehDigito(char c);
+void trocarTextos(std::string& a, std::string& b);
+
+// Decimal integer of a whole text (optional sign, digits only, fits in 32 bits).
+std::optional<int> lerInteiro(std::string_view texto);
+
+// ---- Colours and fonts ----
+
+// A colour value laid out as 00BBGGRR; system colours have the high byte 0x80.
+using Cor = std::uint32_t;
+
+inline constexpr Cor corRGB(int r, int g, int b) {
+    return static_cast<Cor>(r & 0xFF) | (static_cast<Cor>(g & 0xFF) << 8) |
+           (static_cast<Cor>(b & 0xFF) << 16);
+}
+inline constexpr int vermelho(Cor c) {
+    return static_cast<int>(c & 0xFF);
+}
+inline constexpr int verde(Cor c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int azul(Cor c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+
+Cor corInversa(Cor cor);
+// Colour text: a standard or system colour name where the value has one, else "$"
+// and eight upper-case hexadecimal digits.
+std::string textoDaCor(Cor cor);
+// Reads colour text: a colour name, "$" and hexadecimal digits, or a decimal number.
+std::optional<Cor> corDoTexto(std::string_view texto);
+
+struct Fonte {
+    std::string nome;
+    Cor cor = 0;
+    int tamanho = 10;
+    bool negrito = false;
+    bool italico = false;
+    bool sublinhado = false;
+    bool riscado = false;
+
+    bool operator==(const Fonte&) const = default;
+};
+
+bool gravarFonte(const std::string& arquivo, const Fonte& fonte);
+// Leaves the font unchanged and gives false when the file is missing, has fewer than
+// seven lines, or its colour or size cannot be read.
+bool lerFonte(const std::string& arquivo, Fonte& fonte);
+
+} // namespace Funclib

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the importer reads from an installed SWORD module, in Windows-1252.
+struct VersiculoImportado {
+    int livro, capitulo, versiculo; // from 0
+    std::string texto;
+    std::vector<std::string> titulos;
+};
+
+struct ModuloImportado {
+    std::string descricao;
+    std::string idioma;
+    std::string direitos;
+    std::string sobre;
+    std::string versaoDoModulo;
+    std::vector<VersiculoImportado> versiculos; // the King James grid, in canonical order
+};
+
+// Reads every place of the King James grid from the module; false when the module is
+// not installed.
+bool lerModuloSword(const std::string& nome, ModuloImportado& modulo, std::string& erro);

@@ -1,0 +1,55 @@
+#include "engine/linguagem_interface.h"
+#include "tests/support/pasta_temporaria.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Linguagem : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta.escrever("dados/linguagens/diretorio_linguagem_atual.bbl", "A\r\n");
+        std::string livros;
+        for (int i = 1; i <= 66; ++i)
+            livros += "L*" + std::to_string(i) + ";Nome" + std::to_string(i) + ";ab\r\n";
+        pasta.escrever("dados/linguagens/A/livros.bbl", livros);
+        pasta.escrever("dados/linguagens/A/testamentos.bbl", "Antigo\r\nNovo\r\n");
+        pasta.escrever("dados/linguagens/A/meses.bbl", "1\r\n2\r\n3\r\n4\r\nMaio\r\n");
+        pasta.escrever("dados/linguagens/B/livros.bbl", "sem separadores\r\n");
+        pasta.escrever("dados/linguagens/B/testamentos.bbl", "Old\r\n");
+    }
+    PastaDoProgramaTemporaria pasta;
+};
+
+TEST_F(Linguagem, BookListsByFilter) {
+    const TLinguagemInterface lingua;
+    Funclib::ListaDeLinhas lista{"lixo"};
+    for (const auto& [filtro, quantos, primeiro] :
+         {std::tuple{"AT", 39u, "Nome1"}, std::tuple{"at", 39u, "Nome1"},
+          std::tuple{"NT", 27u, "Nome40"}, std::tuple{"TUDO", 66u, "Nome1"}}) {
+        lingua.nomesDosLivros(lista, filtro);
+        ASSERT_EQ(lista.size(), quantos) << filtro;
+        EXPECT_EQ(lista.front(), primeiro) << filtro;
+    }
+    lingua.titulosDosLivros(lista);
+    EXPECT_EQ(lista[65], "L\n66");
+    EXPECT_EQ(lingua.mesAtual(), "Maio");
+    EXPECT_EQ(lingua.nomeAntigoTestamento(), "Antigo");
+}
+
+TEST_F(Linguagem, SwitchingTheFolderRewritesThePointerAndRereadsNames) {
+    TLinguagemInterface lingua;
+    lingua.definirLinguagem("B");
+    EXPECT_EQ(Funclib::lerArquivo(pasta.dados("linguagens/diretorio_linguagem_atual.bbl")),
+              "B\r\n");
+    EXPECT_EQ(lingua.nomeAntigoTestamento(), "Old");
+    EXPECT_EQ(lingua.nomeNovoTestamento(), "");
+    EXPECT_EQ(lingua.mesAtual(), ""); // missing meses.bbl
+    Funclib::ListaDeLinhas lista;
+    lingua.nomesDosLivros(lista, "TUDO");
+    EXPECT_EQ(lista, Funclib::ListaDeLinhas{""}); // a line without separators has empty fields
+    lingua.titulosDosLivros(lista);
+    EXPECT_EQ(lista, Funclib::ListaDeLinhas{"sem separadores"});
+}
+
+} // namespace
