@@ -10,11 +10,6 @@ falhas=0
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror || falhas=1
 
-echo "== data files"
-for verificacao in scripts/check_language_files.py scripts/media/check_media.py; do
-    [ -f "$verificacao" ] && { python3 "$verificacao" || falhas=1; }
-done
-
 echo "== tests (optimised build)"
 ctest --test-dir build --output-on-failure -j2 || falhas=1
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/funclib.h"
+
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <variant>
+
+class QObject;
+
+// Puts the lines of a language file into controls: each applier is a list of
+// assignments "line n -> a control's caption, hint or items, or a text slot".
+// Line numbers count from 1; a line the file lacks gives the empty text.
+namespace aplicador {
+
+enum class Alvo { legenda, dica, itens };
+
+struct ParaControle {
+    QObject* controle;
+    Alvo alvo;
+    int quantidade = 1; // for items: how many consecutive lines
+};
+
+// A text kept by a form for later use (a message, a question, a toggling hint).
+using Destino = std::variant<ParaControle, QString*, std::string*>;
+
+struct Atribuicao {
+    int linha;
+    Destino destino;
+};
+
+inline Atribuicao legenda(int linha, QObject* c) {
+    return {linha, ParaControle{c, Alvo::legenda}};
+}
+inline Atribuicao dica(int linha, QObject* c) {
+    return {linha, ParaControle{c, Alvo::dica}};
+}
+inline Atribuicao itens(int linha, int quantidade, QObject* c) {
+    return {linha, ParaControle{c, Alvo::itens, quantidade}};
+}
+inline Atribuicao slot(int linha, QString* texto) {
+    return {linha, texto};
+}
+inline Atribuicao slot(int linha, std::string* texto) {
+    return {linha, texto};
+}
+
+// The line with the given 1-based number, or the empty text.
+std::string linha(const Funclib::ListaDeLinhas& linhas, int numero);
+
+void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribuicao> atribuicoes);
+
+// Sets a control's visible text, whatever kind of control it is.
+void definirLegenda(QObject* controle, const QString& texto);
+
+} // namespace aplicador

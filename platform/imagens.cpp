@@ -1,0 +1,23 @@
+#include "platform/imagens.h"
+
+#include "engine/funclib.h"
+#include "platform/texto_qt.h"
+
+#include <QGuiApplication>
+
+namespace plataforma {
+
+QIcon icone(const QString& nome) {
+    return QIcon(caminhoParaQString(Funclib::caminhoDados("img/icones/")) + nome +
+                 QStringLiteral(".png"));
+}
+
+QPixmap figuraDoIcone(const QString& nome, int tamanho) {
+    return icone(nome).pixmap(QSize(tamanho, tamanho), qApp->devicePixelRatio());
+}
+
+QPixmap figura(const QString& arquivo) {
+    return QPixmap(caminhoParaQString(Funclib::caminhoDados("img/")) + arquivo);
+}
+
+} // namespace plataforma
