@@ -1,0 +1,1 @@
+"""Generators of Korim's shipped pictures, sounds, music and default data files."""
