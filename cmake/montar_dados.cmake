@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Lays out the program folder's data: shipped files are refreshed, the reader's own
 # files (settings, marks, bookmarks, notes, history, verse holder, pointers) are copied
 # only when missing, so a rebuild never loses the reader's data.
@@ -47,4 +48,15 @@ endforeach()
 set(capa_atual "${DESTINO}/capas/capa_atual.bbl")
 if(NOT EXISTS "${capa_atual}" AND EXISTS "${DESTINO}/capas/original.jpg")
     file(WRITE "${capa_atual}" "${DESTINO}/capas/original.jpg\r\n")
+endif()
+
+# A desktop entry for the program folder, so a Linux desktop can offer Korim in its menu.
+if(ENTRADA_DESKTOP)
+    get_filename_component(KORIM_DIR "${DESTINO}" DIRECTORY)
+    # Exec holds the path between double quotes: escape what the quotes do not protect.
+    string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" KORIM_DIR_EXEC "${KORIM_DIR}")
+    file(READ "${ENTRADA_DESKTOP}" modelo)
+    string(REPLACE "\"@KORIM_DIR@/korim\"" "\"${KORIM_DIR_EXEC}/korim\"" modelo "${modelo}")
+    string(REPLACE "@KORIM_DIR@" "${KORIM_DIR}" modelo "${modelo}")
+    file(CONFIGURE OUTPUT "${KORIM_DIR}/korim.desktop" CONTENT "${modelo}")
 endif()

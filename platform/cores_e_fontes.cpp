@@ -1,0 +1,78 @@
+#include "platform/cores_e_fontes.h"
+
+#include "platform/texto_qt.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace plataforma {
+namespace {
+
+constexpr Funclib::Cor marcaDeSistema = 0xFF000000u;
+
+QColor corDoSistema(Funclib::Cor indice) {
+    const QPalette paleta = QGuiApplication::palette();
+    switch (indice) {
+    case 5:  // clWindow
+    case 24: // clInfoBk
+        return paleta.color(indice == 5 ? QPalette::Base : QPalette::ToolTipBase);
+    case 8:  // clWindowText
+    case 7:  // clMenuText
+    case 18: // clBtnText
+        return paleta.color(QPalette::Text);
+    case 13: // clHighlight
+        return paleta.color(QPalette::Highlight);
+    case 14: // clHighlightText
+        return paleta.color(QPalette::HighlightedText);
+    case 17: // clGrayText
+        return paleta.color(QPalette::PlaceholderText);
+    case 23: // clInfoText
+        return paleta.color(QPalette::ToolTipText);
+    default:
+        return paleta.color(QPalette::Button);
+    }
+}
+
+} // namespace
+
+QColor paraQColor(Funclib::Cor cor) {
+    if ((cor & 0xFF000000u) == marcaDeSistema)
+        return corDoSistema(cor & 0xFFu);
+    return QColor(Funclib::vermelho(cor), Funclib::verde(cor), Funclib::azul(cor));
+}
+
+Funclib::Cor deQColor(const QColor& cor) {
+    return Funclib::corRGB(cor.red(), cor.green(), cor.blue());
+}
+
+QFont paraQFont(const Funclib::Fonte& fonte) {
+    QFont f(paraQString(fonte.nome));
+    f.setPointSize(fonte.tamanho > 0 ? fonte.tamanho : 10);
+    f.setBold(fonte.negrito);
+    f.setItalic(fonte.italico);
+    f.setUnderline(fonte.sublinhado);
+    f.setStrikeOut(fonte.riscado);
+    return f;
+}
+
+Funclib::Fonte deQFont(const QFont& fonte, const QColor& cor) {
+    return Funclib::Fonte{deQString(fonte.family()),
+                          deQColor(cor),
+                          fonte.pointSize(),
+                          fonte.bold(),
+                          fonte.italic(),
+                          fonte.underline(),
+                          fonte.strikeOut()};
+}
+
+void registrarSubstitutosDeFontes() {
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
+
+} // namespace plataforma
