@@ -1,0 +1,55 @@
+#include "engine/historico_versiculos.h"
+
+#include "engine/funclib.h"
+#include "engine/texto_1252.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+std::string campoDaDataHora(std::string_view dataHora) {
+    std::string campo(dataHora);
+    std::replace_if(
+        campo.begin(), campo.end(), [](char c) { return c == ';' || c == '\r' || c == '\n'; }, ' ');
+    return campo;
+}
+
+std::string linhaDaEntrada(int livro, int capitulo, int versiculo, int ferramenta,
+                           std::string_view dataHora) {
+    std::string linha = campoDaDataHora(dataHora) + ";";
+    for (const int numero : {livro, capitulo, versiculo, ferramenta})
+        linha += std::to_string(numero) + ";";
+    return linha;
+}
+
+std::optional<int> lerLimite(const std::string& arquivo) {
+    return Funclib::lerInteiro(texto1252::aparar(Funclib::lerLinha(0, arquivo)));
+}
+
+} // namespace
+
+HistoricoVersiculos::HistoricoVersiculos()
+    : HistoricoVersiculos(Funclib::caminhoDados("ultimos_versiculos_acessados.bbl"),
+                          Funclib::caminhoDados("cfg/limite_historico_versiculos.var")) {}
+
+HistoricoVersiculos::HistoricoVersiculos(std::string arquivoHistorico, std::string arquivoLimite)
+    : arquivoHistorico_(std::move(arquivoHistorico)), arquivoLimite_(std::move(arquivoLimite)) {}
+
+const std::string& HistoricoVersiculos::cabecalho() {
+    static const std::string texto =
+        "date_time;idlivro;idcapitulo.idversiculo;ferramenta utilizada;";
+    return texto;
+}
+
+bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
+                                    std::string_view dataHora) const {
+    auto linhas = Funclib::carregarLinhas(arquivoHistorico_).value_or(Funclib::ListaDeLinhas{});
+    if (linhas.empty())
+        linhas.push_back(cabecalho());
+    const auto entradas = static_cast<int>(linhas.size()) - 1;
+    linhas.push_back(linhaDaEntrada(livro, capitulo, versiculo, ferramenta, dataHora));
+    if (const auto limite = lerLimite(arquivoLimite_); limite && entradas >= *limite)
+        linhas.erase(linhas.begin() + 1);
+    return Funclib::gravarLinhas(linhas, arquivoHistorico_);
+}

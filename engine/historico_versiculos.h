@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The history of accessed verses: dados/ultimos_versiculos_acessados.bbl holds a header
+// line and then one entry per line, oldest first, each "date and time;book;chapter;verse;
+// tool code;" (numbers from 0; the tool code is the turning mode that showed the page).
+// dados/cfg/limite_historico_versiculos.var holds how many entries are kept.
+class HistoricoVersiculos {
+public:
+    // The two files of the program folder, fixed when the store is made.
+    HistoricoVersiculos();
+    HistoricoVersiculos(std::string arquivoHistorico, std::string arquivoLimite);
+
+    static const std::string& cabecalho();
+
+    const std::string& arquivoHistorico() const { return arquivoHistorico_; }
+    const std::string& arquivoLimite() const { return arquivoLimite_; }
+
+    // Appends one entry. When the history already held at least the limit's number of
+    // entries, the oldest one goes. A missing history file is made anew with its header;
+    // a missing or unreadable limit keeps every entry. `dataHora` is the moment as the
+    // reader's locale writes it; a ";" or line break in it becomes a space. False when
+    // the file cannot be written.
+    bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
+                   std::string_view dataHora) const;
+
+private:
+    std::string arquivoHistorico_;
+    std::string arquivoLimite_;
+};
