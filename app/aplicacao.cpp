@@ -1,9 +1,12 @@
 #include "app/aplicacao.h"
 
 #include "desktop/desktop.h"
+#include "engine/linguagem_interface.h"
+#include "language/aplicadores.h"
+#include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
-#include "platform/mensagens.h"
 #include "reading/pag_aberta.h"
+#include "tools/dialog.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -22,6 +25,7 @@ void mostrarExcecao(const char* descricao) {
 KorimApplication::KorimApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(QStringLiteral("Korim 6.7"));
     setApplicationName(QStringLiteral("korim"));
+    plataforma::registrarSubstitutosDeFontes();
 }
 
 bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
@@ -41,8 +45,13 @@ int executarKorim(KorimApplication& app) {
         Tfr_aberta aberta;
         if (!aberta.traducaoCarregada())
             return 1;
+        TDialog001 dialogo;
         plataforma::definirTempoDasDicas(app, tempoDasDicas);
+        const TLinguagemInterface lingua;
+        aplicadores::aplicarAberta(lingua, aberta);
+        desktop.definirAberta(&aberta);
         desktop.show();
+        desktop.abrirLivro();
         return app.exec();
     } catch (const std::exception& e) {
         mostrarExcecao(e.what());

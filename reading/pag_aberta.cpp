@@ -1,14 +1,444 @@
 #include "reading/pag_aberta.h"
 
+#include "configuracao_build.h"
+#include "platform/cores_e_fontes.h"
+#include "platform/imagens.h"
 #include "platform/mensagens.h"
+#include "platform/shell.h"
+#include "platform/texto_qt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+// The design size, and the wide layout used on screens wider than 800 pixels.
+constexpr QSize tamanhoDeProjeto(703, 532);
+constexpr QSize tamanhoLargo(1000, 700);
+constexpr int larguraMinimaDaTelaParaLayoutLargo = 800;
+
+template <typename T> T* criar(QWidget* pai, const char* nome) {
+    auto* w = new T(pai);
+    w->setObjectName(QString::fromLatin1(nome));
+    return w;
+}
+
+QToolButton* criarSeta(QWidget* pai, const char* nome, Qt::ArrowType seta) {
+    auto* bt = criar<QToolButton>(pai, nome);
+    bt->setArrowType(seta);
+    bt->setAutoRaise(true);
+    bt->setFocusPolicy(Qt::NoFocus);
+    return bt;
+}
+
+QPushButton* criarBotao(QWidget* pai, const char* nome, const QString& texto) {
+    auto* bt = criar<QPushButton>(pai, nome);
+    bt->setText(texto);
+    bt->setFocusPolicy(Qt::NoFocus);
+    bt->setFlat(true);
+    return bt;
+}
+
+QToolButton* criarBotaoDeFigura(QWidget* pai, const char* nome, const char* icone) {
+    auto* bt = criar<QToolButton>(pai, nome);
+    bt->setIcon(plataforma::icone(QString::fromLatin1(icone)));
+    bt->setIconSize(QSize(24, 24));
+    bt->setAutoRaise(true);
+    bt->setFocusPolicy(Qt::NoFocus);
+    return bt;
+}
+
+QComboBox* criarLista(QWidget* pai, const char* nome, int quantidade) {
+    auto* cb = criar<QComboBox>(pai, nome);
+    for (int i = 1; i <= quantidade; ++i)
+        cb->addItem(QString::number(i));
+    cb->setMaxVisibleItems(20);
+    return cb;
+}
+
+} // namespace
 
 Tfr_aberta::Tfr_aberta(QWidget* pai)
-    : QWidget(pai, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      biblia_(std::make_unique<Biblia>()) {
+    : QWidget(pai, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      sorteio(sorteioDoSistema()), biblia_(std::make_unique<Biblia>()) {
     setObjectName(QStringLiteral("fr_aberta"));
     carregada_ = biblia_->carregar(Biblia::pastaDaTraducaoAtual()) == Biblia::Carga::ok;
-    if (!carregada_)
+    if (!carregada_) {
         plataforma::mostrarErroFatal(biblia_->mensagemDeErro());
+        return;
+    }
+    pagina_.lista = &biblia_->lista;
+    pagina_.nomes = &biblia_->ferramentas.listaDeNomes();
+    pagina_.titulosDosLivros = &biblia_->ferramentas.titulosDosLivros();
+
+    resize(tamanhoDeProjeto);
+    img_aberta = criar<QLabel>(this, "img_aberta");
+    img_aberta->setScaledContents(true);
+    criarColunas();
+    criarBotoes();
+    criarPaginasDeAbertura();
+    criarIndice();
+    criarMenus();
+    carregarFontes();
+    dispor();
+    // Nothing is on the pages until the book is opened.
+    for (int pagina : {1, 2, EstadoPagina::paginaDoIndice})
+        tirarPaginaDeAbertura(pagina);
+    col1->hide();
+    col2->hide();
 }
 
 Tfr_aberta::~Tfr_aberta() = default;
+
+void Tfr_aberta::criarColunas() {
+    for (auto [coluna, nome] : {std::pair{&col1, "col1"}, std::pair{&col2, "col2"}}) {
+        *coluna = criar<QTextEdit>(this, nome);
+        (*coluna)->setReadOnly(true);
+        (*coluna)->setFrameShape(QFrame::NoFrame);
+        (*coluna)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        (*coluna)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        (*coluna)->setContextMenuPolicy(Qt::CustomContextMenu);
+        (*coluna)->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+        (*coluna)->installEventFilter(this);
+    }
+}
+
+void Tfr_aberta::criarBotoes() {
+    bt_fechar = criarBotao(this, "bt_fechar", QStringLiteral("X"));
+    bt_minimizar = criarBotao(this, "bt_minimizar", QStringLiteral("-"));
+    bt_verDesktop = criarBotao(this, "bt_verDesktop", QStringLiteral("dsk"));
+    // The window buttons stand on the dark border of the book.
+    for (QPushButton* bt : {bt_fechar, bt_minimizar, bt_verDesktop})
+        bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; font-weight: bold; }"));
+    connect(bt_fechar, &QPushButton::clicked, this, [this] { pedir(1); });
+    connect(bt_minimizar, &QPushButton::clicked, this, [] {
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (janela->isVisible())
+                janela->showMinimized();
+    });
+    connect(bt_verDesktop, &QPushButton::clicked, this, [this] { pedir(4); });
+
+    bot_seta_esquerda = criarSeta(this, "bot_seta_esquerda", Qt::LeftArrow);
+    bot_seta_direita = criarSeta(this, "bot_seta_direita", Qt::RightArrow);
+    bt_livro_a_esquerda = criarSeta(this, "bt_livro_a_esquerda", Qt::DownArrow);
+    bt_livro_a_direita = criarSeta(this, "bt_livro_a_direita", Qt::UpArrow);
+    bt_ir_para_o_indice = criarBotao(this, "bt_ir_para_o_indice", QStringLiteral("I"));
+    connect(bot_seta_esquerda, &QToolButton::clicked, this, [this] {
+        pedir(3);
+        virar_pagina(modoVirada::paginaAnterior, 2, "");
+    });
+    connect(bot_seta_direita, &QToolButton::clicked, this, [this] {
+        pedir(3);
+        virar_pagina(modoVirada::proximaPagina, 2, "");
+    });
+    connect(bt_livro_a_esquerda, &QToolButton::clicked, this,
+            [this] { teclaPressionada(Qt::Key_Down, Qt::NoModifier); });
+    connect(bt_livro_a_direita, &QToolButton::clicked, this,
+            [this] { teclaPressionada(Qt::Key_Up, Qt::NoModifier); });
+    connect(bt_ir_para_o_indice, &QPushButton::clicked, this,
+            [this] { virar_pagina(modoVirada::indice, 2, ""); });
+
+    bt_print_left = criarBotao(this, "bt_print_left", QStringLiteral("P"));
+    bt_print_right = criarBotao(this, "bt_print_right", QStringLiteral("P"));
+    bt_lapis_esq = criarBotaoDeFigura(this, "bt_lapis_esq", "lapis");
+    bt_clip_esq = criarBotaoDeFigura(this, "bt_clip_esq", "clip");
+    bt_lapis_dir = criarBotaoDeFigura(this, "bt_lapis_dir", "lapis");
+    bt_clip_dir = criarBotaoDeFigura(this, "bt_clip_dir", "clip");
+
+    kit_marca_textos = criar<QFrame>(this, "kit_marca_textos");
+    kit_zoom_fonte = criar<QFrame>(this, "kit_zoom_fonte");
+    bt_zoom_fonte_menos = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_menos", QStringLiteral("f-"));
+    bt_zoom_fonte_mais = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_mais", QStringLiteral("f+"));
+    lb_zoom_fonte = criar<QLabel>(kit_zoom_fonte, "lb_zoom_fonte");
+    lb_zoom_fonte->setAlignment(Qt::AlignCenter);
+    bt_zoom_fonte_menos->setGeometry(0, 0, 26, 22);
+    lb_zoom_fonte->setGeometry(26, 0, 24, 22);
+    bt_zoom_fonte_mais->setGeometry(50, 0, 26, 22);
+    kit_zoom_fonte->resize(76, 22);
+}
+
+void Tfr_aberta::criarPaginasDeAbertura() {
+    label_titulo_pertence_a = criar<QLabel>(this, "label_titulo_pertence_a");
+    label_titulo_pertence_a->setText(QStringLiteral("Pertence A"));
+    label_titulo_pertence_a->setAlignment(Qt::AlignCenter);
+    label_titulo_pertence_a->setStyleSheet(QStringLiteral("font-size: 14pt; font-style: italic;"));
+    label_pertence_a = criar<QLabel>(this, "label_pertence_a");
+    label_pertence_a->setAlignment(Qt::AlignCenter);
+    ed_pertence_a = criar<QLineEdit>(this, "ed_pertence_a");
+    ed_pertence_a->setMaxLength(50);
+    bt_gravar_pertence_a = criarBotao(this, "bt_gravar_pertence_a", QStringLiteral("OK"));
+    for (auto [rotulo, nome] :
+         {std::pair{&label_pag2d_abibliasagrada, "label_pag2d_abibliasagrada"},
+          std::pair{&label_pag2d_antigoenovotestamento, "label_pag2d_antigoenovotestamento"},
+          std::pair{&label_pag2d_versao, "label_pag2d_versao"},
+          std::pair{&label_pag2d_traducao1, "label_pag2d_traducao1"},
+          std::pair{&label_pag2d_traducao2, "label_pag2d_traducao2"},
+          std::pair{&label_pag2d_traducao3, "label_pag2d_traducao3"},
+          std::pair{&label_pag2d_data, "label_pag2d_data"},
+          std::pair{&label_pag2d_programadapor, "label_pag2d_programadapor"},
+          std::pair{&label_pag2d_link_site, "label_pag2d_link_site"},
+          std::pair{&lb_nao_esqueca_de_orar_antes_de_ler_a_biblia,
+                    "lb_nao_esqueca_de_orar_antes_de_ler_a_biblia"}}) {
+        *rotulo = criar<QLabel>(this, nome);
+        (*rotulo)->setAlignment(Qt::AlignCenter);
+    }
+    label_pag2d_abibliasagrada->setStyleSheet(
+        QStringLiteral("font-size: 26pt; font-weight: bold;"));
+    label_pag2d_antigoenovotestamento->setStyleSheet(QStringLiteral("font-size: 13pt;"));
+    label_pag2d_versao->setStyleSheet(QStringLiteral("font-size: 11pt; font-style: italic;"));
+    label_pag2d_link_site->setText(plataforma::paraQString(configuracao::siteEditora));
+    label_pag2d_link_site->setCursor(Qt::PointingHandCursor);
+    label_pag2d_link_site->setStyleSheet(
+        QStringLiteral("color: #1a4d8f; text-decoration: underline;"));
+    label_pag2d_link_site->installEventFilter(this);
+    memo_pag3e = criar<QPlainTextEdit>(this, "memo_pag3e");
+    memo_pag3e->setReadOnly(true);
+    memo_pag3e->setFrameShape(QFrame::NoFrame);
+    memo_pag3e->setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+void Tfr_aberta::criarIndice() {
+    label_titulo_do_indice = criar<QLabel>(this, "label_titulo_do_indice");
+    label_titulo_do_indice->setAlignment(Qt::AlignCenter);
+    label_titulo_do_indice->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    label_at = criar<QLabel>(this, "label_at");
+    label_nt = criar<QLabel>(this, "label_nt");
+    cb_livro_at = criar<QComboBox>(this, "cb_livro_at");
+    cb_livro_nt = criar<QComboBox>(this, "cb_livro_nt");
+    cb_cap_at = criarLista(this, "cb_cap_at", 50);
+    cb_vers_at = criarLista(this, "cb_vers_at", 31);
+    cb_cap_nt = criarLista(this, "cb_cap_nt", 28);
+    cb_vers_nt = criarLista(this, "cb_vers_nt", 25);
+    label_2pontos_at = criar<QLabel>(this, "label_2pontos_at");
+    label_2pontos_nt = criar<QLabel>(this, "label_2pontos_nt");
+    label_2pontos_at->setText(QStringLiteral(":"));
+    label_2pontos_nt->setText(QStringLiteral(":"));
+    bt_ok_do_at = criar<QPushButton>(this, "bt_ok_do_at");
+    bt_ok_do_nt = criar<QPushButton>(this, "bt_ok_do_nt");
+    bt_ok_do_at->setText(QStringLiteral("OK"));
+    bt_ok_do_nt->setText(QStringLiteral("OK"));
+    label_opcoes = criar<QLabel>(this, "label_opcoes");
+    cb_opcoes = criar<QComboBox>(this, "cb_opcoes");
+
+    gb_busca = criar<QGroupBox>(this, "gb_busca");
+    panel_referencias_encontradas = criar<QFrame>(this, "panel_referencias_encontradas");
+    gb_exportar2html = criar<QGroupBox>(this, "gb_exportar2html");
+    gb_impressao = criar<QGroupBox>(this, "gb_impressao");
+    gb_preferencias = criar<QGroupBox>(this, "gb_preferencias");
+
+    const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,
+                                        QPushButton* ok, int primeiro) {
+        connect(livros, &QComboBox::currentIndexChanged, this,
+                [=, this] { livroAlterado(livros, caps, vers, primeiro); });
+        connect(caps, &QComboBox::currentIndexChanged, this,
+                [=, this] { capituloAlterado(livros, caps, vers, primeiro); });
+        connect(ok, &QPushButton::clicked, this,
+                [=, this] { irParaEscolhido(livros, caps, vers, primeiro); });
+    };
+    ligarTestamento(cb_livro_at, cb_cap_at, cb_vers_at, bt_ok_do_at, 0);
+    ligarTestamento(cb_livro_nt, cb_cap_nt, cb_vers_nt, bt_ok_do_nt, 39);
+    connect(cb_opcoes, &QComboBox::currentIndexChanged, this, &Tfr_aberta::mostrarOpcao);
+
+    cb_ir_para = criar<QComboBox>(this, "cb_ir_para");
+    cb_ir_para->hide();
+    cb_ir_para->setMaxVisibleItems(30);
+    cb_ir_para->installEventFilter(this);
+    connect(cb_ir_para, &QComboBox::activated, this, &Tfr_aberta::cb_ir_paraChange);
+}
+
+QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QString::fromLatin1(nome));
+    primeiro = menu->addAction(QString());
+    menu->addSeparator();
+    QAction* copiar = menu->addAction(QString());
+    QAction* selecionarTudo = menu->addAction(QString());
+    menu->addSeparator();
+    menu->addAction(QString());
+    menu->addAction(QString());
+    menu->addSeparator();
+    QAction* fecharLivro = menu->addAction(QString());
+    connect(primeiro, &QAction::triggered, this, &Tfr_aberta::mostrarListaIrPara);
+    connect(copiar, &QAction::triggered, coluna, &QTextEdit::copy);
+    connect(selecionarTudo, &QAction::triggered, coluna, [coluna] {
+        coluna->selectAll();
+        coluna->copy();
+    });
+    connect(fecharLivro, &QAction::triggered, this, [this] { pedir(1); });
+    connect(coluna, &QTextEdit::customContextMenuRequested, menu,
+            [menu, coluna](const QPoint& p) { menu->popup(coluna->viewport()->mapToGlobal(p)); });
+    return menu;
+}
+
+void Tfr_aberta::criarMenus() {
+    popup_col1 = criarMenuDeColuna(col1, "popup_col1", MenuItem1);
+    popup_col2 = criarMenuDeColuna(col2, "popup_col2", Irpara2);
+    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
+    Irpara2->setObjectName(QStringLiteral("Irpara2"));
+}
+
+void Tfr_aberta::carregarFontes() {
+    fonte_texto = Funclib::Fonte{"Liberation Serif", 0, 11};
+    Funclib::lerFonte(Funclib::caminhoDados("fontes.bbl"), fonte_texto);
+    fonte_pertence_a = fonte_texto;
+    Funclib::lerFonte(Funclib::caminhoDados("fonte_pertence_a.bbl"), fonte_pertence_a);
+    const QFont fonte = plataforma::paraQFont(fonte_texto);
+    col1->setFont(fonte);
+    col2->setFont(fonte);
+    lb_zoom_fonte->setText(QString::number(fonte_texto.tamanho));
+    label_pertence_a->setFont(plataforma::paraQFont(fonte_pertence_a));
+    const QString corDoTexto = plataforma::paraQColor(fonte_texto.cor).name();
+    for (QLabel* rotulo : {label_2pontos_at, label_2pontos_nt, label_at, label_nt,
+                           label_pag2d_programadapor, lb_zoom_fonte, label_pag2d_data, label_opcoes,
+                           lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, label_pag2d_abibliasagrada,
+                           label_pag2d_antigoenovotestamento, label_pag2d_versao,
+                           label_pag2d_traducao1, label_pag2d_traducao2, label_pag2d_traducao3})
+        rotulo->setStyleSheet(rotulo->styleSheet() + QStringLiteral(" color: ") + corDoTexto +
+                              QStringLiteral(";"));
+    label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
+                                    plataforma::paraQColor(fonte_pertence_a.cor).name() +
+                                    QStringLiteral(";"));
+}
+
+void Tfr_aberta::dispor() {
+    const int w = width(), h = height();
+    img_aberta->setGeometry(0, 0, w, h);
+    img_aberta->setPixmap(plataforma::figura(layoutLargo_ ? QStringLiteral("aberta.png")
+                                                          : QStringLiteral("aberta_703x532.png")));
+    const int margem = layoutLargo_ ? 40 : 23;
+    const int topo = layoutLargo_ ? 24 : 18;
+    const int larguraColuna = layoutLargo_ ? 450 : 320;
+    const int alturaColuna = layoutLargo_ ? 650 : 490;
+    col1->setGeometry(margem, topo, larguraColuna, alturaColuna - 30);
+    col2->setGeometry(w / 2 + 10, topo, larguraColuna, alturaColuna - 30);
+    bt_fechar->setGeometry(w - 20, 2, 18, 16);
+    bt_minimizar->setGeometry(w - 45, 2, 18, 16);
+    bt_verDesktop->setGeometry(w - 70, 2, 24, 16);
+
+    const int base = h - 5 - 20;
+    bot_seta_esquerda->setGeometry(margem, base, 24, 20);
+    bt_livro_a_esquerda->setGeometry(margem + 26, base, 24, 20);
+    bt_print_left->setGeometry(margem + 52, base, 24, 20);
+    bt_lapis_esq->setGeometry(margem + 78, base - 4, 28, 24);
+    bt_clip_esq->setGeometry(margem + 78, base - 4, 28, 24);
+    kit_marca_textos->setGeometry(w / 2 - 120, base, 110, 20);
+    bt_ir_para_o_indice->setGeometry(w / 2 - 10, base, 20, 20);
+    kit_zoom_fonte->move(w / 2 + 20, base);
+    const int direita = w / 2 + 10 + larguraColuna;
+    bot_seta_direita->setGeometry(direita - 24, base, 24, 20);
+    bt_livro_a_direita->setGeometry(direita - 50, base, 24, 20);
+    bt_print_right->setGeometry(direita - 76, base, 24, 20);
+    bt_lapis_dir->setGeometry(direita - 106, base - 4, 28, 24);
+    bt_clip_dir->setGeometry(direita - 106, base - 4, 28, 24);
+
+    // Opening pages: the owner on the right-hand page, the title page centred at three
+    // quarters of the width, the credits of the index at a quarter.
+    const int centroDireita = w * 3 / 4, centroEsquerda = w / 4;
+    const auto centrar = [](QWidget* c, int x, int y, int largura, int altura) {
+        c->setGeometry(x - largura / 2, y, largura, altura);
+    };
+    centrar(label_titulo_pertence_a, centroDireita, h / 3, larguraColuna, 30);
+    centrar(label_pertence_a, centroDireita, h / 3 + 40, larguraColuna, 40);
+    centrar(ed_pertence_a, centroDireita - 20, h / 3 + 40, larguraColuna - 120, 26);
+    bt_gravar_pertence_a->setGeometry(centroDireita + larguraColuna / 2 - 90, h / 3 + 40, 40, 26);
+    centrar(label_pag2d_abibliasagrada, centroDireita, h / 6, larguraColuna, 100);
+    centrar(label_pag2d_antigoenovotestamento, centroDireita, h / 6 + 110, larguraColuna, 30);
+    centrar(label_pag2d_versao, centroDireita, h / 6 + 150, larguraColuna, 44);
+    centrar(label_pag2d_traducao1, centroDireita, h / 2 + 20, larguraColuna, 22);
+    centrar(label_pag2d_traducao2, centroDireita, h / 2 + 44, larguraColuna, 22);
+    centrar(label_pag2d_traducao3, centroDireita, h / 2 + 68, larguraColuna, 22);
+    centrar(label_pag2d_data, centroDireita, h - 90, larguraColuna, 20);
+    centrar(label_pag2d_programadapor, centroDireita, h - 50, larguraColuna, 20);
+    centrar(label_pag2d_link_site, centroDireita, h - 40, larguraColuna, 20);
+    centrar(memo_pag3e, centroEsquerda, h / 4, larguraColuna - 40, h / 3);
+    centrar(lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, centroEsquerda, h / 4 + h / 3 + 20,
+            larguraColuna, 40);
+    lb_nao_esqueca_de_orar_antes_de_ler_a_biblia->setWordWrap(true);
+
+    // Index page on the right-hand page.
+    const int x = w / 2 + 20, largura = larguraColuna - 20;
+    label_titulo_do_indice->setGeometry(x, topo + 4, largura, 32);
+    const auto linhaDeSeletores = [&](QLabel* rotulo, QComboBox* livro, QComboBox* cap,
+                                      QLabel* doisPontos, QComboBox* vers, QPushButton* ok, int y) {
+        rotulo->setGeometry(x, y, largura, 20);
+        livro->setGeometry(x, y + 22, largura - 190, 24);
+        cap->setGeometry(x + largura - 185, y + 22, 55, 24);
+        doisPontos->setGeometry(x + largura - 128, y + 22, 8, 24);
+        vers->setGeometry(x + largura - 118, y + 22, 55, 24);
+        ok->setGeometry(x + largura - 58, y + 22, 50, 24);
+    };
+    linhaDeSeletores(label_at, cb_livro_at, cb_cap_at, label_2pontos_at, cb_vers_at, bt_ok_do_at,
+                     topo + 44);
+    linhaDeSeletores(label_nt, cb_livro_nt, cb_cap_nt, label_2pontos_nt, cb_vers_nt, bt_ok_do_nt,
+                     topo + 96);
+    label_opcoes->setGeometry(x, topo + 150, 120, 24);
+    cb_opcoes->setGeometry(x + 120, topo + 150, largura - 120, 24);
+    const int topoDosPaineis = topo + 180;
+    const int alturaDosPaineis = layoutLargo_ ? 530 - 60 : h - topoDosPaineis - 40;
+    for (QWidget* painel :
+         {static_cast<QWidget*>(gb_busca), static_cast<QWidget*>(gb_exportar2html),
+          static_cast<QWidget*>(gb_impressao), static_cast<QWidget*>(gb_preferencias)})
+        painel->setGeometry(w / 2 + 10, topoDosPaineis, larguraColuna, alturaDosPaineis);
+    panel_referencias_encontradas->setGeometry(margem, topo, larguraColuna, alturaColuna - 30);
+}
+
+void Tfr_aberta::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    dispor();
+}
+
+void Tfr_aberta::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!jaExibida_) {
+        jaExibida_ = true;
+        primeiraExibicao();
+    }
+    livro_atual = EstadoPagina::livroDeAbertura;
+    pagina_atual = 0;
+    virar_pagina(modoVirada::proximaPagina, 2, "");
+}
+
+void Tfr_aberta::primeiraExibicao() {
+    formatando = false;
+    destacando = false;
+    const std::string cor = Funclib::lerLinha(0, Funclib::caminhoDados("corcols.bbl"));
+    cor_das_paginas = Funclib::corDoTexto(cor.empty() ? "clWhite" : cor).value_or(0xFFFFFF);
+    if (fonte_pertence_a.cor == fonte_texto.cor || (fonte_pertence_a.cor & 0xFF000000u) != 0)
+        fonte_pertence_a.cor = Funclib::corInversa(cor_das_paginas);
+    label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
+                                    plataforma::paraQColor(fonte_pertence_a.cor).name() +
+                                    QStringLiteral(";"));
+    for (QTextEdit* coluna : {col1, col2}) {
+        QPalette paleta = coluna->palette();
+        paleta.setColor(QPalette::Base, plataforma::paraQColor(cor_das_paginas));
+        coluna->setPalette(paleta);
+    }
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    layoutLargo_ = tela && tela->geometry().width() > larguraMinimaDaTelaParaLayoutLargo;
+    resize(layoutLargo_ ? tamanhoLargo : tamanhoDeProjeto);
+    dispor();
+}
+
+void Tfr_aberta::closeEvent(QCloseEvent* evento) {
+    // The desktop closes the book: the window only asks for it.
+    evento->ignore();
+    pedir(1);
+}
+
+void Tfr_aberta::pedir(std::uint8_t codigo) {
+    pedido_ao_desktop[0] = codigo;
+}

@@ -1,11 +1,34 @@
 #pragma once
 
 #include "engine/biblia.h"
+#include "engine/estado_pagina.h"
+#include "engine/funclib.h"
+#include "engine/historico_versiculos.h"
+#include "engine/mapa_de_posicoes.h"
+#include "engine/pagina_biblica.h"
 
+#include <QString>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <memory>
 
-// The open book: two facing pages of the loaded translation.
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+
+// The open book: the loaded translation shown as two facing pages, turned by
+// virar_pagina. Its member functions are spread over several files by concern:
+// pag_aberta.cpp (creation, layout, window), pag_aberta_navegacao.cpp (turning, keys,
+// index selectors), pag_aberta_paginas.cpp (building, formatting and framing pages).
 class Tfr_aberta : public QWidget {
     Q_OBJECT
 
@@ -17,8 +40,167 @@ public:
 
     bool traducaoCarregada() const { return carregada_; }
     Biblia& biblia() { return *biblia_; }
+    TPaginaBiblica& pagina() { return pagina_; }
+
+    // ---- Turning and navigation ----
+    void virar_pagina(int modo, int som, const std::string& referencia);
+    void exibir_pagina();
+    void formatar_pagina();
+    void atualizar_moldura();
+    void mostrar_titulo_at();
+    void mostrar_titulo_nt();
+    void mostrar_indice();
+    void esconder_indice();
+    // Paints every occurrence of texto in the column with its five preceding characters.
+    void destacar_texto(QTextEdit* coluna, const std::string& texto, const QColor& cor);
+    void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
+
+    int livro_atual = EstadoPagina::livroDeAbertura;
+    int pagina_atual = 0;
+    // Requests to the desktop; the view writes only the first byte.
+    std::array<std::uint8_t, 2> pedido_ao_desktop{};
+    bool formatando = false;
+    bool destacando = false;
+    Funclib::Fonte fonte_texto;
+    Funclib::Fonte fonte_pertence_a;
+    Funclib::Cor cor_das_paginas = Funclib::corRGB(255, 255, 255);
+
+    // Texts from the interface language.
+    QString texto_pertence_a;
+    QString nomeAntigoTestamento;
+    QString nomeNovoTestamento;
+    QString palavraCapitulos;
+    QString palavraVersiculo1;
+    QString palavraVersiculo2;
+
+    // The source of random pages; tests make it predictable.
+    Sorteio sorteio;
+
+    // ---- Controls ----
+    QLabel* img_aberta;
+    QTextEdit* col1;
+    QTextEdit* col2;
+    QPushButton* bt_fechar;
+    QPushButton* bt_minimizar;
+    QPushButton* bt_verDesktop;
+    QToolButton* bot_seta_esquerda;
+    QToolButton* bot_seta_direita;
+    QToolButton* bt_livro_a_esquerda;
+    QToolButton* bt_livro_a_direita;
+    QPushButton* bt_ir_para_o_indice;
+    QPushButton* bt_print_left;
+    QPushButton* bt_print_right;
+    QToolButton* bt_lapis_esq;
+    QToolButton* bt_clip_esq;
+    QToolButton* bt_lapis_dir;
+    QToolButton* bt_clip_dir;
+    QFrame* kit_marca_textos;
+    QFrame* kit_zoom_fonte;
+    QPushButton* bt_zoom_fonte_menos;
+    QPushButton* bt_zoom_fonte_mais;
+    QLabel* lb_zoom_fonte;
+
+    // Opening pages.
+    QLabel* label_titulo_pertence_a;
+    QLabel* label_pertence_a;
+    QLineEdit* ed_pertence_a;
+    QPushButton* bt_gravar_pertence_a;
+    QLabel* label_pag2d_abibliasagrada;
+    QLabel* label_pag2d_antigoenovotestamento;
+    QLabel* label_pag2d_versao;
+    QLabel* label_pag2d_traducao1;
+    QLabel* label_pag2d_traducao2;
+    QLabel* label_pag2d_traducao3;
+    QLabel* label_pag2d_data;
+    QLabel* label_pag2d_programadapor;
+    QLabel* label_pag2d_link_site;
+    QPlainTextEdit* memo_pag3e;
+    QLabel* lb_nao_esqueca_de_orar_antes_de_ler_a_biblia;
+
+    // Index page.
+    QLabel* label_titulo_do_indice;
+    QLabel* label_at;
+    QComboBox* cb_livro_at;
+    QComboBox* cb_cap_at;
+    QLabel* label_2pontos_at;
+    QComboBox* cb_vers_at;
+    QPushButton* bt_ok_do_at;
+    QLabel* label_nt;
+    QComboBox* cb_livro_nt;
+    QComboBox* cb_cap_nt;
+    QLabel* label_2pontos_nt;
+    QComboBox* cb_vers_nt;
+    QPushButton* bt_ok_do_nt;
+    QLabel* label_opcoes;
+    QComboBox* cb_opcoes;
+    QGroupBox* gb_busca;
+    QFrame* panel_referencias_encontradas;
+    QGroupBox* gb_exportar2html;
+    QGroupBox* gb_impressao;
+    QGroupBox* gb_preferencias;
+
+    // Go-to-book list and the column menus.
+    QComboBox* cb_ir_para;
+    QMenu* popup_col1;
+    QMenu* popup_col2;
+    QAction* MenuItem1;
+    QAction* Irpara2;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    // Creation, one group of controls each.
+    void criarColunas();
+    void criarBotoes();
+    void criarPaginasDeAbertura();
+    void criarIndice();
+    void criarMenus();
+    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
+    void carregarFontes();
+    void dispor();
+    void primeiraExibicao();
+
+    // Turning.
+    ContextoDaVirada contexto() const;
+    void tirarPaginaDeAbertura(int pagina);
+    void porPaginaDeAbertura(int pagina);
+    void registrarHistorico(int modo);
+    // Puts a column's lines into its text control and keeps them for offset mapping.
+    void definirLinhas(int coluna, const Funclib::ListaDeLinhas& linhas);
+    QTextEdit* controleDaColuna(int coluna) const { return coluna == 0 ? col1 : col2; }
+    void formatarColuna(int coluna);
+    void lerNomeDoDono();
+    void posicionarCreditos(int centro);
+    void mostrarTitulo(const QString& nome);
+    void mostrarOpcao(int opcao);
+
+    // Keys and controls.
+    void teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores);
+    void teclaSolta(int tecla);
+    void irParaPaginaDoLivro(int livro, int modo, int som);
+    void livroAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
+                       int primeiroLivro);
+    void capituloAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
+                          int primeiroLivro);
+    void irParaEscolhido(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
+                         int primeiroLivro);
+    void mostrarListaIrPara();
+    void cb_ir_paraChange(int item);
+    void pedir(std::uint8_t codigo);
+
     std::unique_ptr<Biblia> biblia_;
+    TPaginaBiblica pagina_;
+    HistoricoVersiculos historico_;
+    // Each column's text as the page model counts it, and its map to document positions.
+    std::array<std::string, 2> textoDaColuna_;
+    std::array<MapaDePosicoes, 2> mapaDaColuna_;
     bool carregada_ = false;
+    bool jaExibida_ = false;
+    bool layoutLargo_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/linguagem_interface.h"
 #include "tests/support/pasta_temporaria.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,37 @@ TEST_F(Linguagem, SwitchingTheFolderRewritesThePointerAndRereadsNames) {
     EXPECT_EQ(lista, Funclib::ListaDeLinhas{""}); // a line without separators has empty fields
     lingua.titulosDosLivros(lista);
     EXPECT_EQ(lista, Funclib::ListaDeLinhas{"sem separadores"});
+}
+
+} // namespace
+
+namespace {
+
+// The shipped folders: switching the pointer changes every name the engine hands out.
+TEST(LinguagensDistribuidas, SwitchingFoldersChangesEveryName) {
+    PastaDoProgramaTemporaria pasta;
+    std::filesystem::copy(KORIM_PASTA_LINGUAGENS, pasta.dados("linguagens"),
+                          std::filesystem::copy_options::recursive);
+    TLinguagemInterface lingua;
+    ASSERT_EQ(lingua.pasta, "Portugues");
+    Funclib::ListaDeLinhas portugues, ingles, titulosPt, titulosEn;
+    lingua.nomesDosLivros(portugues, "TUDO");
+    lingua.titulosDosLivros(titulosPt);
+    const std::string antigoPt = lingua.nomeAntigoTestamento(), mesPt = lingua.mesAtual();
+    lingua.definirLinguagem("English");
+    lingua.nomesDosLivros(ingles, "TUDO");
+    lingua.titulosDosLivros(titulosEn);
+    ASSERT_EQ(portugues.size(), 66u);
+    ASSERT_EQ(ingles.size(), 66u);
+    EXPECT_EQ(portugues[0], "G\xEAnesis");
+    EXPECT_EQ(ingles[0], "Genesis");
+    EXPECT_NE(titulosPt[0], titulosEn[0]);
+    EXPECT_NE(lingua.nomeAntigoTestamento(), antigoPt);
+    EXPECT_NE(lingua.mesAtual(), mesPt);
+    int iguais = 0;
+    for (std::size_t i = 0; i < 66; ++i)
+        iguais += portugues[i] == ingles[i];
+    EXPECT_LT(iguais, 10); // a few names are spelled alike in both languages
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// The desktop shell: opening addresses and documents, starting programs.
+namespace plataforma {
+
+// Opens a web or mail address, or a document, with the desktop's handler; a program
+// (an executable file) is started without a shell and without arguments. Nothing is
+// reported on failure.
+void executar(const std::string& caminho);
+
+// Tests record what would be opened; an empty function restores the shell.
+void substituirExecutar(std::function<void(const std::string&)> substituto);
+
+} // namespace plataforma

@@ -1,0 +1,247 @@
+// Turning the book, the keys, the index selectors and the go-to-book list.
+#include "reading/pag_aberta.h"
+
+#include "platform/shell.h"
+#include "platform/som.h"
+#include "platform/texto_qt.h"
+#include "tools/dialog.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int primeiroLivroDoNovoTestamento = 39;
+constexpr int ultimoLivro = 65;
+const QColor corDoIndice(200, 130, 0);
+const char* const somDeFolha = "dados/snd/flip1.wav";
+
+} // namespace
+
+ContextoDaVirada Tfr_aberta::contexto() const {
+    return ContextoDaVirada{biblia_->lista, {}, sorteio};
+}
+
+void Tfr_aberta::virar_pagina(int modo, int som, const std::string& referencia) {
+    const EstadoPagina atual{livro_atual, pagina_atual};
+    const Virada v = calcular_virada(atual, modo, som, referencia, contexto());
+    if (v.tocarSom)
+        plataforma::tocarSom(somDeFolha);
+    switch (v.tela) {
+    case TelaDaVirada::erro:
+        if (atual.livro_atual == EstadoPagina::livroDeAbertura)
+            tirarPaginaDeAbertura(atual.pagina_atual);
+        TDialog001::instancia().mostrarErro(mensagemDeErroDaVirada());
+        return;
+    case TelaDaVirada::tituloDoAntigoTestamento:
+    case TelaDaVirada::tituloDoNovoTestamento: {
+        const bool antigo = v.tela == TelaDaVirada::tituloDoAntigoTestamento;
+        livro_atual = v.estado.livro_atual;
+        col1->clear();
+        col1->show();
+        antigo ? mostrar_titulo_at() : mostrar_titulo_nt();
+        atualizar_moldura();
+        if (antigo)
+            esconder_indice();
+        return;
+    }
+    default:
+        break;
+    }
+    if (v.paginaDeixada)
+        tirarPaginaDeAbertura(*v.paginaDeixada);
+    livro_atual = v.estado.livro_atual;
+    pagina_atual = v.estado.pagina_atual;
+    if (v.tela == TelaDaVirada::paginaBiblica) {
+        col1->show();
+        col2->show();
+    } else {
+        col1->hide();
+        col2->hide();
+        porPaginaDeAbertura(pagina_atual);
+    }
+    if (v.paginaParaMontar)
+        exibir_pagina();
+    if (v.pedirFechamento)
+        pedir(1);
+    atualizar_moldura();
+    if (v.registrarHistorico)
+        registrarHistorico(v.codigoDoHistorico);
+}
+
+void Tfr_aberta::registrarHistorico(int modo) {
+    const auto primeiro = pagina_.primeiroVersiculo();
+    if (!primeiro)
+        return;
+    const QString agora =
+        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
+                         plataforma::deQString(agora));
+}
+
+// ---- Keys ----
+
+void Tfr_aberta::keyPressEvent(QKeyEvent* evento) {
+    teclaPressionada(evento->key(), evento->modifiers());
+}
+
+void Tfr_aberta::keyReleaseEvent(QKeyEvent* evento) {
+    if (!evento->isAutoRepeat())
+        teclaSolta(evento->key());
+}
+
+bool Tfr_aberta::eventFilter(QObject* alvo, QEvent* evento) {
+    const bool coluna = alvo == col1 || alvo == col2;
+    if (coluna && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool copiar = tecla->matches(QKeySequence::Copy);
+        if (!copiar)
+            teclaPressionada(tecla->key(), tecla->modifiers());
+        return !copiar;
+    }
+    if (coluna && evento->type() == QEvent::KeyRelease) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->isAutoRepeat())
+            teclaSolta(tecla->key());
+        return true;
+    }
+    if (alvo == cb_ir_para && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Escape || tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+            cb_ir_para->hide();
+    }
+    if (alvo == label_pag2d_link_site && evento->type() == QEvent::MouseButtonRelease)
+        plataforma::executar(plataforma::deQString(label_pag2d_link_site->text()));
+    return QWidget::eventFilter(alvo, evento);
+}
+
+void Tfr_aberta::teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) {
+    const bool emLivro = livro_atual >= 0;
+    if (tecla == Qt::Key_I && (modificadores & Qt::ControlModifier))
+        virar_pagina(modoVirada::indice, 2, "");
+    else if (tecla == Qt::Key_Up && emLivro && pagina_atual < TPaginaBiblica::ultimaPagina)
+        virar_pagina(modoVirada::proximoLivro, 2, "");
+    else if (tecla == Qt::Key_Down && emLivro)
+        virar_pagina(modoVirada::livroAnterior, 2, "");
+    else if (tecla == Qt::Key_Space || tecla == Qt::Key_Right)
+        virar_pagina(modoVirada::proximaPagina, 1, "");
+    else if (tecla == Qt::Key_Left)
+        virar_pagina(modoVirada::paginaAnterior, 1, "");
+}
+
+void Tfr_aberta::irParaPaginaDoLivro(int livro, int modo, int som) {
+    livro_atual = livro;
+    pagina_atual = primeira_pagina_do_livro(biblia_->lista, livro);
+    virar_pagina(modo, som, "");
+}
+
+void Tfr_aberta::teclaSolta(int tecla) {
+    const int l = livro_atual;
+    if (tecla == Qt::Key_Escape && cb_ir_para->isHidden()) {
+        if (l == EstadoPagina::livroTituloNovoTestamento)
+            irParaPaginaDoLivro(0, modoVirada::paginaAnterior, 2);
+        else if (l > primeiroLivroDoNovoTestamento && l <= ultimoLivro)
+            irParaPaginaDoLivro(primeiroLivroDoNovoTestamento, modoVirada::paginaAnterior, 2);
+        else if (l == EstadoPagina::livroDeAbertura)
+            pedir(1);
+        else if (l == EstadoPagina::livroTituloAntigoTestamento)
+            virar_pagina(modoVirada::indice, 2, "");
+        else if (l >= 0 && l <= primeiroLivroDoNovoTestamento)
+            irParaPaginaDoLivro(0, modoVirada::paginaAnterior, 1);
+    }
+    if (!cb_ir_para->isHidden())
+        cb_ir_para->hide();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        if ((l >= 0 && l < primeiroLivroDoNovoTestamento) ||
+            l == EstadoPagina::livroTituloAntigoTestamento)
+            irParaPaginaDoLivro(primeiroLivroDoNovoTestamento, modoVirada::paginaAnterior, 2);
+        else if ((l >= primeiroLivroDoNovoTestamento && l < ultimoLivro) ||
+                 l == EstadoPagina::livroTituloNovoTestamento)
+            irParaPaginaDoLivro(ultimoLivro, modoVirada::mostrar, 2);
+        else if (l == ultimoLivro)
+            virar_pagina(modoVirada::proximoLivro, 2, "");
+    }
+    if (tecla == Qt::Key_Space || tecla == Qt::Key_Left || tecla == Qt::Key_Right)
+        plataforma::tocarSom(somDeFolha);
+}
+
+// ---- Index selectors ----
+
+void Tfr_aberta::livroAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
+                               int primeiroLivro) {
+    if (livros->currentIndex() < 0)
+        return;
+    capitulos->setToolTip(palavraCapitulos + QLatin1Char(' ') + livros->currentText());
+    {
+        const QSignalBlocker bloqueio(capitulos);
+        capitulos->clear();
+        const int quantos = biblia_->qtdCapitulos(livros->currentIndex() + primeiroLivro);
+        for (int i = 1; i <= quantos; ++i)
+            capitulos->addItem(QString::number(i));
+        capitulos->setCurrentIndex(0);
+    }
+    capituloAlterado(livros, capitulos, versiculos, primeiroLivro);
+}
+
+void Tfr_aberta::capituloAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
+                                  int primeiroLivro) {
+    if (capitulos->currentIndex() < 0)
+        return;
+    versiculos->setToolTip(palavraVersiculo1 + QLatin1Char(' ') + capitulos->currentText() +
+                           QLatin1Char(' ') + palavraVersiculo2 + QLatin1Char(' ') +
+                           livros->currentText());
+    const QSignalBlocker bloqueio(versiculos);
+    versiculos->clear();
+    const int quantos =
+        biblia_->qtdVersiculos(livros->currentIndex() + primeiroLivro, capitulos->currentIndex());
+    for (int i = 1; i <= quantos; ++i)
+        versiculos->addItem(QString::number(i));
+    versiculos->setCurrentIndex(0);
+}
+
+void Tfr_aberta::irParaEscolhido(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
+                                 int primeiroLivro) {
+    irParaReferencia(livros->currentIndex() + primeiroLivro, capitulos->currentIndex(),
+                     versiculos->currentIndex(), corDoIndice);
+}
+
+void Tfr_aberta::irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor) {
+    virar_pagina(modoVirada::referencia, 2,
+                 std::to_string(livro) + " " + std::to_string(capitulo) + " " +
+                     std::to_string(versiculo));
+    const std::string texto = biblia_->lista.procurarVersiculo(livro, capitulo, versiculo).texto;
+    destacar_texto(col1, texto, cor);
+    destacar_texto(col2, texto, cor);
+}
+
+void Tfr_aberta::mostrarOpcao(int opcao) {
+    gb_busca->setVisible(opcao == 0);
+    panel_referencias_encontradas->setVisible(opcao == 0);
+    gb_exportar2html->setVisible(opcao == 1);
+    gb_impressao->setVisible(opcao == 2);
+    gb_preferencias->setVisible(opcao == 3);
+}
+
+// ---- Go-to-book list ----
+
+void Tfr_aberta::mostrarListaIrPara() {
+    const QPoint ponteiro = mapFromGlobal(QCursor::pos());
+    cb_ir_para->move(std::max(5, ponteiro.x() - 195), std::max(0, ponteiro.y() - 45));
+    cb_ir_para->setCurrentIndex(0);
+    cb_ir_para->show();
+    cb_ir_para->raise();
+    cb_ir_para->setFocus();
+    cb_ir_para->showPopup();
+}
+
+void Tfr_aberta::cb_ir_paraChange(int item) {
+    cb_ir_para->hide();
+    if (item >= 1)
+        irParaPaginaDoLivro(item - 1, modoVirada::mostrar, 2);
+}
