@@ -1,43 +1,301 @@
+#include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
 #include "engine/texto_1252.h"
+#include "language/aplicadores.h"
 #include "platform/mensagens.h"
+#include "platform/som.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
+#include "tools/dialog.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <memory>
 #include <vector>
+
+namespace {
+
+const QColor corDoIndice(200, 130, 0);
+
+struct Estado {
+    int livro, pagina;
+};
+
+// The first line of a column's text as the reader sees it.
+QString primeiraLinha(const QTextEdit* coluna) {
+    return coluna->document()->firstBlock().text();
+}
+
+} // namespace
 
 class PagAbertaTest : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> mensagens;
+    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
+    std::unique_ptr<Tfr_aberta> aberta;
+    std::unique_ptr<TDialog001> dialogo;
+    std::vector<std::string> erros;
+    std::vector<std::string> sons;
+
+    void irPara(int livro, int pagina) {
+        aberta->livro_atual = livro;
+        aberta->pagina_atual = pagina;
+        aberta->virar_pagina(0, 1, "");
+    }
+    void verificarEstado(int livro, int pagina) {
+        QCOMPARE(aberta->livro_atual, livro);
+        QCOMPARE(aberta->pagina_atual, pagina);
+    }
+    Funclib::ListaDeLinhas historico() const {
+        return Funclib::carregarLinhas(pasta->dados("ultimos_versiculos_acessados.bbl"))
+            .value_or(Funclib::ListaDeLinhas{});
+    }
+    const std::string& referenciaInicial(int coluna) {
+        return aberta->pagina().pagina.coluna[static_cast<std::size_t>(coluna)].referencias.front();
+    }
 
 private Q_SLOTS:
     void init() {
-        mensagens.clear();
-        plataforma::substituirErroFatal([this](const std::string& t) { mensagens.push_back(t); });
+        erros.clear();
+        sons.clear();
+        pasta = std::make_unique<PastaDoProgramaTemporaria>();
+        traducaoFicticia::escrever(pasta->caminho());
+        pasta->escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
+        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
+        dialogo = std::make_unique<TDialog001>();
+        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
+            erros.push_back(t);
+            return false;
+        });
+        aberta = std::make_unique<Tfr_aberta>();
+        aberta->sorteio = [] { return 0u; };
+        QVERIFY(aberta->traducaoCarregada());
+        aplicadores::aplicarPagAberta(TLinguagemInterface(), *aberta);
+        aberta->cb_ir_para->addItem(QStringLiteral("---------------------------"));
+        for (const auto& nome : traducaoFicticia::nomesDosLivros())
+            aberta->cb_ir_para->addItem(QString::fromStdString(nome));
+        for (const char* nome : {"Genesis", "Exodus"})
+            aberta->cb_livro_at->addItem(QString::fromLatin1(nome));
     }
-    void cleanup() { plataforma::substituirErroFatal({}); }
-
-    void creationLoadsTheCurrentTranslation() {
-        PastaDoProgramaTemporaria pasta;
-        traducaoFicticia::escrever(pasta.caminho());
-        Tfr_aberta aberta;
-        QVERIFY(aberta.traducaoCarregada());
-        QCOMPARE(aberta.biblia().lista.quantidade(), 31102);
-        QVERIFY(mensagens.empty());
-        QVERIFY(!aberta.isVisible());
+    void cleanup() {
+        aberta.reset();
+        dialogo.reset();
+        pasta.reset();
+        plataforma::substituirSom({});
     }
 
     void missingTranslationShowsTheMessageAndRefusesToStart() {
-        PastaDoProgramaTemporaria pasta;
-        pasta.escrever("dados/bbl/diretorio_idioma_atual.bbl", "Nada\r\nAqui\r\n");
-        Tfr_aberta aberta;
-        QVERIFY(!aberta.traducaoCarregada());
-        QCOMPARE(mensagens.size(), size_t{1});
-        QCOMPARE(mensagens[0], texto1252::deUtf8("Arquivo Bíblico não encontrado [") +
-                                   pasta.dados("bbl/Nada/Aqui/bible.bbl") +
-                                   texto1252::deUtf8("]\n\nKORIM irá finalizar"));
+        PastaDoProgramaTemporaria vazia;
+        vazia.escrever("dados/bbl/diretorio_idioma_atual.bbl", "Nada\r\nAqui\r\n");
+        std::vector<std::string> fatais;
+        plataforma::substituirErroFatal([&](const std::string& t) { fatais.push_back(t); });
+        Tfr_aberta semTraducao;
+        plataforma::substituirErroFatal({});
+        QVERIFY(!semTraducao.traducaoCarregada());
+        QCOMPARE(fatais.size(), size_t{1});
+        QCOMPARE(fatais[0], texto1252::deUtf8("Arquivo Bíblico não encontrado [") +
+                                vazia.dados("bbl/Nada/Aqui/bible.bbl") +
+                                texto1252::deUtf8("]\n\nKORIM irá finalizar"));
+    }
+
+    void walkBackFromGenesisToTheClosedBook() {
+        irPara(0, 0);
+        const std::vector<Estado> passos{{100, 0}, {-1, 3}, {-1, 2}, {-1, 1}, {-1, 0}};
+        for (const Estado& e : passos) {
+            QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{0});
+            aberta->virar_pagina(-1, 2, "");
+            verificarEstado(e.livro, e.pagina);
+        }
+        QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{1});
+        QVERIFY(aberta->col1->isHidden());
+    }
+
+    void forwardFromTheIndexOpensGenesis() {
+        irPara(-1, 3);
+        QVERIFY(!aberta->cb_livro_at->isHidden());
+        aberta->virar_pagina(1, 2, "");
+        verificarEstado(100, 3);
+        QVERIFY(aberta->cb_livro_at->isHidden());
+        QVERIFY(aberta->col2->toPlainText().endsWith(QStringLiteral("Old Testament")));
+        aberta->virar_pagina(1, 2, "");
+        verificarEstado(0, 0);
+        QCOMPARE(referenciaInicial(0), std::string("0 0 0"));
+        QCOMPARE(aberta->pagina().pagina.coluna[1].referencias.back(), std::string("0 0 21"));
+        QCOMPARE(primeiraLinha(aberta->col1), QStringLiteral("GENESIS 1"));
+        QVERIFY(!aberta->col1->isHidden());
+    }
+
+    void testamentsMeetAtPages1051And1052() {
+        struct Caso {
+            Estado de;
+            int modo;
+            Estado para;
+        };
+        const Caso casos[] = {
+            {{38, 1051}, 1, {200, 1051}},  {{200, 1051}, 1, {39, 1052}},
+            {{39, 1052}, -1, {200, 1052}}, {{200, 1052}, -1, {38, 1051}},
+            {{38, 1040}, 2, {200, 1040}},  {{39, 1052}, 3, {200, 1052}},
+            {{200, 1052}, 3, {38, 1049}},  {{200, 1040}, 2, {39, 1052}},
+            {{65, 1413}, 1, {65, 1413}},   {{65, 1400}, 2, {65, 1413}},
+        };
+        for (const Caso& c : casos) {
+            irPara(c.de.livro, c.de.pagina);
+            aberta->virar_pagina(c.modo, 2, "");
+            verificarEstado(c.para.livro, c.para.pagina);
+        }
+        irPara(39, 1052);
+        QCOMPARE(referenciaInicial(0), std::string("39 0 0"));
+        QVERIFY(primeiraLinha(aberta->col2)
+                    .startsWith(QString(18, QLatin1Char(' ')) + QStringLiteral("MATTHEW 1")));
+    }
+
+    void referencesRandomPagesAndErrors() {
+        irPara(0, 5);
+        aberta->virar_pagina(8, 2, "38 3 5");
+        verificarEstado(38, 1051);
+        aberta->virar_pagina(8, 2, "39 0 0");
+        verificarEstado(39, 1052);
+        QVERIFY(erros.empty());
+        aberta->virar_pagina(8, 2, "1 2");
+        verificarEstado(39, 1052);
+        QCOMPARE(erros, std::vector<std::string>{texto1252::deUtf8("função virar_pagina(Erro!)")});
+        for (std::uint32_t sorte : {0u, 1412u, 1413u, 5000u}) {
+            aberta->sorteio = [sorte] { return sorte; };
+            aberta->virar_pagina(4, 2, "");
+            QVERIFY(aberta->pagina_atual >= 1);
+            QCOMPARE(aberta->livro_atual,
+                     aberta->biblia().lista.livroEm(22 * aberta->pagina_atual));
+        }
+    }
+
+    void headersHeadingsAndAlignment() {
+        irPara(0, 0);
+        aberta->virar_pagina(8, 2, "18 22 0");
+        const QTextBlock cabecalhoEsquerdo = aberta->col1->document()->firstBlock();
+        const QTextBlock cabecalhoDireito = aberta->col2->document()->firstBlock();
+        QVERIFY(cabecalhoEsquerdo.text().startsWith(QStringLiteral("PSALMS ")));
+        QVERIFY(cabecalhoEsquerdo.blockFormat().alignment() & Qt::AlignLeft);
+        QVERIFY(cabecalhoDireito.text().startsWith(QString(18, QLatin1Char(' '))));
+        QVERIFY(cabecalhoDireito.blockFormat().alignment() & Qt::AlignRight);
+        const QString texto = aberta->col1->toPlainText() + aberta->col2->toPlainText();
+        QVERIFY(texto.contains(QStringLiteral("  SALMO  23")));
+        irPara(0, 0);
+        QVERIFY(aberta->col1->toPlainText().contains(QStringLiteral("CAPÍTULO 1")));
+    }
+
+    void indexSelectorsFollowTheBook() {
+        aberta->cb_livro_at->clear();
+        for (int i = 0; i < 39; ++i)
+            aberta->cb_livro_at->addItem(QString::number(i));
+        aberta->cb_livro_at->setCurrentIndex(18);
+        QCOMPARE(aberta->cb_cap_at->count(), 150);
+        QCOMPARE(aberta->cb_cap_at->itemText(149), QStringLiteral("150"));
+        QCOMPARE(aberta->cb_vers_at->count(), 6);
+        aberta->cb_cap_at->setCurrentIndex(118);
+        QCOMPARE(aberta->cb_vers_at->count(), 176);
+    }
+
+    void goingToAVersePaintsItTwiceWhenItOccursTwice() {
+        aberta->cb_livro_at->setCurrentIndex(0);
+        aberta->bt_ok_do_at->click();
+        verificarEstado(0, 0);
+        const auto& coluna = aberta->pagina().pagina.coluna[0];
+        const QString documento = aberta->col1->toPlainText();
+        const int inicio = static_cast<int>(documento.indexOf(QStringLiteral("1  Livro 1 ")));
+        QVERIFY(inicio > 0);
+        QTextCursor c(aberta->col1->document());
+        for (int deslocamento : {0, 1, 3, 10}) {
+            c.setPosition(inicio + deslocamento + 1);
+            QCOMPARE(c.charFormat().foreground().color(), corDoIndice);
+            QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
+        }
+        c.setPosition(static_cast<int>(documento.indexOf(QStringLiteral("2  Livro 1 "))) + 2);
+        QVERIFY(c.charFormat().foreground().color() != corDoIndice);
+        QCOMPARE(coluna.qtdVersiculos, 11);
+
+        // A text that every verse of chapter 1 holds is painted in every verse.
+        aberta->destacar_texto(aberta->col1, "Livro 1 cap\xEDtulo 1 vers", Qt::blue);
+        for (const char* verso : {"5  Livro 1 ", "11  Livro 1 "}) {
+            c.setPosition(static_cast<int>(documento.indexOf(QString::fromLatin1(verso))) + 6);
+            QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::blue));
+        }
+    }
+
+    void pageAndBookKeys() {
+        struct Caso {
+            Estado de;
+            int tecla;
+            Qt::KeyboardModifiers mod;
+            Estado para;
+        };
+        const Caso casos[] = {
+            {{0, 10}, Qt::Key_Right, Qt::NoModifier, {0, 11}},
+            {{0, 10}, Qt::Key_Space, Qt::NoModifier, {0, 11}},
+            {{0, 10}, Qt::Key_Left, Qt::NoModifier, {0, 9}},
+            {{0, 10}, Qt::Key_Up, Qt::NoModifier, {1, 69}},
+            {{65, 1413}, Qt::Key_Up, Qt::NoModifier, {65, 1413}},
+            {{200, 1052}, Qt::Key_Up, Qt::NoModifier, {39, 1052}},
+            {{100, 3}, Qt::Key_Down, Qt::NoModifier, {0, 0}},
+            {{-1, 1}, Qt::Key_Up, Qt::NoModifier, {-1, 1}},
+            {{5, 200}, Qt::Key_I, Qt::ControlModifier, {-1, 3}},
+            {{39, 1060}, Qt::Key_Escape, Qt::NoModifier, {100, 0}},
+            {{40, 1100}, Qt::Key_Escape, Qt::NoModifier, {200, 1052}},
+            {{200, 1052}, Qt::Key_Escape, Qt::NoModifier, {100, 0}},
+            {{100, 0}, Qt::Key_Escape, Qt::NoModifier, {-1, 3}},
+            {{10, 300}, Qt::Key_Return, Qt::NoModifier, {200, 1052}},
+            {{40, 1100}, Qt::Key_Return, Qt::NoModifier, {65, 1395}},
+            {{65, 1400}, Qt::Key_Return, Qt::NoModifier, {65, 1413}},
+            {{-1, 1}, Qt::Key_Return, Qt::NoModifier, {-1, 1}},
+        };
+        for (const Caso& c : casos) {
+            irPara(c.de.livro, c.de.pagina);
+            sons.clear();
+            QTest::keyClick(aberta->col1, static_cast<Qt::Key>(c.tecla), c.mod);
+            verificarEstado(c.para.livro, c.para.pagina);
+            if (c.tecla == Qt::Key_Right || c.tecla == Qt::Key_Left)
+                QCOMPARE(sons, std::vector<std::string>{"dados/snd/flip1.wav"});
+        }
+        irPara(-1, 1);
+        QTest::keyClick(aberta.get(), Qt::Key_Escape);
+        QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{1});
+    }
+
+    void goToBookList() {
+        irPara(0, 10);
+        aberta->cb_ir_para->show();
+        QTest::keyClick(aberta->col1, Qt::Key_Escape); // only closes the list
+        verificarEstado(0, 10);
+        QVERIFY(aberta->cb_ir_para->isHidden());
+        Q_EMIT aberta->cb_ir_para->activated(19);
+        QCOMPARE(aberta->livro_atual, 18);
+        const auto& direita = aberta->pagina().pagina.coluna[1].referencias;
+        const auto& esquerda = aberta->pagina().pagina.coluna[0].referencias;
+        QVERIFY(std::count(esquerda.begin(), esquerda.end(), "18 0 0") +
+                    std::count(direita.begin(), direita.end(), "18 0 0") ==
+                1);
+        Q_EMIT aberta->cb_ir_para->activated(0);
+        QCOMPARE(aberta->livro_atual, 18);
+        QVERIFY(aberta->cb_ir_para->isHidden());
+    }
+
+    void everyTurnWritesOneHistoryLineWithinTheLimit() {
+        irPara(0, 0);
+        aberta->virar_pagina(1, 2, "");
+        aberta->virar_pagina(8, 2, "42 2 15");
+        auto linhas = historico();
+        QCOMPARE(linhas.size(), size_t{4}); // header + three turns
+        QCOMPARE(Funclib::campo(linhas[2], 1, ';') + Funclib::campo(linhas[2], 4, ';'),
+                 std::string("01"));
+        QCOMPARE(Funclib::campo(linhas[3], 1, ';') + Funclib::campo(linhas[3], 4, ';'),
+                 std::string("428"));
+        for (int i = 0; i < 10; ++i)
+            aberta->virar_pagina(1, 2, "");
+        linhas = historico();
+        QCOMPARE(linhas.size(), size_t{6});
     }
 };
 
