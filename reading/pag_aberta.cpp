@@ -123,7 +123,7 @@ void Tfr_aberta::criarBotoes() {
     bt_verDesktop = criarBotao(this, "bt_verDesktop", QStringLiteral("dsk"));
     // The window buttons stand on the dark border of the book.
     for (QPushButton* bt : {bt_fechar, bt_minimizar, bt_verDesktop})
-        bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; font-weight: bold; }"));
+        bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; background: #3a2618; font-weight: bold; border-radius: 3px; }"));
     connect(bt_fechar, &QPushButton::clicked, this, [this] { pedir(1); });
     connect(bt_minimizar, &QPushButton::clicked, this, [] {
         for (QWidget* janela : QApplication::topLevelWidgets())

@@ -23,6 +23,9 @@ constexpr int tamanhoDosTitulos = 10;
 constexpr int tamanhoDoTituloDoLivro = 13;
 constexpr int larguraDoCabecalhoDeCapitulo = 12;
 constexpr int textoMinimoParaFormatar = 30;
+// Ranges of the page model end after their line's CR LF; formatting stops before it so
+// the alignment of the next paragraph is left alone.
+constexpr int quebraDeLinha = 2;
 
 // One range of a column, in document positions, formatted in one go.
 class Formatador {
@@ -165,7 +168,7 @@ void Tfr_aberta::formatarColuna(int indice) {
         QTextCharFormat titulo = negrito;
         titulo.setFontPointSize(tamanhoDoTituloDoLivro);
         f.selecionar(coluna.inicioTituloLivro,
-                     coluna.inicioTituloLivro + coluna.tamanhoTituloLivro);
+                     coluna.inicioTituloLivro + coluna.tamanhoTituloLivro - quebraDeLinha);
         f.mesclar(titulo);
         f.alinhar(Qt::AlignHCenter);
     }
@@ -176,7 +179,7 @@ void Tfr_aberta::formatarColuna(int indice) {
     for (int v = 0; v < coluna.qtdVersiculos && v < static_cast<int>(coluna.inicioVersiculo.size());
          ++v) {
         f.selecionar(coluna.inicioVersiculo[static_cast<std::size_t>(v)],
-                     coluna.fimVersiculo[static_cast<std::size_t>(v)]);
+                     coluna.fimVersiculo[static_cast<std::size_t>(v)] - quebraDeLinha);
         f.definir(versos);
         f.alinhar(Qt::AlignLeft);
     }

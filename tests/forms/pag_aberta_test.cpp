@@ -183,6 +183,10 @@ private Q_SLOTS:
         QVERIFY(cabecalhoDireito.blockFormat().alignment() & Qt::AlignRight);
         const QString texto = aberta->col1->toPlainText() + aberta->col2->toPlainText();
         QVERIFY(texto.contains(QStringLiteral("  SALMO  23")));
+        for (const QTextEdit* coluna : {aberta->col1, aberta->col2})
+            for (QTextBlock b = coluna->document()->firstBlock(); b.isValid(); b = b.next())
+                if (b.text().startsWith(QStringLiteral("  SALMO  ")))
+                    QVERIFY(b.blockFormat().alignment() & Qt::AlignHCenter);
         irPara(0, 0);
         QVERIFY(aberta->col1->toPlainText().contains(QStringLiteral("CAPÍTULO 1")));
     }
