@@ -1,6 +1,7 @@
 #include "engine/lista_versiculos.h"
 
 #include "engine/texto_1252.h"
+#include "engine/textos_de_erro.h"
 
 #include <algorithm>
 
@@ -230,25 +231,19 @@ std::string ListaVersiculos::nomeDoLivro(int livro) const {
 }
 
 Versiculo ListaVersiculos::procurarVersiculo(int livro, int capitulo, int versiculo) const {
-    using texto1252::deUtf8;
     if (quantidade_ == 0)
         return {};
     if (!livroValido(livro))
-        return versiculoDeErro(deUtf8("#ERROR\r\nLIVRO INVÁLIDO\r\nINVALID BOOK"));
-    const std::string nome = nomeDoLivro(livro);
-    const std::string cap = std::to_string(capitulo + 1);
+        return versiculoDeErro(textosDeErro::livroInvalido());
     if (capitulo >= capitulosDoLivro(livro))
-        return versiculoDeErro("#ERROR\r\n" + nome + deUtf8(" NÃO POSSUI CAPÍTULO ") + cap +
-                               "\r\n" + nome + deUtf8(" DON´T HAVE CHAPTER ") + cap);
-    if (versiculo >= versiculosDoCapitulo(livro, capitulo)) {
-        const std::string vers = std::to_string(versiculo + 1);
-        return versiculoDeErro(deUtf8("#ERROR\r\nO CAPÍTULO ") + cap + " DO LIVRO " + nome +
-                               deUtf8(" NÃO POSSUI O VERSÍCULO ") + vers + "\r\nTHE CHAPTER " +
-                               cap + " OF THE BOOK " + nome + deUtf8(" DON´T HAVE VERSE ") + vers);
-    }
+        return versiculoDeErro(textosDeErro::capituloInexistente(nomeDoLivro(livro), capitulo));
+    if (versiculo >= versiculosDoCapitulo(livro, capitulo))
+        return versiculoDeErro(
+            textosDeErro::versiculoInexistente(nomeDoLivro(livro), capitulo, versiculo));
     // Negative numbers pass the count checks but name no verse.
     const int i = capitulo < 0 || versiculo < 0 ? -1 : primeiroIndice(livro, capitulo, versiculo);
     if (i < 0)
-        return versiculoDeErro(deUtf8("#ERROR\nVERSÍCULO NÃO EXISTENTE\nVERSE DOES NOT EXISTS"));
+        return versiculoDeErro(
+            texto1252::deUtf8("#ERROR\nVERSÍCULO NÃO EXISTENTE\nVERSE DOES NOT EXISTS"));
     return versiculoNaPosicao(i);
 }

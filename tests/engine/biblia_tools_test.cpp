@@ -1,0 +1,294 @@
+#include "engine/biblia.h"
+#include "engine/texto_1252.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/traducao_ficticia.h"
+#include "tests/support/versificacao_kjv.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using texto1252::deUtf8;
+using traducaoFicticia::texto;
+
+// Expected pieces of the plain layout, written out by hand.
+std::string linha(int l, int c, int v) {
+    return std::to_string(v + 1) + " " + texto(l, c, v) + "\n";
+}
+std::string colada(int l, int c, int v) {
+    return std::to_string(v + 1) + texto(l, c, v) + "\n";
+}
+std::string capitulo(int n) {
+    return deUtf8("CAPÍTULO ") + std::to_string(n) + "\n";
+}
+std::string salmo(int n) {
+    return "SALMO " + std::to_string(n) + "\n";
+}
+
+// A composition, named as the test shows it, against the text it must give.
+struct Composto {
+    const char* chamada;
+    std::string obtido, esperado;
+};
+
+void conferir(const std::vector<Composto>& casos) {
+    for (const auto& c : casos)
+        EXPECT_EQ(c.obtido, c.esperado) << c.chamada;
+}
+
+// The composer of the whole made-up translation, loaded once.
+class Composicao : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pasta_ = new PastaDoProgramaTemporaria;
+        traducaoFicticia::escrever(pasta_->caminho());
+        biblia_ = new Biblia;
+        ASSERT_EQ(biblia_->carregar(Biblia::pastaDaTraducaoAtual()), Biblia::Carga::ok);
+    }
+    static void TearDownTestSuite() {
+        delete biblia_;
+        delete pasta_;
+    }
+    static PastaDoProgramaTemporaria* pasta_;
+    static Biblia* biblia_;
+    const BibliaTools& f = biblia_->ferramentas;
+};
+
+PastaDoProgramaTemporaria* Composicao::pasta_ = nullptr;
+Biblia* Composicao::biblia_ = nullptr;
+
+TEST_F(Composicao, NamesHeadingsAndReferences) {
+    const std::string desconhecida = deUtf8("REFERÊNCIA DESCONHECIDA");
+    conferir({
+        {"nomeLivro(18)", f.nomeLivro(18), "Psalms"},
+        {"nomeLivro(-1)", f.nomeLivro(-1), "0"},
+        {"nomeLivro(66)", f.nomeLivro(66), "0"},
+        {"tituloLivro(21)", f.tituloLivro(21), "Song\nof\nSolomon"},
+        {"tituloLivro(66)", f.tituloLivro(66), "0"},
+        {"0 0 0", f.formatarReferencia("0 0 0"), "Genesis 1:1"},
+        {"18 22 0", f.formatarReferencia("18 22 0"), "Psalms 23:1"},
+        {"65 21 20", f.formatarReferencia("65 21 20"), "Revelation 22:21"},
+        {"99 0 0", f.formatarReferencia("99 0 0"), "0 1:1"},
+        {"0 2147483647 -1", f.formatarReferencia("0 2147483647 -1"), "Genesis 2147483648:0"},
+        {"0 0", f.formatarReferencia("0 0"), desconhecida},
+        {"0  0 0", f.formatarReferencia("0  0 0"), desconhecida},
+        {"0 0 0 ", f.formatarReferencia("0 0 0 "), desconhecida},
+        {"empty", f.formatarReferencia(""), desconhecida},
+        {"x 0 0", f.formatarReferencia("x 0 0"), "#ERRO StrToInt?"},
+        {"0 0 1a", f.formatarReferencia("0 0 1a"), "#ERRO StrToInt?"},
+        {" 0 0", f.formatarReferencia(" 0 0"), "#ERRO StrToInt?"},
+        {"0 0 9999999999", f.formatarReferencia("0 0 9999999999"), "#ERRO StrToInt?"},
+    });
+}
+
+TEST_F(Composicao, ChapterHeadersAcrossBooks) {
+    const struct {
+        int livro, capitulo;
+        std::string inicio;
+    } casos[] = {
+        {18, 22, salmo(23) + linha(18, 22, 0)},    {18, 0, salmo(1) + linha(18, 0, 0)},
+        {0, 0, capitulo(1) + linha(0, 0, 0)},      {19, 30, capitulo(31) + linha(19, 30, 0)},
+        {65, 21, capitulo(22) + linha(65, 21, 0)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(f.textoCapitulo(c.livro, c.capitulo).substr(0, c.inicio.size()), c.inicio)
+            << c.livro << " " << c.capitulo;
+    EXPECT_EQ(f.textoCapitulo(18, 116), salmo(117) + linha(18, 116, 0) + linha(18, 116, 1));
+    const std::string salmo119 = f.textoCapitulo(18, 118);
+    EXPECT_EQ(std::count(salmo119.begin(), salmo119.end(), '\n'), 177);
+    EXPECT_TRUE(salmo119.ends_with(linha(18, 118, 175)));
+}
+
+TEST_F(Composicao, ErrorTextsNameTheWrittenNumbers) {
+    const std::string livroInvalido = deUtf8("#ERROR\r\nLIVRO INVÁLIDO\r\nINVALID BOOK");
+    const auto semCapitulo = [](const char* nome, const char* n) {
+        return deUtf8("#ERROR\r\n") + nome + deUtf8(" NÃO POSSUI CAPÍTULO ") + n + "\r\n" + nome +
+               deUtf8(" DON´T HAVE CHAPTER ") + n;
+    };
+    const auto semVersiculo = [](const char* nome, const char* c, const char* v) {
+        return deUtf8("#ERROR\r\nO CAPÍTULO ") + c + " DO LIVRO " + nome +
+               deUtf8(" NÃO POSSUI O VERSÍCULO ") + v + "\r\nTHE CHAPTER " + c + " OF THE BOOK " +
+               nome + deUtf8(" DON´T HAVE VERSE ") + v;
+    };
+    conferir({
+        {"textoCapitulo(66, 0)", f.textoCapitulo(66, 0), livroInvalido},
+        {"textoCapitulo(-1, 0)", f.textoCapitulo(-1, 0), livroInvalido},
+        {"textoCapitulo(0, 50)", f.textoCapitulo(0, 50), semCapitulo("Genesis", "51")},
+        {"textoCapitulo(0, -1)", f.textoCapitulo(0, -1), semCapitulo("Genesis", "0")},
+        {"textoCapitulo(18, INT_MAX)", f.textoCapitulo(18, INT_MAX),
+         semCapitulo("Psalms", "2147483648")},
+        {"textoTrecho(70, ...)", f.textoTrecho(70, 0, 0, 0, 0), livroInvalido},
+        {"textoTrecho cap1 and cap2 past the end", f.textoTrecho(0, 50, 0, 60, 0),
+         semCapitulo("Genesis", "51")},
+        {"textoTrecho cap2 past the end", f.textoTrecho(0, 0, 40, 60, 0),
+         semCapitulo("Genesis", "61")},
+        {"textoTrecho vers1 past the end", f.textoTrecho(0, 0, 39, 0, 39),
+         semVersiculo("Genesis", "1", "40")},
+        {"textoTrecho vers2 past the end", f.textoTrecho(0, 0, 0, 1, 25),
+         semVersiculo("Genesis", "2", "26")},
+        {"textoTrecho negative vers1", f.textoTrecho(0, 0, -1, 0, 3),
+         semVersiculo("Genesis", "1", "0")},
+        {"textoTrecho negative cap2", f.textoTrecho(0, 0, 0, -7, 0), semCapitulo("Genesis", "-6")},
+        {"entre livros: book 66", f.textoTrechoEntreLivros(0, 0, 0, 66, 0, 0), livroInvalido},
+        {"entre livros: book -1", f.textoTrechoEntreLivros(-1, 0, 0, 0, 0, 0), livroInvalido},
+        {"entre livros: cap1", f.textoTrechoEntreLivros(0, 50, 0, 1, 40, 0),
+         semCapitulo("Genesis", "51")},
+        {"entre livros: cap2", f.textoTrechoEntreLivros(0, 0, 99, 1, 40, 0),
+         semCapitulo("Exodus", "41")},
+        {"entre livros: vers1", f.textoTrechoEntreLivros(0, 49, 26, 1, 0, 22),
+         semVersiculo("Genesis", "50", "27")},
+        {"entre livros: vers2", f.textoTrechoEntreLivros(0, 0, 0, 1, 0, 22),
+         semVersiculo("Exodus", "1", "23")},
+        {"entre livros: same book", f.textoTrechoEntreLivros(0, 0, 0, 0, 0, 99),
+         semVersiculo("Genesis", "1", "100")},
+        // The verse table shares these texts.
+        {"procurarVersiculo(18, INT_MAX, 0)",
+         biblia_->lista.procurarVersiculo(18, INT_MAX, 0).texto,
+         semCapitulo("Psalms", "2147483648")},
+        {"procurarVersiculo(18, 0, INT_MAX)",
+         biblia_->lista.procurarVersiculo(18, 0, INT_MAX).texto,
+         semVersiculo("Psalms", "1", "2147483648")},
+    });
+}
+
+TEST_F(Composicao, PassagesWithHeadersAndHeadings) {
+    conferir({
+        {"one verse opening a chapter", f.textoTrecho(0, 0, 0, 0, 0), capitulo(1) + linha(0, 0, 0)},
+        {"the last verse of a chapter", f.textoTrecho(0, 0, 30, 0, 30), linha(0, 0, 30)},
+        {"end before start", f.textoTrecho(0, 0, 5, 0, 2), linha(0, 0, 5)},
+        {"across a chapter", f.textoTrecho(0, 0, 29, 1, 1),
+         linha(0, 0, 29) + linha(0, 0, 30) + capitulo(2) + linha(0, 1, 0) + linha(0, 1, 1)},
+        {"across a psalm", f.textoTrecho(18, 0, 5, 1, 0),
+         linha(18, 0, 5) + salmo(2) + linha(18, 1, 0)},
+        {"Genesis to Exodus", f.textoTrechoEntreLivros(0, 49, 25, 1, 0, 0),
+         linha(0, 49, 25) + "Exodus\n" + capitulo(1) + linha(1, 0, 0)},
+        {"into the Song", f.textoTrechoEntreLivros(20, 11, 13, 21, 0, 0),
+         linha(20, 11, 13) + "Song\nof\nSolomon\n" + capitulo(1) + linha(21, 0, 0)},
+        {"into the Psalms", f.textoTrechoEntreLivros(17, 41, 16, 18, 0, 0),
+         linha(17, 41, 16) + "Psalms\n" + salmo(1) + linha(18, 0, 0)},
+        {"into 1 Samuel", f.textoTrechoEntreLivros(7, 3, 21, 8, 0, 0),
+         linha(7, 3, 21) + "1\nSamuel\n" + capitulo(1) + linha(8, 0, 0)},
+        {"across books, end before start", f.textoTrechoEntreLivros(1, 0, 0, 0, 0, 0),
+         "Exodus\n" + capitulo(1) + linha(1, 0, 0)},
+        {"across books, one book", f.textoTrechoEntreLivros(0, 0, 0, 0, 0, 1),
+         capitulo(1) + linha(0, 0, 0) + linha(0, 0, 1)},
+        {"verses 1 to 3 of a chapter", f.textoTrechoDoCapitulo(0, 0, 0, 2),
+         colada(0, 0, 0) + colada(0, 0, 1) + colada(0, 0, 2)},
+        {"part of a chapter, end before start", f.textoTrechoDoCapitulo(0, 0, 4, 1),
+         colada(0, 0, 4)},
+        {"part of a chapter, end past the chapter", f.textoTrechoDoCapitulo(0, 0, 29, 99),
+         colada(0, 0, 29) + colada(0, 0, 30)},
+        {"part of a chapter, start past the chapter", f.textoTrechoDoCapitulo(0, 0, 40, 50), ""},
+        {"book run from verse 6", f.textoDoLivro(0, 5, 2), linha(0, 0, 5) + linha(0, 0, 6)},
+    });
+}
+
+// Every verse of the given chapters of a book, with their headers.
+std::string capitulosInteiros(int livro, int primeiro, int ultimo) {
+    std::string t;
+    for (int c = primeiro; c <= ultimo; ++c) {
+        t += livro == 18 ? salmo(c + 1) : capitulo(c + 1);
+        for (int v = 0; v < versificacao::versiculosPorCapitulo()[livro][c]; ++v)
+            t += linha(livro, c, v);
+    }
+    return t;
+}
+
+TEST_F(Composicao, BookRunsContinueIntoTheNextBookAndStopAtTheEnd) {
+    EXPECT_EQ(f.textoDoLivro(30, 0, 21), capitulosInteiros(30, 0, 0));
+    EXPECT_EQ(f.textoDoLivro(30, 0, 23),
+              capitulosInteiros(30, 0, 0) + capitulo(1) + linha(31, 0, 0) + linha(31, 0, 1));
+    EXPECT_EQ(f.textoDoLivro(65, 0, 100000), capitulosInteiros(65, 0, 21));
+    EXPECT_EQ(f.textoDoLivro(65, 0, 0), "");
+}
+
+// "number text": digits, then a space.
+bool ehLinhaDeVersiculo(const std::string& l) {
+    const std::size_t espaco = l.find(' ');
+    return espaco != std::string::npos && espaco > 0 && l.find_first_not_of("0123456789") == espaco;
+}
+
+TEST_F(Composicao, TheWholeBibleAsOnePassage) {
+    const std::string t = f.textoTrechoEntreLivros(0, 0, 0, 65, 21, 20);
+    EXPECT_TRUE(t.starts_with("Genesis\n" + capitulo(1) + linha(0, 0, 0)));
+    EXPECT_TRUE(t.ends_with(linha(65, 21, 20)));
+    std::istringstream linhas(t);
+    int versiculos = 0, cabecalhos = 0;
+    for (std::string l; std::getline(linhas, l);) {
+        versiculos += ehLinhaDeVersiculo(l);
+        cabecalhos += l.starts_with(deUtf8("CAPÍTULO ")) || l.starts_with("SALMO ");
+    }
+    EXPECT_EQ(versiculos, 31102);
+    EXPECT_EQ(cabecalhos, 1189);
+    EXPECT_NE(t.find(linha(38, 3, 5) + "Matthew\n" + capitulo(1) + linha(39, 0, 0)),
+              std::string::npos);
+}
+
+TEST_F(Composicao, HtmlFragments) {
+    const std::string regra = "<hr color=\"black\"><h4>";
+    conferir({
+        {"htmlTrecho, first verse of a chapter", f.htmlTrecho(0, 0, 0, 0, 0),
+         regra + deUtf8("CAPÍTULO 1</h4><br>\n<br><dd><b>1</b> ") + texto(0, 0, 0)},
+        {"htmlTrecho, a psalm", f.htmlTrecho(18, 22, 0, 22, 1),
+         regra + "SALMO 23</h4>\n<br><dd><b>1</b> " + texto(18, 22, 0) + "<br><dd><b>2</b> " +
+             texto(18, 22, 1)},
+        {"htmlTrecho, across a chapter", f.htmlTrecho(0, 0, 30, 1, 0),
+         "<br><dd><b>31</b> " + texto(0, 0, 30) + regra + deUtf8("CAPÍTULO 2</h4><br>\n") +
+             "<br><dd><b>1</b> " + texto(0, 1, 0)},
+        {"htmlTrecho, one verse", f.htmlTrecho(0, 0, 5, 0, 5),
+         "<br><dd><b>6</b> " + texto(0, 0, 5)},
+        {"htmlDoLivro, a psalm", f.htmlDoLivro(18, 0, 2),
+         regra + "SALMO 1</h4>\n<dd><b>1</b> " + texto(18, 0, 0) + "<br>\n<dd><b>2</b> " +
+             texto(18, 0, 1) + "<br>\n"},
+        {"htmlDoLivro, offset into the book", f.htmlDoLivro(0, 31, 1),
+         regra + deUtf8("CAPÍTULO 2</h4>\n<dd><b>1</b> ") + texto(0, 1, 0) + "<br>\n"},
+        {"htmlDoLivro, stops at the end of the table", f.htmlDoLivro(65, 403, 10),
+         "<dd><b>21</b> " + texto(65, 21, 20) + "<br>\n"},
+        {"htmlDoLivro, before the table", f.htmlDoLivro(0, -2, 3),
+         regra + deUtf8("CAPÍTULO 1</h4>\n<dd><b>1</b> ") + texto(0, 0, 0) + "<br>\n"},
+    });
+}
+
+// Arguments no caller should send never break the composer.
+TEST_F(Composicao, HostileArgumentsNeverBreakIt) {
+    const int valores[] = {INT_MIN, -2, -1, 0, 1, 21, 65, 66, 150, 31101, INT_MAX};
+    std::mt19937 gerador(7);
+    std::uniform_int_distribution<std::size_t> escolha(0, std::size(valores) - 1);
+    const auto x = [&] { return valores[escolha(gerador)]; };
+    for (int n = 0; n < 300; ++n) {
+        const int livro = x();
+        const int cap1 = x(), vers1 = x(), cap2 = x(), vers2 = x();
+        const std::string doCapitulo = f.textoCapitulo(livro, cap1);
+        const std::string trecho = f.textoTrecho(livro, cap1, vers1, cap2, vers2);
+        if (livro < 0 || livro > 65) {
+            EXPECT_TRUE(doCapitulo.starts_with("#ERROR")) << livro;
+            EXPECT_TRUE(trecho.starts_with("#ERROR")) << livro;
+        }
+        f.textoTrechoEntreLivros(livro, cap1, vers1, x(), cap2, vers2);
+        f.textoTrechoDoCapitulo(livro, cap1, vers1, vers2);
+        f.textoDoLivro(livro, vers1, x());
+        f.htmlDoLivro(livro, x(), x());
+        f.htmlTrecho(livro, cap1, vers1, cap2, vers2);
+    }
+}
+
+TEST(ComposicaoSemTraducao, NoLanguageAndNoTableGiveZeroNamesAndNoVerses) {
+    const PastaDoProgramaTemporaria pasta;
+    const BibliaTools f;
+    EXPECT_EQ(f.nomeLivro(0), "0");
+    EXPECT_EQ(f.tituloLivro(0), "0");
+    EXPECT_EQ(f.formatarReferencia("1 2 3"), "0 3:4");
+    EXPECT_EQ(f.textoCapitulo(0, 0), capitulo(1));
+    EXPECT_EQ(f.textoTrechoEntreLivros(0, 0, 0, 65, 0, 0), "");
+    EXPECT_EQ(f.textoDoLivro(0, 0, 10), "");
+    EXPECT_EQ(f.htmlDoLivro(0, 0, 10), "");
+    EXPECT_EQ(f.htmlTrecho(0, 0, 0, 5, 5), "");
+}
+
+} // namespace
