@@ -1,0 +1,88 @@
+#include "engine/biblia.h"
+#include "engine/funclib.h"
+#include "engine/korim_plugin_server.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A host that the scan never asks anything, since no request is pending.
+class AnfitriaoOcioso : public AnfitriaoPlugins {
+public:
+    const Biblia& biblia() const override { return biblia_; }
+    bool livroAbertoVisivel() const override { return true; }
+    int livroAtual() const override { return 0; }
+    int paginaAtual() const override { return 0; }
+    Funclib::ListaDeLinhas referenciasDaColuna(int) const override { return {}; }
+    void fecharJanelasDeFerramentas() override {}
+    bool capaExiste() const override { return false; }
+    void abrirLivro() override {}
+    void virarPagina(int, int, const std::string&) override {}
+    void destacarTexto(const std::string&, Funclib::Cor) override {}
+
+private:
+    Biblia biblia_;
+};
+
+// A temporary program folder with complete plug-ins whose work folders hold the
+// leftovers of earlier exchanges but no request.
+class PastaComPlugins {
+public:
+    explicit PastaComPlugins(int quantidade) {
+        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
+        if (::mkdtemp(modelo.data()))
+            caminho_ = modelo;
+        for (int i = 0; i < quantidade; ++i)
+            criarPlugin(caminho_ + "/dados/plugins/plugin" + std::to_string(i));
+    }
+    ~PastaComPlugins() {
+        std::error_code erro;
+        fs::remove_all(caminho_, erro);
+    }
+    PastaComPlugins(const PastaComPlugins&) = delete;
+    PastaComPlugins& operator=(const PastaComPlugins&) = delete;
+
+    const std::string& caminho() const { return caminho_; }
+
+private:
+    static void criarPlugin(const std::string& pasta) {
+        Funclib::criarPastas(pasta + "/work");
+        Funclib::criarPastas(pasta + "/conf");
+        Funclib::gravarLinha("[NAME]Plug-in", pasta + "/conf/info.txt");
+        Funclib::gravarLinha("logo", pasta + "/conf/logo.jpg");
+        Funclib::gravarLinha("#!/bin/sh", pasta + "/programa.exe");
+        Funclib::gravarLinha("", pasta + "/korimisrunning.flg");
+        Funclib::gravarLinha("", pasta + "/work/wasexecuted.flg");
+        Funclib::gravarLinha("TRUE", pasta + "/work/a.res");
+        Funclib::gravarLinha("BOOLQUESTION", pasta + "/work/b.req.ok");
+    }
+
+    std::string caminho_;
+};
+
+// One poll of the host: list the plug-ins and look for requests in 20 work folders.
+void BM_ScanRequests20Plugins(benchmark::State& estado) {
+    constexpr int quantidade = 20;
+    const std::string anterior = Funclib::pastaDoPrograma();
+    PastaComPlugins pasta(quantidade);
+    Funclib::definirPastaDoProgramaParaTestes(pasta.caminho());
+    AnfitriaoOcioso anfitriao;
+    KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
+    Funclib::definirPastaDoProgramaParaTestes(anterior);
+    if (servidor.listPlugins().size() != quantidade)
+        estado.SkipWithError("the plug-in folders could not be made");
+    for (auto _ : estado)
+        servidor.scanRequests();
+}
+BENCHMARK(BM_ScanRequests20Plugins)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
