@@ -14,7 +14,8 @@ set(ARQUIVOS_DO_LEITOR
     "^notas/"
     "^capas/capa_atual\\.bbl$"
     "^musicas/cfgmusica\\.bbl$"
-    "^plugins/[^/]+/(conf|work)/"
+    "^plugins/[^/]+/conf/[^/]+\\.flg$"
+    "^plugins/[^/]+/work/"
 )
 
 function(do_leitor caminho resultado)

@@ -25,6 +25,11 @@ done
 printf 'nota' >"$tmp/korim/dados/notas/12_esq.bbl"
 printf 'estragado' >"$tmp/korim/dados/snd/flip1.wav"
 printf 'estragado' >"$tmp/korim/dados/linguagens/Portugues/livros.bbl"
+plugin="$(ls "$raiz/dados/plugins" | grep -v '^\.' | head -n 1)"
+if [ -n "$plugin" ]; then
+    printf 'ativo' >"$tmp/korim/dados/plugins/$plugin/conf/isactive.flg"
+    printf 'estragado' >"$tmp/korim/dados/plugins/$plugin/conf/info.txt"
+fi
 
 montar
 for f in fontes.bbl cfg/showdesktop_flag.bbl marcador.bbl ultimos_versiculos_acessados.bbl \
@@ -35,4 +40,9 @@ done
 cmp -s "$raiz/dados/snd/flip1.wav" "$tmp/korim/dados/snd/flip1.wav" || falha "a shipped sound was not refreshed"
 cmp -s "$raiz/dados/linguagens/Portugues/livros.bbl" "$tmp/korim/dados/linguagens/Portugues/livros.bbl" ||
     falha "a shipped language file was not refreshed"
+if [ -n "$plugin" ]; then
+    [ "$(cat "$tmp/korim/dados/plugins/$plugin/conf/isactive.flg")" = ativo ] || falha "a plug-in flag was lost"
+    cmp -s "$raiz/dados/plugins/$plugin/conf/info.txt" "$tmp/korim/dados/plugins/$plugin/conf/info.txt" ||
+        falha "a shipped plug-in descriptor was not refreshed"
+fi
 echo "program folder layout: ok"
