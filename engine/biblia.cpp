@@ -29,6 +29,7 @@ Biblia::Carga Biblia::falhar(Carga motivo, const std::string& arquivo) {
 }
 
 Biblia::Carga Biblia::carregar(const std::string& pasta) {
+    indicePesquisa_.reset();
     const std::string arquivo = pasta + "/bible.bbl";
     const auto conteudo = Funclib::lerArquivo(arquivo);
     if (!conteudo)

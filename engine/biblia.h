@@ -2,9 +2,14 @@
 
 #include "engine/biblia_tools.h"
 #include "engine/lista_versiculos.h"
+#include "engine/resultado_pesquisa.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <string_view>
+
+class IndicePesquisa;
 
 // One loaded translation: its description lines, the passage composer and the verse table.
 class Biblia {
@@ -33,8 +38,23 @@ public:
     int qtdVersiculosDoLivro(int livro) const;
     int inicioDoNovoTestamento() const;
 
+    // The six searches over the table indexes [de, ate), hits in table order, each verse
+    // once. A term is cut at 255 characters (so a flexible search has at most 128 words);
+    // an empty term finds nothing.
+    ResultadoPesquisa pesquisarExata(std::string_view termo, int de, int ate) const;
+    ResultadoPesquisa pesquisarExataSemCaixa(std::string_view termo, int de, int ate) const;
+    ResultadoPesquisa pesquisarPalavraInteira(std::string_view termo, int de, int ate) const;
+    ResultadoPesquisa pesquisarPalavraInteiraSemCaixa(std::string_view termo, int de,
+                                                      int ate) const;
+    ResultadoPesquisa pesquisarTodasAsPalavras(std::string_view termo, int de, int ate) const;
+    ResultadoPesquisa pesquisarQualquerPalavra(std::string_view termo, int de, int ate) const;
+
 private:
     Carga falhar(Carga motivo, const std::string& arquivo);
+    // Built at the first search after a load, so that loading stays quick. Searches run
+    // on the main thread only, like everything else that reads the open book.
+    const IndicePesquisa& indicePesquisa() const;
 
     std::string mensagemDeErro_;
+    mutable std::shared_ptr<const IndicePesquisa> indicePesquisa_;
 };
