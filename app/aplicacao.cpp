@@ -1,12 +1,10 @@
 #include "app/aplicacao.h"
 
 #include "desktop/desktop.h"
-#include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
-#include "reading/pag_aberta.h"
 #include "tools/dialog.h"
+#include "tools/dica_do_dia.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -42,16 +40,13 @@ bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
 int executarKorim(KorimApplication& app) {
     try {
         Tfr_KORIMdesktop desktop;
-        Tfr_aberta aberta;
-        if (!aberta.traducaoCarregada())
+        if (!desktop.criarAberta())
             return 1;
+        TDicaDoDia dicaDoDia;
+        desktop.definirDicaDoDia(&dicaDoDia);
         TDialog001 dialogo;
         plataforma::definirTempoDasDicas(app, tempoDasDicas);
-        const TLinguagemInterface lingua;
-        aplicadores::aplicarAberta(lingua, aberta);
-        desktop.definirAberta(&aberta);
         desktop.show();
-        desktop.abrirLivro();
         return app.exec();
     } catch (const std::exception& e) {
         mostrarExcecao(e.what());

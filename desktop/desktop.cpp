@@ -1,55 +1,547 @@
 #include "desktop/desktop.h"
 
+#include "desktop/capa.h"
+#include "engine/bandeiras.h"
+#include "language/aplicadores.h"
+#include "language/idioma.h"
+#include "platform/controles.h"
+#include "platform/imagens.h"
+#include "platform/janelas.h"
 #include "platform/som.h"
 #include "reading/pag_aberta.h"
+#include "tools/dica_do_dia.h"
+#include "tools/dicas_rapidas.h"
+#include "tools/sobre.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolButton>
+#include <ctime>
+
+using plataforma::criarControle;
 
 namespace {
 
 constexpr int intervaloDoDespachante = 5;
+constexpr int intervaloDoPortaVersiculos = 20;
+constexpr QSize tamanhoDeProjeto(798, 568);
+constexpr int alturaDaBarra = 37;
+constexpr int topoDaBarraMostrada = -10;
+constexpr int topoDaBarraRecolhida = -35;
+constexpr int alturaDaBarraDeTarefas = 33;
+constexpr int tamanhoDoBotao = 28;
+// The open book stands this much higher than the cover it replaces.
+constexpr int elevacaoDoLivro = 6;
+
+QToolButton* criarBotaoDeFerramenta(QWidget* pai, const char* nome, const char* icone,
+                                    int posicao) {
+    auto* bt = criarControle<QToolButton>(pai, nome);
+    bt->setIcon(plataforma::icone(QString::fromLatin1(icone)));
+    bt->setIconSize(QSize(22, 22));
+    bt->setAutoRaise(true);
+    bt->setFocusPolicy(Qt::NoFocus);
+    bt->setGeometry(6 + posicao * (tamanhoDoBotao + 2), 11, tamanhoDoBotao, 24);
+    return bt;
+}
+
+QToolButton* criarBotaoDeJanela(QWidget* pai, const char* nome, const QString& legenda,
+                                int largura) {
+    auto* bt = criarControle<QToolButton>(pai, nome);
+    bt->setText(legenda);
+    bt->setAutoRaise(true);
+    bt->setFocusPolicy(Qt::NoFocus);
+    bt->setGeometry(0, 12, largura, 22);
+    bt->setStyleSheet(QStringLiteral("QToolButton { color: black; font-weight: bold; }"));
+    return bt;
+}
 
 } // namespace
 
-Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai) : QMainWindow(pai) {
+Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
+    : QWidget(pai, Qt::Window), gerador_(static_cast<std::uint32_t>(std::time(nullptr))) {
     setObjectName(QStringLiteral("fr_KORIMdesktop"));
-    resize(800, 600);
+    setWindowTitle(QStringLiteral("KORIM"));
+    setWindowIcon(plataforma::icone(QStringLiteral("korim")));
+    resize(tamanhoDeProjeto);
+    setAutoFillBackground(true);
+
+    img_fundo = criarControle<QLabel>(this, "img_fundo");
+    img_fundo->hide();
+    criarBarra();
+    criarBotoesDeJanela();
+    criarSeta();
+    menu_plugin = criarControle<QGroupBox>(this, "menu_plugin");
+    menu_plugin->setGeometry(0, topoDaBarraMostrada + alturaDaBarra - 3, 168, 479);
+    menu_plugin->hide();
+    criarMenus();
+    aplicarCor(cor_);
+    criarTemporizadores();
+}
+
+Tfr_KORIMdesktop::~Tfr_KORIMdesktop() = default;
+
+void Tfr_KORIMdesktop::criarBarra() {
+    menu_superior = criarControle<QGroupBox>(this, "menu_superior");
+    menu_superior->setGeometry(0, topoDaBarraMostrada, 928, alturaDaBarra);
+    menu_superior->setStyleSheet(QStringLiteral(
+        "QGroupBox#menu_superior { background: #ece9d8; border: 1px solid #8a8a8a; margin: 0; }"));
+    menu_superior->installEventFilter(this);
+    QWidget* barra = menu_superior;
+    bt_dicas_rapidas = criarBotaoDeFerramenta(barra, "bt_dicas_rapidas", "dicas_rapidas", 0);
+    bt_dica_do_dia = criarBotaoDeFerramenta(barra, "bt_dica_do_dia", "dica_do_dia", 1);
+    bt_idioma = criarBotaoDeFerramenta(barra, "bt_idioma", "idioma", 2);
+    bt_backup = criarBotaoDeFerramenta(barra, "bt_backup", "backup", 3);
+    bt_cor_do_fundo = criarBotaoDeFerramenta(barra, "bt_cor_do_fundo", "cor_do_fundo", 4);
+    bt_imagem_de_fundo = criarBotaoDeFerramenta(barra, "bt_imagem_de_fundo", "imagem_de_fundo", 5);
+    bt_fundo_musical = criarBotaoDeFerramenta(barra, "bt_fundo_musical", "fundo_musical", 6);
+    bt_skin = criarBotaoDeFerramenta(barra, "bt_skin", "capa", 7);
+    bt_bloco_de_notas = criarBotaoDeFerramenta(barra, "bt_bloco_de_notas", "bloco_de_notas", 8);
+    bt_historico_ultimas_acoes =
+        criarBotaoDeFerramenta(barra, "bt_historico_ultimas_acoes", "historico", 9);
+    bt_porta_versiculos =
+        criarBotaoDeFerramenta(barra, "bt_porta_versiculos", "porta_versiculos", 10);
+    bt_pag_aleatoria = criarBotaoDeFerramenta(barra, "bt_pag_aleatoria", "pag_aleatoria", 11);
+    bt_indice_digital = criarBotaoDeFerramenta(barra, "bt_indice_digital", "indice_digital", 12);
+
+    relogio = criarControle<QLabel>(barra, "relogio");
+    relogio->setText(QStringLiteral("00:00:00"));
+    relogio->setGeometry(6 + 13 * (tamanhoDoBotao + 2) + 10, 13, 90, 20);
+    relogio->setStyleSheet(QStringLiteral("font-weight: bold;"));
+
+    connect(bt_dicas_rapidas, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_dicas_rapidasClick);
+    connect(bt_dica_do_dia, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_dica_do_diaClick);
+    connect(bt_idioma, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_idiomaClick);
+    connect(bt_skin, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_skinClick);
+    connect(bt_pag_aleatoria, &QToolButton::clicked, this, [this] { comandoPendente = 1; });
+    connect(bt_indice_digital, &QToolButton::clicked, this, [this] { comandoPendente = 2; });
+}
+
+void Tfr_KORIMdesktop::criarBotoesDeJanela() {
+    QWidget* barra = menu_superior;
+    bt_esconderDesktop =
+        criarBotaoDeJanela(barra, "bt_esconderDesktop", QStringLiteral("nodsk"), 40);
+    bt_trayIcon = criarBotaoDeJanela(barra, "bt_trayIcon", QStringLiteral("  ."), 22);
+    bt_minimizar = criarBotaoDeJanela(barra, "bt_minimizar", QStringLiteral("_"), 22);
+    bt_maximizar_restaurar =
+        criarBotaoDeJanela(barra, "bt_maximizar_restaurar", QStringLiteral("[   ]"), 30);
+    bt_fechar = criarBotaoDeJanela(barra, "bt_fechar", QStringLiteral("X"), 22);
+    for (QToolButton* bt :
+         {bt_esconderDesktop, bt_trayIcon, bt_minimizar, bt_maximizar_restaurar, bt_fechar})
+        bt->installEventFilter(this);
+    connect(bt_esconderDesktop, &QToolButton::clicked, this, &Tfr_KORIMdesktop::esconderDesktop);
+    connect(bt_trayIcon, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_trayIconClick);
+    connect(bt_minimizar, &QToolButton::clicked, this, &Tfr_KORIMdesktop::minimizarAplicacao);
+    connect(bt_maximizar_restaurar, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_maximizar_restaurarClick);
+    connect(bt_fechar, &QToolButton::clicked, this, &Tfr_KORIMdesktop::sair);
+}
+
+void Tfr_KORIMdesktop::criarSeta() {
+    gb_click = criarControle<QGroupBox>(this, "gb_click");
+    gb_click->setGeometry(0, topoDaBarraMostrada + alturaDaBarra - 10, 20, 22);
+    gb_click->setStyleSheet(QStringLiteral("QGroupBox#gb_click { border: none; margin: 0; }"));
+    click = criarControle<QToolButton>(gb_click, "click");
+    click->setArrowType(Qt::UpArrow);
+    click->setGeometry(2, 10, 16, 12);
+    click->setFocusPolicy(Qt::NoFocus);
+    connect(click, &QToolButton::clicked, this, &Tfr_KORIMdesktop::clickClick);
+}
+
+void Tfr_KORIMdesktop::criarMenus() {
+    pop_cor_fundo = new QMenu(this);
+    pop_cor_fundo->setObjectName(QStringLiteral("pop_cor_fundo"));
+    menu_cor_do_fundo__escolher_cor = pop_cor_fundo->addAction(QString());
+    menu_cor_do_fundo__cor_aleatoria = pop_cor_fundo->addAction(QString());
+    menu_cor_do_fundo__cor_pela_capa = pop_cor_fundo->addAction(QString());
+    connect(menu_cor_do_fundo__escolher_cor, &QAction::triggered, this,
+            &Tfr_KORIMdesktop::menu_cor_do_fundo__escolher_corClick);
+    connect(menu_cor_do_fundo__cor_aleatoria, &QAction::triggered, this,
+            &Tfr_KORIMdesktop::menu_cor_do_fundo__cor_aleatoriaClick);
+    connect(menu_cor_do_fundo__cor_pela_capa, &QAction::triggered, this,
+            &Tfr_KORIMdesktop::menu_cor_do_fundo__cor_pela_capaClick);
+    connect(bt_cor_do_fundo, &QToolButton::clicked, this,
+            [this] { pop_cor_fundo->popup(QCursor::pos()); });
+
+    pop_imagem_de_fundo = new QMenu(this);
+    pop_imagem_de_fundo->setObjectName(QStringLiteral("pop_imagem_de_fundo"));
+    it_abrir_imagem_de_fundo = pop_imagem_de_fundo->addAction(QString());
+    pop_imagem_de_fundo->addSeparator();
+    it_img_fundo_centralizado = pop_imagem_de_fundo->addAction(QString());
+    it_img_fundoLadoalado1 = pop_imagem_de_fundo->addAction(QString());
+    it_img_fundo_Expandido1 = pop_imagem_de_fundo->addAction(QString());
+    pop_imagem_de_fundo->addSeparator();
+    it_img_fundo_Limpar1 = pop_imagem_de_fundo->addAction(QString());
+    connect(it_abrir_imagem_de_fundo, &QAction::triggered, this,
+            &Tfr_KORIMdesktop::it_abrir_imagem_de_fundoClick);
+    for (auto [item, posicao] :
+         {std::pair{it_img_fundo_centralizado, 2}, std::pair{it_img_fundoLadoalado1, 3},
+          std::pair{it_img_fundo_Expandido1, 4}}) {
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, n = posicao] { aplicarPapelDeParede(n); });
+    }
+    connect(it_img_fundo_Limpar1, &QAction::triggered, this,
+            &Tfr_KORIMdesktop::it_img_fundo_Limpar1Click);
+    connect(bt_imagem_de_fundo, &QToolButton::clicked, this,
+            [this] { pop_imagem_de_fundo->popup(QCursor::pos()); });
+
+    popTray = new QMenu(this);
+    popTray->setObjectName(QStringLiteral("popTray"));
+    MenuItem1 = popTray->addAction(QString());
+    popTray->addSeparator();
+    MenuItem3 = popTray->addAction(QString());
+    connect(MenuItem1, &QAction::triggered, this, &Tfr_KORIMdesktop::restaurarDaBandeja);
+    connect(MenuItem3, &QAction::triggered, this, &Tfr_KORIMdesktop::sair);
+}
+
+void Tfr_KORIMdesktop::criarTemporizadores() {
     timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("timer"));
     timer->setInterval(intervaloDoDespachante);
     connect(timer, &QTimer::timeout, this, &Tfr_KORIMdesktop::timerTimer);
+    timer_porta_versiculos = new QTimer(this);
+    timer_porta_versiculos->setObjectName(QStringLiteral("timer_porta_versiculos"));
+    timer_porta_versiculos->setInterval(intervaloDoPortaVersiculos);
+    connect(timer_porta_versiculos, &QTimer::timeout, this,
+            &Tfr_KORIMdesktop::timer_porta_versiculosTimer);
     timer->start();
+}
+
+bool Tfr_KORIMdesktop::criarAberta() {
+    aberta_ = std::make_unique<Tfr_aberta>();
+    if (aberta_->traducaoCarregada())
+        return true;
+    aberta_.reset();
+    return false;
+}
+
+// ---- First paint ----
+
+void Tfr_KORIMdesktop::paintEvent(QPaintEvent* evento) {
+    QWidget::paintEvent(evento);
+    // The sequence changes the window's frame, which must not happen while it paints.
+    if (primeiraPintura)
+        QTimer::singleShot(0, this, &Tfr_KORIMdesktop::executarPrimeiraPintura);
+}
+
+void Tfr_KORIMdesktop::executarPrimeiraPintura() {
+    if (!primeiraPintura)
+        return;
+    primeiraPintura = false;
+    timer_porta_versiculos->start();
+    arrumarBotoes();
+    bt_maximizar_restaurarClick();
+    if (!bandeiras::mostrarDesktop())
+        esconderDesktop();
+    aplicadores::aplicarTudo(lingua_, *this);
+    criarCapa();
+    fechando = false;
+}
+
+void Tfr_KORIMdesktop::timer_porta_versiculosTimer() {
+    timer_porta_versiculos->stop();
+}
+
+// ---- Cover and book ----
+
+QRect Tfr_KORIMdesktop::areaDaTela() const {
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    return tela ? tela->geometry() : QRect(QPoint(), size());
+}
+
+bool Tfr_KORIMdesktop::livroVisivel() const {
+    return aberta_ && aberta_->isVisible();
+}
+
+void Tfr_KORIMdesktop::criarCapa() {
+    if (capa_)
+        return;
+    capa_ = std::make_unique<Tfr_capa>();
+    if (!isVisible()) {
+        capa_->bt_verDesktop->show();
+        capa_->bt_sobre->move(capa_->bt_verDesktop->x() - capa_->bt_sobre->width(),
+                              capa_->bt_sobre->y());
+    }
+    aplicadores::aplicarCapa(lingua_, *capa_);
+    carregarFundo();
+    carregarCapa();
+    if (capa_)
+        capa_->show();
+}
+
+void Tfr_KORIMdesktop::destruirCapa() {
+    capa_.reset();
+}
+
+void Tfr_KORIMdesktop::centralizarCapa() {
+    if (!capa_)
+        criarCapa();
+    if (!capa_)
+        return;
+    capa_->move(width() / 2 + x() - capa_->width() / 2, height() / 2 + y() - capa_->height() / 2);
 }
 
 void Tfr_KORIMdesktop::abrirLivro() {
     if (!aberta_)
         return;
+    std::optional<QRect> lugarDaCapa;
+    if (capa_) {
+        lugarDaCapa = capa_->geometry();
+        destruirCapa();
+    }
     aberta_->show();
+    // The book takes its final size when first shown, so it is placed afterwards.
+    if (lugarDaCapa)
+        aberta_->move(lugarDaCapa->x() + lugarDaCapa->width() / 2 - aberta_->width() / 2,
+                      lugarDaCapa->y() - elevacaoDoLivro);
     aberta_->raise();
     aberta_->activateWindow();
 }
 
 void Tfr_KORIMdesktop::fecharLivro() {
-    if (!aberta_)
-        return;
-    aberta_->hide();
+    if (aberta_) {
+        aberta_->esconder_indice();
+        aberta_->hide();
+    }
     plataforma::tocarSom("dados/snd/fechar_capa.wav");
+    criarCapa();
+    centralizarCapa();
 }
 
-void Tfr_KORIMdesktop::timerTimer() {
-    if (!aberta_)
+void Tfr_KORIMdesktop::mostrarDesktop() {
+    destruirCapa();
+    if (aberta_)
+        aberta_->bt_verDesktop->hide();
+    show();
+    if (livroVisivel()) {
+        aberta_->show();
+        aberta_->raise();
+        aberta_->activateWindow();
+    } else {
+        criarCapa();
+        centralizarCapa();
+    }
+    bandeiras::gravarMostrarDesktop(true);
+}
+
+void Tfr_KORIMdesktop::esconderDesktop() {
+    if (capa_) {
+        if (aberta_)
+            aberta_->hide();
+        capa_->bt_verDesktop->show();
+        capa_->bt_sobre->move(capa_->bt_verDesktop->x() - capa_->bt_sobre->width(),
+                              capa_->bt_sobre->y());
+    }
+    if (aberta_)
+        aberta_->bt_verDesktop->show();
+    hide();
+    bandeiras::gravarMostrarDesktop(false);
+}
+
+void Tfr_KORIMdesktop::mostrarSobre() {
+    Tfr_sobre sobre(this);
+    aplicadores::aplicarSobre(lingua_, sobre);
+    sobre_ = &sobre;
+    sobre.exec();
+    sobre_ = nullptr;
+}
+
+void Tfr_KORIMdesktop::sair() {
+    fechando = true;
+    timer->stop();
+    try {
+        QApplication::exit(0);
+    } catch (...) {
+        // Whatever fails while the program ends is of no concern any more.
+    }
+}
+
+void Tfr_KORIMdesktop::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    sair();
+}
+
+// ---- Window buttons ----
+
+void Tfr_KORIMdesktop::arrumarBotoes() {
+    const int w = width();
+    menu_superior->resize(w, menu_superior->height());
+    bt_fechar->move(w - 30, bt_fechar->y());
+    bt_maximizar_restaurar->move(w - bt_fechar->width() - 30, bt_maximizar_restaurar->y());
+    bt_minimizar->move(w - bt_maximizar_restaurar->width() - bt_fechar->width() - 31,
+                       bt_minimizar->y());
+    bt_trayIcon->move(w - bt_fechar->width() - bt_maximizar_restaurar->width() -
+                          bt_minimizar->width() - 31,
+                      bt_trayIcon->y());
+    bt_esconderDesktop->move(w - bt_fechar->width() - bt_maximizar_restaurar->width() -
+                                 bt_minimizar->width() - bt_trayIcon->width() - 31,
+                             bt_esconderDesktop->y());
+    gb_click->move(bt_fechar->x() + 9, gb_click->y());
+}
+
+void Tfr_KORIMdesktop::mostrarSemBordas(bool semBordas) {
+    const bool visivel = isVisible();
+    setWindowFlag(Qt::FramelessWindowHint, semBordas);
+    // Changing the frame hides the window; it comes back only if it was shown.
+    if (visivel)
+        show();
+}
+
+void Tfr_KORIMdesktop::bt_maximizar_restaurarClick() {
+    if (maximizado) {
+        maximizado = false;
+        mostrarSemBordas(false);
+    } else {
+        maximizado = true;
+        const QRect tela = areaDaTela();
+        move(0, 0);
+        resize(tela.width(), tela.height() - alturaDaBarraDeTarefas);
+        mostrarSemBordas(true);
+    }
+    arrumarBotoes();
+    if (!livroVisivel())
+        centralizarCapa();
+}
+
+void Tfr_KORIMdesktop::clickClick() {
+    const int alturaBarra = menu_superior->height();
+    if (click->arrowType() == Qt::DownArrow) {
+        menu_superior->move(menu_superior->x(), topoDaBarraMostrada);
+        click->setArrowType(Qt::UpArrow);
+        gb_click->move(gb_click->x(), topoDaBarraMostrada + alturaBarra - 10);
+        menu_plugin->move(menu_plugin->x(), topoDaBarraMostrada + alturaBarra - 3);
+    } else {
+        menu_superior->move(menu_superior->x(), topoDaBarraRecolhida);
+        click->setArrowType(Qt::DownArrow);
+        gb_click->move(gb_click->x(), -10);
+        menu_plugin->move(menu_plugin->x(), topoDaBarraRecolhida + 30);
+    }
+    const QString dica = click->toolTip();
+    click->setToolTip(dicaAlternativa);
+    dicaAlternativa = dica;
+}
+
+void Tfr_KORIMdesktop::minimizarAplicacao() {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->isVisible())
+            janela->showMinimized();
+}
+
+void Tfr_KORIMdesktop::bt_trayIconClick() {
+    minimizarAplicacao();
+    // Without a notification area the button only minimises.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
-    const auto pedido = aberta_->pedido_ao_desktop[0];
-    aberta_->pedido_ao_desktop[0] = 0;
-    switch (pedido) {
-    case 1:
-        fecharLivro();
+    plataforma::esconderAplicacao();
+    trayIcon = new QSystemTrayIcon(windowIcon(), this);
+    trayIcon->setToolTip(QStringLiteral("Korim"));
+    trayIcon->setContextMenu(popTray);
+    connect(trayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason motivo) {
+                if (motivo == QSystemTrayIcon::DoubleClick)
+                    restaurarDaBandeja();
+            });
+    trayIcon->show();
+}
+
+void Tfr_KORIMdesktop::restaurarDaBandeja() {
+    if (trayIcon) {
+        trayIcon->hide();
+        trayIcon->deleteLater();
+        trayIcon = nullptr;
+    }
+    plataforma::mostrarAplicacao();
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela->isMinimized())
+            janela->showNormal();
+}
+
+void Tfr_KORIMdesktop::destacarBotaoDeJanela(QToolButton* sobOPonteiro) {
+    for (QToolButton* bt :
+         {bt_esconderDesktop, bt_trayIcon, bt_minimizar, bt_maximizar_restaurar, bt_fechar}) {
+        const char* cor = bt == sobOPonteiro ? "blue" : "black";
+        bt->setStyleSheet(QStringLiteral("QToolButton { color: ") + QString::fromLatin1(cor) +
+                          QStringLiteral("; font-weight: bold; }"));
+    }
+}
+
+bool Tfr_KORIMdesktop::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == menu_superior)
+        arrastarPelaBarra(evento);
+    else if (evento->type() == QEvent::Enter)
+        if (auto* bt = qobject_cast<QToolButton*>(alvo))
+            destacarBotaoDeJanela(bt);
+    return QWidget::eventFilter(alvo, evento);
+}
+
+void Tfr_KORIMdesktop::arrastarPelaBarra(QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        arrastando = true;
+        arrasteX = ponto.x();
+        arrasteY = ponto.y();
         break;
-    case 4:
-        showNormal();
-        raise();
+    }
+    case QEvent::MouseMove:
+        if (arrastando) {
+            const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+            move(x() + ponto.x() - arrasteX, y() + ponto.y() - arrasteY);
+            if (!livroVisivel())
+                centralizarCapa();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        arrastando = false;
         break;
     default:
         break;
+    }
+}
+
+// ---- Tool bar ----
+
+void Tfr_KORIMdesktop::bt_dicas_rapidasClick() {
+    if (!livroVisivel() && !capa_)
+        criarCapa();
+    const bool abrir = mostrarDicasRapidas(true) != 0;
+    if (abrir && !livroVisivel() && capa_)
+        capa_->comandoPendente = 1;
+}
+
+void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
+    if (dicaDoDia_)
+        dicaDoDia_->exec();
+}
+
+void Tfr_KORIMdesktop::bt_idiomaClick() {
+    Tfr_idioma idioma(this);
+    aplicadores::aplicarIdioma(lingua_, idioma);
+    idioma.exec();
+    depoisDoIdioma(idioma.linguagemMudou, idioma.novaLinguagem, idioma.traducaoMudou);
+}
+
+void Tfr_KORIMdesktop::depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem,
+                                      bool traducaoMudou) {
+    if (linguagemMudou)
+        lingua_.definirLinguagem(novaLinguagem);
+    if (traducaoMudou) {
+        if (!criarAberta()) {
+            sair();
+            return;
+        }
+        aplicadores::aplicarTudo(lingua_, *this);
+        fecharLivro();
+    } else if (linguagemMudou) {
+        aplicadores::aplicarTudo(lingua_, *this);
     }
 }

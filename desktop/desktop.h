@@ -1,27 +1,208 @@
 #pragma once
 
-#include <QMainWindow>
+#include "desktop/pedido_de_versiculo.h"
+#include "engine/aparencia.h"
+#include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
 
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
 class QTimer;
+class QToolButton;
+class TDicaDoDia;
 class Tfr_aberta;
+class Tfr_capa;
+class Tfr_sobre;
 
-// The main window: it frames the book and every tool, and carries out the requests
-// the tool windows leave for it.
-class Tfr_KORIMdesktop : public QMainWindow {
+// The main window: it fills the screen behind the other windows, carries the tool bar
+// that opens every tool, owns the open book and the closed book's cover, and carries
+// out, in its fast timer, the requests the other windows leave for it.
+// Its member functions are spread over desktop.cpp (creation, first paint, book and
+// window actions, tool bar), desktop_aparencia.cpp (colour, wallpaper, cover picture)
+// and desktop_despachante.cpp (the timer's tick).
+class Tfr_KORIMdesktop : public QWidget {
     Q_OBJECT
 
 public:
     explicit Tfr_KORIMdesktop(QWidget* pai = nullptr);
+    ~Tfr_KORIMdesktop() override;
 
-    void definirAberta(Tfr_aberta* aberta) { aberta_ = aberta; }
+    // ---- The windows it works with ----
+    // Creates the open book, which loads the current translation; false when that
+    // failed (the reason has been shown) and the program must end.
+    bool criarAberta();
+    Tfr_aberta* aberta() const { return aberta_.get(); }
+    Tfr_capa* capa() const { return capa_.get(); }
+    TDicaDoDia* dicaDoDia() const { return dicaDoDia_; }
+    void definirDicaDoDia(TDicaDoDia* dica) { dicaDoDia_ = dica; }
+    // The about box while it is open.
+    Tfr_sobre* sobre() const { return sobre_; }
+    // Where the verse history leaves the verse to open the book at.
+    void definirPedidoDoHistorico(PedidoDeVersiculo* pedido) { pedidoDoHistorico_ = pedido; }
+    TLinguagemInterface& lingua() { return lingua_; }
+
+    // ---- Actions ----
+    void criarCapa();
+    void centralizarCapa();
     void abrirLivro();
     void fecharLivro();
+    void mostrarDesktop();
+    void esconderDesktop();
+    void arrumarBotoes();
+    void mostrarSobre();
+    void sair();
 
-    QTimer* timer;
+    // The sequence of the first paint; runs once.
+    void executarPrimeiraPintura();
 
-private:
-    // One tick of the dispatcher: every request is cleared before its action runs.
+    // ---- Tool bar and window buttons ----
+    void bt_maximizar_restaurarClick();
+    void clickClick();
+    void bt_trayIconClick();
+    void restaurarDaBandeja();
+    void bt_dicas_rapidasClick();
+    void bt_dica_do_diaClick();
+    void bt_idiomaClick();
+
+    // ---- Appearance ----
+    void carregarFundo();
+    void gravarCor(Funclib::Cor cor);
+    void aplicarPapelDeParede(int n);
+    void carregarCapa();
+    void menu_cor_do_fundo__escolher_corClick();
+    void menu_cor_do_fundo__cor_aleatoriaClick();
+    void menu_cor_do_fundo__cor_pela_capaClick();
+    void it_abrir_imagem_de_fundoClick();
+    void it_img_fundo_Limpar1Click();
+    void bt_skinClick();
+    Funclib::Cor corDoFundo() const { return cor_; }
+
+    // ---- Dispatcher ----
     void timerTimer();
 
-    Tfr_aberta* aberta_ = nullptr;
+    // ---- State ----
+    bool fechando = false;
+    std::uint8_t comandoPendente = 0;
+    bool primeiraPintura = true;
+    bool primeiroTique = true;
+    bool maximizado = false;
+    int contadorRelogio = 60;
+    bool arrastando = false;
+    int arrasteX = 0;
+    int arrasteY = 0;
+    QString dicaAlternativa;
+    // Set while a picture chooser is open; the verse holder postpones its display.
+    bool ocupado = false;
+    // The cover picture chooser's filter and title, from the language file of dialogs.
+    struct DialogoDeFigura {
+        QString filtro;
+        QString titulo;
+    } AbrirFiguraDialog;
+
+    // ---- Controls ----
+    QGroupBox* menu_superior;
+    QToolButton* bt_dicas_rapidas;
+    QToolButton* bt_dica_do_dia;
+    QToolButton* bt_idioma;
+    QToolButton* bt_backup;
+    QToolButton* bt_cor_do_fundo;
+    QToolButton* bt_imagem_de_fundo;
+    QToolButton* bt_fundo_musical;
+    QToolButton* bt_skin;
+    QToolButton* bt_bloco_de_notas;
+    QToolButton* bt_historico_ultimas_acoes;
+    QToolButton* bt_porta_versiculos;
+    QToolButton* bt_pag_aleatoria;
+    QToolButton* bt_indice_digital;
+    QToolButton* bt_esconderDesktop;
+    QToolButton* bt_trayIcon;
+    QToolButton* bt_minimizar;
+    QToolButton* bt_maximizar_restaurar;
+    QToolButton* bt_fechar;
+    QLabel* relogio;
+    QGroupBox* gb_click;
+    QToolButton* click;
+    QGroupBox* menu_plugin;
+    QLabel* img_fundo;
+    QTimer* timer;
+    QTimer* timer_porta_versiculos;
+    QMenu* pop_cor_fundo;
+    QAction* menu_cor_do_fundo__escolher_cor;
+    QAction* menu_cor_do_fundo__cor_aleatoria;
+    QAction* menu_cor_do_fundo__cor_pela_capa;
+    QMenu* pop_imagem_de_fundo;
+    QAction* it_abrir_imagem_de_fundo;
+    QAction* it_img_fundo_centralizado;
+    QAction* it_img_fundoLadoalado1;
+    QAction* it_img_fundo_Expandido1;
+    QAction* it_img_fundo_Limpar1;
+    QMenu* popTray;
+    QAction* MenuItem1;
+    QAction* MenuItem3;
+    QSystemTrayIcon* trayIcon = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    // Creation, one group of controls each.
+    void criarBarra();
+    void criarBotoesDeJanela();
+    void criarSeta();
+    void criarMenus();
+    void criarTemporizadores();
+
+    void arrastarPelaBarra(QEvent* evento);
+    void destacarBotaoDeJanela(QToolButton* sobOPonteiro);
+    void timer_porta_versiculosTimer();
+    bool livroVisivel() const;
+    QRect areaDaTela() const;
+    void destruirCapa();
+    void mostrarSemBordas(bool semBordas);
+    void minimizarAplicacao();
+
+    // Appearance.
+    void aplicarCor(Funclib::Cor cor);
+    void trocarCor(Funclib::Cor cor);
+    int posicaoMarcada() const;
+    void marcarPosicao(int n);
+    void colocarPapelDeParede(const QPixmap& figura);
+    void colorirBotaoSobre();
+
+    // Runs an action that opens a modal window just after the current tick: a timer does
+    // not fire again while its own tick waits, and further ticks must keep running inside
+    // the modal window.
+    void foraDoTique(std::function<void()> acao);
+    // The tick's steps, in their order.
+    void primeiroTiqueDoTimer();
+    void atualizarRelogio();
+    void ajustarBorda();
+    void atenderDesktop();
+    void atenderCapa();
+    void atenderAberta();
+    void atenderSobre();
+    void atenderHistorico();
+    // Opens the book past its opening pages.
+    void abrirNaBiblia();
+    void depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem, bool traducaoMudou);
+
+    TLinguagemInterface lingua_;
+    std::unique_ptr<Tfr_aberta> aberta_;
+    std::unique_ptr<Tfr_capa> capa_;
+    TDicaDoDia* dicaDoDia_ = nullptr;
+    Tfr_sobre* sobre_ = nullptr;
+    PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;
+    Funclib::Cor cor_ = 0x808040;
+    aparencia::GeradorAleatorio gerador_;
 };

@@ -88,12 +88,14 @@ std::optional<Funclib::ListaDeLinhas> informacoes(const std::string& linguagem,
 Resultado gravarEscolha(const std::string& linguagem, const std::string& linguagemDaTraducao,
                         const std::string& versao) {
     Resultado r;
-    if (linguagem != linguagemAtual()) {
+    if (!linguagem.empty() && linguagem != linguagemAtual()) {
         Funclib::gravarLinha(linguagem, ponteiroDaLinguagem());
         r.novaLinguagem = linguagem;
         r.linguagemMudou = true;
     }
-    if (linguagemDaTraducao != linguagemDaTraducaoAtual() || versao != versaoAtual()) {
+    const bool escolhida = !linguagemDaTraducao.empty() && !versao.empty();
+    if (escolhida &&
+        (linguagemDaTraducao != linguagemDaTraducaoAtual() || versao != versaoAtual())) {
         Funclib::gravarDuasLinhas(linguagemDaTraducao, versao, ponteiroDaTraducao());
         r.traducaoMudou = true;
     }

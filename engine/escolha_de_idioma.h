@@ -37,7 +37,8 @@ struct Resultado {
     bool traducaoMudou = false;
 };
 
-// Writes the pointer files whose choice differs from what they hold, and only those.
+// Writes the pointer files whose choice differs from what they hold, and only those. An
+// empty choice (a list without a selection) keeps its file: a pointer never names nothing.
 Resultado gravarEscolha(const std::string& linguagem, const std::string& linguagemDaTraducao,
                         const std::string& versao);
 

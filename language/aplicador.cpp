@@ -1,17 +1,12 @@
 #include "language/aplicador.h"
 
+#include "platform/janelas.h"
 #include "platform/texto_qt.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace aplicador {
@@ -56,24 +51,7 @@ std::string linha(const Funclib::ListaDeLinhas& linhas, int numero) {
 }
 
 void definirLegenda(QObject* controle, const QString& texto) {
-    if (auto* botao = qobject_cast<QAbstractButton*>(controle))
-        botao->setText(texto);
-    else if (auto* rotulo = qobject_cast<QLabel*>(controle))
-        rotulo->setText(texto);
-    else if (auto* grupo = qobject_cast<QGroupBox*>(controle))
-        grupo->setTitle(texto);
-    else if (auto* edicao = qobject_cast<QLineEdit*>(controle))
-        edicao->setText(texto);
-    else if (auto* texto_rico = qobject_cast<QTextEdit*>(controle))
-        texto_rico->setPlainText(texto);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(controle))
-        memo->setPlainText(texto);
-    else if (auto* acao = qobject_cast<QAction*>(controle))
-        acao->setText(texto);
-    else if (auto* menu = qobject_cast<QMenu*>(controle))
-        menu->setTitle(texto);
-    else if (auto* janela = qobject_cast<QWidget*>(controle))
-        janela->setWindowTitle(texto);
+    plataforma::definirTexto(controle, texto);
 }
 
 void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribuicao> atribuicoes) {

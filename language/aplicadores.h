@@ -1,7 +1,13 @@
 #pragma once
 
+class TDicaDoDia;
 class TLinguagemInterface;
+class Tfr_KORIMdesktop;
 class Tfr_aberta;
+class Tfr_capa;
+class Tfr_dicas_rapidas;
+class Tfr_idioma;
+class Tfr_sobre;
 
 // The appliers of the interface-language files, one per file, each a list of
 // assignments of lines to the controls and text slots of its form.
@@ -17,5 +23,19 @@ void aplicarRotulosDaTraducao(Tfr_aberta& aberta);
 
 // Every applier of the open book, in the order of the desktop's full pass.
 void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+
+void aplicarDesktop(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop);
+// The cover picture chooser's filter and title.
+void aplicarDialogos(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop);
+void aplicarCapa(const TLinguagemInterface& lingua, Tfr_capa& capa);
+// The tip list is emptied before it is filled.
+void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& dica);
+void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& dicas);
+void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& sobre);
+void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
+
+// The desktop's full pass over every window that lives for the whole run, and the cover
+// when it exists; last, the open book's translation labels.
+void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop);
 
 } // namespace aplicadores

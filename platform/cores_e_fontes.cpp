@@ -65,6 +65,16 @@ Funclib::Fonte deQFont(const QFont& fonte, const QColor& cor) {
                           fonte.strikeOut()};
 }
 
+void aplicarFonte(const Funclib::Fonte& fonte, QTextCharFormat& atributos) {
+    atributos.setFontFamilies({paraQString(fonte.nome)});
+    atributos.setForeground(paraQColor(fonte.cor));
+    atributos.setFontPointSize(fonte.tamanho);
+    atributos.setFontWeight(fonte.negrito ? QFont::Bold : QFont::Normal);
+    atributos.setFontItalic(fonte.italico);
+    atributos.setFontUnderline(fonte.sublinhado);
+    atributos.setFontStrikeOut(fonte.riscado);
+}
+
 void registrarSubstitutosDeFontes() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),

@@ -4,6 +4,7 @@
 #include "platform/texto_qt.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace plataforma {
 
@@ -18,6 +19,14 @@ QPixmap figuraDoIcone(const QString& nome, int tamanho) {
 
 QPixmap figura(const QString& arquivo) {
     return QPixmap(caminhoParaQString(Funclib::caminhoDados("img/")) + arquivo);
+}
+
+QImage imagemParaBitmap(const QPixmap& figura) {
+    QImage bitmap(figura.size(), QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QPainter pintor(&bitmap);
+    pintor.drawPixmap(0, 0, figura);
+    return bitmap;
 }
 
 } // namespace plataforma

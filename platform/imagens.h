@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -13,5 +14,8 @@ QIcon icone(const QString& nome);
 QPixmap figuraDoIcone(const QString& nome, int tamanho);
 // A picture of dados/img by file name.
 QPixmap figura(const QString& arquivo);
+
+// A new bitmap of the picture's size with the picture drawn at its top-left corner.
+QImage imagemParaBitmap(const QPixmap& figura);
 
 } // namespace plataforma

@@ -75,8 +75,8 @@ TEST(EscolhaDeIdioma, OnlyWhatChangedIsWritten) {
         EXPECT_EQ(std::filesystem::last_write_time(traducao) != std::filesystem::file_time_type{},
                   c.traducaoMudou)
             << c.nome;
-        EXPECT_EQ(linguagemAtual(), c.linguagem) << c.nome;
-        EXPECT_EQ(linguagemDaTraducaoAtual(), c.traducao) << c.nome;
-        EXPECT_EQ(versaoAtual(), c.versao) << c.nome;
+        EXPECT_EQ(linguagemAtual(), *c.linguagem ? c.linguagem : "Portugues") << c.nome;
+        EXPECT_EQ(linguagemDaTraducaoAtual(), *c.traducao ? c.traducao : "Portugues") << c.nome;
+        EXPECT_EQ(versaoAtual(), *c.versao ? c.versao : "ARC") << c.nome;
     }
 }

@@ -1,0 +1,138 @@
+#include "desktop/capa.h"
+
+#include "platform/controles.h"
+#include "platform/texto_qt.h"
+#include "tools/dialog.h"
+#include "tools/dicas_rapidas.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+using plataforma::criarControle;
+
+namespace {
+
+constexpr QSize tamanhoDeProjeto(357, 498);
+
+QPushButton* criarCapsula(QWidget* pai, const char* nome, const QString& texto,
+                          const char* corSobOPonteiro) {
+    auto* bt = criarControle<QPushButton>(pai, nome);
+    bt->setText(texto);
+    bt->setFocusPolicy(Qt::NoFocus);
+    bt->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid #555; border-radius: 6px; "
+                       "background: #f0f0f0; font-size: 9px; font-weight: bold; padding: 0; }"
+                       "QPushButton:hover { color: ") +
+        QString::fromLatin1(corSobOPonteiro) + QStringLiteral("; }"));
+    return bt;
+}
+
+} // namespace
+
+Tfr_capa::Tfr_capa(QWidget* pai)
+    : QWidget(pai, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("fr_capa"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setStyleSheet(QStringLiteral("QWidget#fr_capa { background: white; }"));
+    setFocusPolicy(Qt::StrongFocus);
+    resize(tamanhoDeProjeto);
+
+    shape_capa = criarControle<QLabel>(this, "shape_capa");
+    shape_capa->setScaledContents(true);
+    shape_capa->installEventFilter(this);
+
+    bt_sobre = criarControle<QToolButton>(this, "bt_sobre");
+    bt_sobre->setArrowType(Qt::UpArrow);
+    bt_sobre->setFocusPolicy(Qt::NoFocus);
+    bt_sobre->setGeometry(313, 15, 19, 16);
+    connect(bt_sobre, &QToolButton::clicked, this, [this] { comandoPendente = 2; });
+
+    bt_fechar = criarCapsula(this, "bt_fechar", QStringLiteral("X"), "red");
+    bt_fechar->setGeometry(330, 17, 22, 13);
+    connect(bt_fechar, &QPushButton::clicked, this, [this] { comandoPendente = 4; });
+
+    bt_verDesktop = criarCapsula(this, "bt_verDesktop", QStringLiteral("dsk"), "blue");
+    bt_verDesktop->setGeometry(290, 17, 22, 13);
+    bt_verDesktop->hide();
+    connect(bt_verDesktop, &QPushButton::clicked, this, [this] { comandoPendente = 3; });
+
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    if (tela)
+        move(tela->geometry().center() - rect().center());
+}
+
+std::uint8_t Tfr_capa::mostrarDicasRapidas(bool sempre) {
+    return ::mostrarDicasRapidas(sempre);
+}
+
+void Tfr_capa::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    shape_capa->setGeometry(rect());
+    shape_capa->lower();
+}
+
+void Tfr_capa::keyReleaseEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+        mostrarDicasRapidas(false);
+        comandoPendente = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Backspace:
+        if (TDialog001::instancia().perguntar(plataforma::deQString(perguntaSair)))
+            comandoPendente = 4;
+        break;
+    default:
+        QWidget::keyReleaseEvent(evento);
+    }
+}
+
+bool Tfr_capa::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == shape_capa)
+        eventoDoMouse(evento);
+    return QWidget::eventFilter(alvo, evento);
+}
+
+void Tfr_capa::eventoDoMouse(QEvent* evento) {
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(evento);
+        arrastando = true;
+        arrasteX = mouse->position().toPoint().x();
+        arrasteY = mouse->position().toPoint().y();
+        break;
+    }
+    case QEvent::MouseMove:
+        if (arrastando) {
+            const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
+            move(x() + ponto.x() - arrasteX, y() + ponto.y() - arrasteY);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        arrastando = false;
+        if (mostrarDicasRapidas(false) != 0)
+            comandoPendente = 1;
+        break;
+    case QEvent::MouseButtonDblClick:
+        mostrarDicasRapidas(false);
+        comandoPendente = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void Tfr_capa::closeEvent(QCloseEvent* evento) {
+    // Closing the cover quits the program, through the desktop.
+    evento->ignore();
+    comandoPendente = 4;
+}

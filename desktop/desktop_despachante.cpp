@@ -1,0 +1,178 @@
+#include "desktop/capa.h"
+#include "desktop/desktop.h"
+#include "engine/bandeiras.h"
+#include "engine/estado_pagina.h"
+#include "platform/texto_qt.h"
+#include "reading/pag_aberta.h"
+#include "tools/dica_do_dia.h"
+#include "tools/sobre.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+#include <string>
+
+namespace {
+
+// The colour that marks a verse the book was opened at: red 200, green 130, blue 0.
+const QColor corDoVersiculoPedido(200, 130, 0);
+// The book has three opening pages before the first Bible page.
+constexpr int paginasDeAbertura = 3;
+constexpr int mudancasEntreRepinturas = 60;
+
+// The time in the system's long format, without a time-zone name.
+QString horaAtual() {
+    const QLocale local = QLocale::system();
+    QString formato = local.timeFormat(QLocale::LongFormat);
+    formato.remove(QLatin1Char('t'));
+    return local.toString(QTime::currentTime(), formato.trimmed());
+}
+
+template <typename T> T tomar(T& pedido, T vazio) {
+    const T valor = pedido;
+    pedido = vazio;
+    return valor;
+}
+
+} // namespace
+
+void Tfr_KORIMdesktop::foraDoTique(std::function<void()> acao) {
+    QTimer::singleShot(0, this, std::move(acao));
+}
+
+void Tfr_KORIMdesktop::timerTimer() {
+    // Nothing is carried out before the desktop has been painted the first time.
+    if (primeiraPintura)
+        return;
+    primeiroTiqueDoTimer();
+    atualizarRelogio();
+    ajustarBorda();
+    atenderDesktop();
+    atenderCapa();
+    atenderAberta();
+    atenderSobre();
+    atenderHistorico();
+}
+
+void Tfr_KORIMdesktop::primeiroTiqueDoTimer() {
+    if (!primeiroTique)
+        return;
+    primeiroTique = false;
+    if (dicaDoDia_ && bandeiras::mostrarDicaAoIniciar()) {
+        dicaDoDia_->check_mostrar_na_inicilizacao->setChecked(true);
+        foraDoTique([this] { dicaDoDia_->exec(); });
+    }
+}
+
+void Tfr_KORIMdesktop::atualizarRelogio() {
+    const QString hora = horaAtual();
+    if (hora == relogio->text())
+        return;
+    relogio->setText(hora);
+    if (contadorRelogio > mudancasEntreRepinturas) {
+        menu_superior->repaint();
+        contadorRelogio = 0;
+    } else {
+        ++contadorRelogio;
+    }
+}
+
+void Tfr_KORIMdesktop::ajustarBorda() {
+    if (isMaximized() && !windowFlags().testFlag(Qt::FramelessWindowHint))
+        mostrarSemBordas(true);
+}
+
+void Tfr_KORIMdesktop::abrirNaBiblia() {
+    abrirLivro();
+    if (!aberta_)
+        return;
+    for (int i = 0; i <= paginasDeAbertura && aberta_->livro_atual == -1; ++i)
+        aberta_->virar_pagina(modoVirada::proximaPagina, 1, "");
+}
+
+void Tfr_KORIMdesktop::atenderDesktop() {
+    switch (tomar<std::uint8_t>(comandoPendente, 0)) {
+    case 1:
+        abrirNaBiblia();
+        if (!aberta_)
+            return;
+        aberta_->virar_pagina(modoVirada::paginaAleatoria, 2, "");
+        aberta_->col1->show();
+        aberta_->col2->show();
+        break;
+    case 2:
+        abrirLivro();
+        if (aberta_)
+            aberta_->virar_pagina(modoVirada::indice, 2, "");
+        break;
+    default:
+        break;
+    }
+}
+
+void Tfr_KORIMdesktop::atenderCapa() {
+    if (!capa_ || capa_->comandoPendente == 0)
+        return;
+    switch (tomar<std::uint8_t>(capa_->comandoPendente, 0)) {
+    case 1:
+        abrirLivro();
+        break;
+    case 2:
+        foraDoTique([this] { mostrarSobre(); });
+        break;
+    case 3:
+        mostrarDesktop();
+        break;
+    case 4:
+        sair();
+        break;
+    default:
+        break;
+    }
+}
+
+void Tfr_KORIMdesktop::atenderAberta() {
+    if (!aberta_ || aberta_->pedido_ao_desktop[0] == 0)
+        return;
+    switch (tomar<std::uint8_t>(aberta_->pedido_ao_desktop[0], 0)) {
+    case 1:
+        fecharLivro();
+        break;
+    case 4:
+        mostrarDesktop();
+        break;
+    case 5:
+        foraDoTique([this] { bt_idiomaClick(); });
+        break;
+    default:
+        break;
+    }
+}
+
+void Tfr_KORIMdesktop::atenderSobre() {
+    if (!sobre_ || sobre_->leiameCarregar != 1)
+        return;
+    sobre_->leiameCarregar = 0;
+    const auto texto = Funclib::lerArquivo(Funclib::pastaDoPrograma() + "/leiame.txt");
+    if (!texto) {
+        sair();
+        return;
+    }
+    if (sobre_->memo_leiame)
+        sobre_->memo_leiame->setPlainText(plataforma::paraQString(*texto));
+}
+
+void Tfr_KORIMdesktop::atenderHistorico() {
+    if (!pedidoDoHistorico_ || pedidoDoHistorico_->livroPedido < 0)
+        return;
+    abrirNaBiblia();
+    const int livro = tomar(pedidoDoHistorico_->livroPedido, -1);
+    const int capitulo = tomar(pedidoDoHistorico_->capituloPedido, -1);
+    const int versiculo = tomar(pedidoDoHistorico_->versiculoPedido, -1);
+    if (aberta_)
+        aberta_->irParaReferencia(livro, capitulo, versiculo, corDoVersiculoPedido);
+}

@@ -1,0 +1,132 @@
+#include "desktop/capa.h"
+#include "desktop/desktop.h"
+#include "engine/linguagem_interface.h"
+#include "language/aplicador.h"
+#include "language/aplicadores.h"
+#include "language/idioma.h"
+#include "platform/texto_qt.h"
+#include "reading/pag_aberta.h"
+#include "tools/dica_do_dia.h"
+#include "tools/dicas_rapidas.h"
+#include "tools/sobre.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace aplicadores {
+namespace {
+
+constexpr int primeiraDica = 6;
+constexpr int primeiraCelula = 3;
+
+} // namespace
+
+void aplicarDesktop(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& d) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_desktop.bbl"),
+            {dica(1, d.bt_dicas_rapidas),
+             dica(2, d.bt_dica_do_dia),
+             dica(3, d.bt_backup),
+             dica(4, d.bt_cor_do_fundo),
+             legenda(5, d.menu_cor_do_fundo__escolher_cor),
+             legenda(6, d.menu_cor_do_fundo__cor_aleatoria),
+             legenda(7, d.menu_cor_do_fundo__cor_pela_capa),
+             dica(8, d.bt_fundo_musical),
+             dica(9, d.bt_skin),
+             dica(10, d.bt_bloco_de_notas),
+             dica(11, d.bt_porta_versiculos),
+             dica(12, d.bt_pag_aleatoria),
+             dica(13, d.bt_indice_digital),
+             dica(14, d.bt_minimizar),
+             dica(15, d.bt_fechar),
+             dica(16, d.click),
+             slot(17, &d.dicaAlternativa),
+             dica(18, d.bt_idioma),
+             dica(19, d.bt_imagem_de_fundo),
+             legenda(20, d.it_abrir_imagem_de_fundo),
+             legenda(21, d.it_img_fundo_centralizado),
+             legenda(22, d.it_img_fundoLadoalado1),
+             legenda(23, d.it_img_fundo_Expandido1),
+             legenda(24, d.it_img_fundo_Limpar1),
+             dica(25, d.bt_esconderDesktop),
+             dica(26, d.bt_trayIcon),
+             legenda(27, d.MenuItem1),
+             legenda(28, d.MenuItem3),
+             dica(29, d.bt_maximizar_restaurar),
+             dica(30, d.bt_historico_ultimas_acoes)});
+}
+
+void aplicarDialogos(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& d) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_dialogs.bbl"),
+            {slot(1, &d.AbrirFiguraDialog.filtro), slot(2, &d.AbrirFiguraDialog.titulo)});
+}
+
+void aplicarCapa(const TLinguagemInterface& lingua, Tfr_capa& c) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_capa_biblica.bbl"),
+            {dica(1, c.bt_sobre), dica(2, c.bt_fechar), slot(3, &c.perguntaSair),
+             dica(4, c.bt_verDesktop)});
+}
+
+void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& d) {
+    using namespace aplicador;
+    const auto linhas = lingua.lerArquivo("linguagem_dica_do_dia.bbl");
+    aplicar(linhas, {legenda(1, &d), legenda(2, d.lb_voce_sabia),
+                     legenda(3, d.check_mostrar_na_inicilizacao), legenda(4, d.bt_proxima_dica),
+                     legenda(5, d.bt_fechar)});
+    d.dicas.clear();
+    for (std::size_t i = primeiraDica - 1; i < linhas.size(); ++i)
+        d.dicas.push_back(linhas[i]);
+}
+
+void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& d) {
+    using namespace aplicador;
+    const auto linhas = lingua.lerArquivo("linguagem_dicas_rapidas.bbl");
+    aplicar(linhas, {legenda(1, &d), legenda(2, d.lb_titulo), legenda(19, d.bt_abrir_biblia),
+                     legenda(20, d.bt_fechar), legenda(21, d.cb_nao_mostrar_mais)});
+    for (int linha = 0; linha < d.grid_help->rowCount(); ++linha)
+        for (int coluna = 0; coluna < 2; ++coluna)
+            d.grid_help->item(linha, coluna)
+                ->setText(plataforma::paraQString(
+                    aplicador::linha(linhas, primeiraCelula + 2 * linha + coluna)));
+}
+
+void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& s) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_sobre.bbl"),
+            {legenda(1, &s), legenda(2, s.bt_leiame), legenda(3, s.bt_ok), slot(4, &s.tituloLeiame),
+             legenda(5, s.memo_mensagem)});
+}
+
+void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
+            {legenda(1, &i), legenda(2, i.gb_interface), legenda(3, i.gb_traducao),
+             legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
+}
+
+void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
+    aplicarDesktop(lingua, desktop);
+    if (desktop.capa())
+        aplicarCapa(lingua, *desktop.capa());
+    if (Tfr_aberta* aberta = desktop.aberta()) {
+        aplicarPagAberta(lingua, *aberta);
+        preencherIrPara(lingua, *aberta);
+        aplicarPopUpCols(lingua, *aberta);
+        aplicarIndiceDigital(lingua, *aberta);
+    }
+    if (desktop.dicaDoDia())
+        aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
+    if (desktop.aberta())
+        aplicarRotulosDaTraducao(*desktop.aberta());
+}
+
+} // namespace aplicadores

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+// The colour and picture choosers.
+namespace plataforma {
+
+// The colour chooser, opened on `cor`; gives the chosen colour, or `cor` on cancel.
+QColor escolherCor(const QColor& cor, QWidget* pai = nullptr);
+
+// The picture chooser, starting in `pasta`, with a filter written as pairs of
+// description and masks separated by "|" ("Bitmaps (*.bmp)|*.bmp"), or the platform's
+// picture filter when it is empty. On a choice the picture is loaded into `imagem` and
+// the file's path is given; on cancel the empty text, and `imagem` is left alone.
+QString escolherImagem(const QString& filtro, const QString& pasta, QLabel* imagem,
+                       const QString& titulo = QStringLiteral("Escolher Imagem"),
+                       QWidget* pai = nullptr);
+
+// Turns a filter written with "|" into the chooser's own form.
+QString filtroDoEscolhedor(const QString& filtro);
+
+// Tests answer the choosers: the colour chooser gets the preselected colour, the
+// picture chooser the filter, folder and title. Empty functions restore the choosers.
+void substituirEscolherCor(std::function<QColor(const QColor&)> substituto);
+void substituirEscolherImagem(
+    std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>
+        substituto);
+
+} // namespace plataforma

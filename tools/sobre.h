@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <cstdint>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+
+// The about box: the version, a short message and the read-me viewer, whose text the
+// desktop loads when it sees the request in leiameCarregar.
+class Tfr_sobre : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tfr_sobre(QWidget* pai = nullptr);
+
+    // The read-me window's caption; every "[sVersion]" is replaced by the version.
+    QString tituloLeiame;
+    // 1 while the read-me viewer waits for its text.
+    std::uint8_t leiameCarregar = 0;
+    // The read-me viewer while its window is open.
+    QPointer<QTextEdit> memo_leiame;
+
+    void bt_leiameClick();
+
+    QLabel* lb_titulo;
+    QLabel* label_versao;
+    QPlainTextEdit* memo_mensagem;
+    QPushButton* bt_leiame;
+    QPushButton* bt_ok;
+    QLabel* img_sobre;
+    QLabel* lb_creditos;
+    QLabel* lb_contato;
+};
