@@ -124,11 +124,14 @@ BibliaTools::BibliaTools() {
     const TLinguagemInterface linguagem;
     linguagem.nomesDosLivros(nomes_, "TUDO");
     linguagem.titulosDosLivros(titulos_);
+    pagina.nomes = &nomes_;
+    pagina.titulosDosLivros = &titulos_;
 }
 
 void BibliaTools::definirVersiculos(ListaVersiculos copia) {
     versiculos_ = std::make_unique<ListaVersiculos>(std::move(copia));
     versiculos_->listaDeNomes = &nomes_;
+    pagina.lista = versiculos_.get();
 }
 
 const ListaVersiculos& BibliaTools::versiculos() const {

@@ -2,6 +2,7 @@
 
 #include "engine/funclib.h"
 #include "engine/lista_versiculos.h"
+#include "engine/pagina_biblica.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@ class BibliaTools {
 public:
     // Loads the book names and headings of the current interface language.
     BibliaTools();
+    // The page model points into the composer: it is neither copied nor moved.
+    BibliaTools(const BibliaTools&) = delete;
+    BibliaTools& operator=(const BibliaTools&) = delete;
 
     const Funclib::ListaDeLinhas& listaDeNomes() const { return nomes_; }
     const Funclib::ListaDeLinhas& titulosDosLivros() const { return titulos_; }
@@ -22,6 +26,11 @@ public:
     void definirVersiculos(ListaVersiculos copia);
     // The composer's copy of the verse table; an empty table before one is given.
     const ListaVersiculos& versiculos() const;
+
+    // The open book's page model, over the composer's copy of the table.
+    TPaginaBiblica pagina;
+    // Builds TPaginaBiblica::pagina for a page number; nothing for a number above 1413.
+    void montarPagina(int p) { pagina.montarPagina(p); }
 
     // The book's name or heading; "0" when the book has none.
     std::string nomeLivro(int livro) const;

@@ -80,9 +80,6 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
         plataforma::mostrarErroFatal(biblia_->mensagemDeErro());
         return;
     }
-    pagina_.lista = &biblia_->lista;
-    pagina_.nomes = &biblia_->ferramentas.listaDeNomes();
-    pagina_.titulosDosLivros = &biblia_->ferramentas.titulosDosLivros();
 
     resize(tamanhoDeProjeto);
     img_aberta = criar<QLabel>(this, "img_aberta");
@@ -93,6 +90,7 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     criarIndice();
     criarMenus();
     carregarFontes();
+    carregarMarcas();
     dispor();
     // Nothing is on the pages until the book is opened.
     for (int pagina : {1, 2, EstadoPagina::paginaDoIndice})
@@ -123,7 +121,8 @@ void Tfr_aberta::criarBotoes() {
     bt_verDesktop = criarBotao(this, "bt_verDesktop", QStringLiteral("dsk"));
     // The window buttons stand on the dark border of the book.
     for (QPushButton* bt : {bt_fechar, bt_minimizar, bt_verDesktop})
-        bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; background: #3a2618; font-weight: bold; border-radius: 3px; }"));
+        bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; background: #3a2618; "
+                                         "font-weight: bold; border-radius: 3px; }"));
     connect(bt_fechar, &QPushButton::clicked, this, [this] { pedir(1); });
     connect(bt_minimizar, &QPushButton::clicked, this, [] {
         for (QWidget* janela : QApplication::topLevelWidgets())
@@ -312,6 +311,15 @@ void Tfr_aberta::carregarFontes() {
     label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
                                     plataforma::paraQColor(fonte_pertence_a.cor).name() +
                                     QStringLiteral(";"));
+}
+
+void Tfr_aberta::carregarMarcas() {
+    // The store must exist from the start: a translation without marks gets an empty one.
+    const std::string arquivo = Biblia::pastaDaTraducaoAtual() + "/sublinhados.bbl";
+    if (auto linhas = Funclib::carregarLinhas(arquivo))
+        marcas = std::move(*linhas);
+    else
+        Funclib::gravarArquivo("", arquivo);
 }
 
 void Tfr_aberta::dispor() {

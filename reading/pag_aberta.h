@@ -40,7 +40,7 @@ public:
 
     bool traducaoCarregada() const { return carregada_; }
     Biblia& biblia() { return *biblia_; }
-    TPaginaBiblica& pagina() { return pagina_; }
+    TPaginaBiblica& pagina() { return biblia_->ferramentas.pagina; }
 
     // ---- Turning and navigation ----
     void virar_pagina(int modo, int som, const std::string& referencia);
@@ -64,6 +64,8 @@ public:
     Funclib::Fonte fonte_texto;
     Funclib::Fonte fonte_pertence_a;
     Funclib::Cor cor_das_paginas = Funclib::corRGB(255, 255, 255);
+    // The pen marks of the loaded translation, four lines a mark, in file order.
+    Funclib::ListaDeLinhas marcas;
 
     // Texts from the interface language.
     QString texto_pertence_a;
@@ -163,6 +165,7 @@ private:
     void criarMenus();
     QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
     void carregarFontes();
+    void carregarMarcas();
     void dispor();
     void primeiraExibicao();
 
@@ -195,7 +198,6 @@ private:
     void pedir(std::uint8_t codigo);
 
     std::unique_ptr<Biblia> biblia_;
-    TPaginaBiblica pagina_;
     HistoricoVersiculos historico_;
     // Each column's text as the page model counts it, and its map to document positions.
     std::array<std::string, 2> textoDaColuna_;

@@ -76,7 +76,7 @@ void Tfr_aberta::virar_pagina(int modo, int som, const std::string& referencia) 
 }
 
 void Tfr_aberta::registrarHistorico(int modo) {
-    const auto primeiro = pagina_.primeiroVersiculo();
+    const auto primeiro = pagina().primeiroVersiculo();
     if (!primeiro)
         return;
     const QString agora =

@@ -103,9 +103,9 @@ void Tfr_aberta::definirLinhas(int coluna, const Funclib::ListaDeLinhas& linhas)
 }
 
 void Tfr_aberta::exibir_pagina() {
-    pagina_.montarPagina(pagina_atual);
-    definirLinhas(0, pagina_.pagina.coluna[0].linhas);
-    definirLinhas(1, pagina_.pagina.coluna[1].linhas);
+    biblia_->ferramentas.montarPagina(pagina_atual);
+    definirLinhas(0, pagina().pagina.coluna[0].linhas);
+    definirLinhas(1, pagina().pagina.coluna[1].linhas);
     if (!col1->isHidden())
         formatar_pagina();
 }
@@ -128,7 +128,7 @@ void Tfr_aberta::formatar_pagina() {
 }
 
 void Tfr_aberta::formatarColuna(int indice) {
-    const TPaginaBiblica::st_coluna& coluna = pagina_.pagina.coluna[indice];
+    const TPaginaBiblica::st_coluna& coluna = pagina().pagina.coluna[indice];
     const QColor cor = plataforma::paraQColor(fonte_texto.cor);
     Formatador f(controleDaColuna(indice), mapaDaColuna_[indice]);
     f.selecionarTudo();

@@ -102,6 +102,14 @@ private Q_SLOTS:
                                 texto1252::deUtf8("]\n\nKORIM irá finalizar"));
     }
 
+    void creationLoadsTheMarksStoreOrCreatesAnEmptyOne() {
+        QVERIFY(aberta->marcas.empty());
+        QCOMPARE(Funclib::lerArquivo(pasta->dados("bbl/Teste/KJV/sublinhados.bbl")), std::string());
+        pasta->escrever("dados/bbl/Teste/KJV/sublinhados.bbl", "12e\r\n40\r\n7\r\nr\r\n");
+        Tfr_aberta outra;
+        QCOMPARE(outra.marcas, (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
+    }
+
     void walkBackFromGenesisToTheClosedBook() {
         irPara(0, 0);
         const std::vector<Estado> passos{{100, 0}, {-1, 3}, {-1, 2}, {-1, 1}, {-1, 0}};
