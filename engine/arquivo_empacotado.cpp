@@ -57,21 +57,23 @@ bool anexar(const std::string& arquivo, std::initializer_list<std::string_view> 
     return std::fclose(f) == 0 && escreveu;
 }
 
-// Restored files are written in place: replacing hundreds of existing files by renames
-// makes the file system flush each one, many times slower. A link at the target is
-// replaced by the file, never followed; anything but a regular file is refused.
+// Restored files are written over in place and then cut to their new length: replacing
+// existing files by renames, or emptying them first, makes the file system flush each
+// one, many times slower. A link at the target is replaced by the file, never followed;
+// anything but a regular file is refused.
 bool gravarNoLugar(std::string_view bytes, const std::string& arquivo) {
     const int fd =
         ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno == ELOOP && gravarArquivo(bytes, arquivo);
     struct stat info {};
-    bool gravou = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::ftruncate(fd, 0) == 0;
+    bool gravou = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     for (std::size_t feito = 0; gravou && feito < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
         gravou = n > 0;
         feito += gravou ? static_cast<std::size_t>(n) : 0;
     }
+    gravou = gravou && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
     return ::close(fd) == 0 && gravou;
 }
 
