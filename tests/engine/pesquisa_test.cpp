@@ -334,14 +334,17 @@ TEST_F(PesquisaCompleta, EverySearchAgreesWithItsDefinition) {
                 for (int i = de; i < ate; ++i)
                     if (casaPelaDefinicao(regra, biblia_->lista.versiculoNaPosicao(i), termo))
                         esperado.push_back(i);
-                const ResultadoPesquisa r = (biblia_->*seis[regra].operacao)(termo, de, ate);
+                // Through a reference: GCC 12's bounds sanitizer misreads an indexed
+                // member-function pointer call.
+                const Busca& busca = seis[regra];
+                const ResultadoPesquisa r = (biblia_->*busca.operacao)(termo, de, ate);
                 std::vector<int> achado;
                 for (int h = 0; h < r.quantidade(); ++h) {
                     const Versiculo v = r.versiculo(h);
                     achado.push_back(indiceDe(v.livro, v.capitulo, v.versiculo));
                 }
                 EXPECT_EQ(achado, esperado)
-                    << seis[regra].nome << " [" << texto1252::paraUtf8(termo) << "] " << de;
+                    << busca.nome << " [" << texto1252::paraUtf8(termo) << "] " << de;
             }
     }
 }
