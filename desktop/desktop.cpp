@@ -359,7 +359,7 @@ void Tfr_KORIMdesktop::sair() {
     fechando = true;
     timer->stop();
     try {
-        QApplication::exit(0);
+        plataforma::encerrarAplicacao();
     } catch (...) {
         // Whatever fails while the program ends is of no concern any more.
     }

@@ -72,6 +72,12 @@ void minimizarERestaurarAplicacao() {
             janela->update();
 }
 
+void encerrarAplicacao() {
+    if (registrado("encerrar"))
+        return;
+    QApplication::exit(0);
+}
+
 void substituirAcoesDaAplicacao(std::function<void(std::string_view)> f) {
     substituto() = std::move(f);
 }

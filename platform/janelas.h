@@ -20,7 +20,11 @@ bool aplicacaoEscondida();
 // over the desktop's new colour.
 void minimizarERestaurarAplicacao();
 
-// Tests record these actions ("esconder", "mostrar", "minimizarERestaurar") instead of
+// Ends the application's event loops, the modal ones included; the program then ends.
+void encerrarAplicacao();
+
+// Tests record these actions ("esconder", "mostrar", "minimizarERestaurar", "encerrar")
+// instead of
 // running them; an empty function restores them.
 void substituirAcoesDaAplicacao(std::function<void(std::string_view)> substituto);
 

@@ -1,0 +1,131 @@
+#include "desktop/capa.h"
+#include "engine/funclib.h"
+#include "tests/support/janela_modal.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/teste_qt.h"
+#include "tools/dialog.h"
+#include "tools/dicas_rapidas.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+void enviarMouse(QWidget* alvo, QEvent::Type tipo, QPoint ponto) {
+    const QPointF local(ponto);
+    QMouseEvent evento(tipo, local, alvo->mapToGlobal(local), Qt::LeftButton,
+                       tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(alvo, &evento);
+}
+
+void clicar(QWidget* alvo) {
+    enviarMouse(alvo, QEvent::MouseButtonPress, {50, 50});
+    enviarMouse(alvo, QEvent::MouseButtonRelease, {50, 50});
+}
+
+void fecharDicasCom(const char* botao) {
+    quandoAbrirModal([botao](QWidget* janela) {
+        janela->findChild<QPushButton*>(QString::fromLatin1(botao))->click();
+    });
+}
+
+} // namespace
+
+class CapaTest : public QObject {
+    Q_OBJECT
+
+    TDialog001 dialogo;
+    std::vector<std::string> perguntas;
+    bool resposta = false;
+
+private Q_SLOTS:
+    void init() {
+        perguntas.clear();
+        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
+            perguntas.push_back(t);
+            return resposta;
+        });
+    }
+
+    void withQuickTipsOffAClickDoesNothingADoubleClickOrEnterOpens() {
+        PastaDoProgramaTemporaria pasta;
+        pasta.escrever("dados/help_flag.bbl", "OK\r\n");
+        Tfr_capa capa;
+        clicar(capa.shape_capa);
+        QCOMPARE(capa.comandoPendente, std::uint8_t{0});
+        enviarMouse(capa.shape_capa, QEvent::MouseButtonDblClick, {50, 50});
+        QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+        capa.comandoPendente = 0;
+        QTest::keyRelease(&capa, Qt::Key_Return);
+        QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+    }
+
+    void withQuickTipsOnAClickShowsThemAndTheirAnswerDecides() {
+        PastaDoProgramaTemporaria pasta;
+        Tfr_capa capa;
+        fecharDicasCom("bt_fechar");
+        clicar(capa.shape_capa);
+        QCOMPARE(capa.comandoPendente, std::uint8_t{0});
+        fecharDicasCom("bt_abrir_biblia");
+        clicar(capa.shape_capa);
+        QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+    }
+
+    void enterOpensEvenWhenTheTipsAreClosedOtherwise() {
+        PastaDoProgramaTemporaria pasta;
+        Tfr_capa capa;
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right}) {
+            capa.comandoPendente = 0;
+            fecharDicasCom("bt_fechar");
+            QTest::keyRelease(&capa, tecla);
+            QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+        }
+    }
+
+    void backspaceAsksBeforeQuitting() {
+        PastaDoProgramaTemporaria pasta;
+        Tfr_capa capa;
+        capa.perguntaSair = QStringLiteral("Deseja sair?");
+        resposta = false;
+        QTest::keyRelease(&capa, Qt::Key_Backspace);
+        QCOMPARE(capa.comandoPendente, std::uint8_t{0});
+        QCOMPARE(perguntas, std::vector<std::string>{"Deseja sair?"});
+        resposta = true;
+        QTest::keyRelease(&capa, Qt::Key_Left);
+        QCOMPARE(capa.comandoPendente, std::uint8_t{4});
+    }
+
+    void buttonsAndClosingLeaveTheirRequests() {
+        Tfr_capa capa;
+        struct Caso {
+            std::function<void()> acao;
+            std::uint8_t pedido;
+        };
+        for (const Caso& c :
+             {Caso{[&] { capa.bt_sobre->click(); }, 2},
+              Caso{[&] { capa.bt_verDesktop->click(); }, 3},
+              Caso{[&] { capa.bt_fechar->click(); }, 4}, Caso{[&] { capa.close(); }, 4}}) {
+            capa.comandoPendente = 0;
+            c.acao();
+            QCOMPARE(capa.comandoPendente, c.pedido);
+        }
+    }
+
+    void draggingMovesTheCover() {
+        PastaDoProgramaTemporaria pasta;
+        pasta.escrever("dados/help_flag.bbl", "OK\r\n");
+        Tfr_capa capa;
+        capa.move(100, 100);
+        enviarMouse(capa.shape_capa, QEvent::MouseButtonPress, {10, 10});
+        enviarMouse(capa.shape_capa, QEvent::MouseMove, {40, 25});
+        enviarMouse(capa.shape_capa, QEvent::MouseButtonRelease, {40, 25});
+        QCOMPARE(capa.pos(), QPoint(130, 115));
+        QVERIFY(!capa.arrastando);
+    }
+};
+
+KORIM_TESTE_QT_MAIN(CapaTest)
+#include "capa_test.moc"

@@ -1,0 +1,534 @@
+#include "desktop/capa.h"
+#include "desktop/desktop.h"
+#include "engine/funclib.h"
+#include "language/idioma.h"
+#include "platform/escolhas.h"
+#include "platform/janelas.h"
+#include "platform/som.h"
+#include "platform/texto_qt.h"
+#include "reading/pag_aberta.h"
+#include "tests/support/janela_modal.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/teste_qt.h"
+#include "tests/support/traducao_ficticia.h"
+#include "tools/dialog.h"
+#include "tools/dica_do_dia.h"
+#include "tools/sobre.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+
+namespace {
+
+const QColor verde(0, 160, 0);
+const QColor azul(0, 0, 200);
+
+void escreverFigura(const std::string& arquivo, QSize tamanho, const QColor& cor) {
+    std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+    QImage figura(tamanho, QImage::Format_RGB32);
+    figura.fill(cor);
+    QVERIFY(figura.save(plataforma::caminhoParaQString(arquivo), "PNG"));
+}
+
+// A program folder with the made-up translation, the standard cover and the quick tips
+// switched off, so a click on the cover shows nothing.
+void prepararPasta(const PastaDoProgramaTemporaria& pasta) {
+    traducaoFicticia::escrever(pasta.caminho());
+    std::filesystem::create_directories(pasta.dados("cfg"));
+    escreverFigura(pasta.dados("capas/original.jpg"), {450, 640}, verde);
+    pasta.escrever("dados/help_flag.bbl", "OK\r\n");
+}
+
+std::optional<std::string> conteudo(const std::string& arquivo) {
+    return Funclib::lerArquivo(arquivo);
+}
+
+void enviarMouse(QWidget* alvo, QEvent::Type tipo, QPoint ponto) {
+    const QPointF local(ponto);
+    QMouseEvent evento(tipo, local, alvo->mapToGlobal(local), Qt::LeftButton,
+                       tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(alvo, &evento);
+}
+
+QPoint centroDaCapa(const Tfr_KORIMdesktop& d) {
+    const Tfr_capa& c = *d.capa();
+    return {d.width() / 2 + d.x() - c.width() / 2, d.height() / 2 + d.y() - c.height() / 2};
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+    TDialog001 dialogo;
+    std::vector<std::string> sons;
+    std::vector<std::string> acoes;
+    std::vector<std::string> mensagens;
+
+private Q_SLOTS:
+    void init() {
+        sons.clear();
+        acoes.clear();
+        mensagens.clear();
+        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
+        plataforma::substituirAcoesDaAplicacao(
+            [this](std::string_view a) { acoes.emplace_back(a); });
+        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
+            mensagens.push_back(t);
+            return true;
+        });
+    }
+
+    void cleanup() {
+        plataforma::substituirSom({});
+        plataforma::substituirAcoesDaAplicacao({});
+        plataforma::substituirEscolherCor({});
+        plataforma::substituirEscolherImagem({});
+    }
+
+    void firstStartWithoutFlagHidesTheDesktopAndItsCoverButtonBringsItBack() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.show();
+        QTRY_VERIFY(!desktop.primeiraPintura);
+        QVERIFY(!desktop.isVisible());
+        QVERIFY(desktop.capa());
+        QVERIFY(desktop.capa()->isVisible());
+        QVERIFY(desktop.capa()->bt_verDesktop->isVisible());
+        QCOMPARE(desktop.capa()->bt_sobre->x(),
+                 desktop.capa()->bt_verDesktop->x() - desktop.capa()->bt_sobre->width());
+        QCOMPARE(conteudo(pasta.dados("cfg/showdesktop_flag.bbl")),
+                 std::optional<std::string>("n\xE3o\r\n"));
+
+        desktop.capa()->bt_verDesktop->click();
+        QTRY_VERIFY(desktop.isVisible());
+        QCOMPARE(conteudo(pasta.dados("cfg/showdesktop_flag.bbl")),
+                 std::optional<std::string>("sim\r\n"));
+        QVERIFY(desktop.capa());
+        QVERIFY(desktop.capa()->bt_verDesktop->isHidden());
+        QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
+    }
+
+    void withTheFlagTheDesktopShowsFilledAndTheCoverCentred() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/cfg/showdesktop_flag.bbl", "sim\r\n");
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.show();
+        QTRY_VERIFY(!desktop.primeiraPintura);
+        QVERIFY(desktop.isVisible());
+        QVERIFY(desktop.maximizado);
+        QVERIFY(!desktop.aberta()->isVisible());
+        QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
+        QVERIFY(desktop.capa()->bt_verDesktop->isHidden());
+    }
+
+    void maximiseThenRestoreKeepsTheSizeAndOnlyRegainsTheBorder() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        desktop.move(40, 30);
+        const QRect tela = desktop.screen()->geometry();
+        desktop.bt_maximizar_restaurarClick();
+        QVERIFY(desktop.maximizado);
+        QCOMPARE(desktop.pos(), QPoint(0, 0));
+        QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
+        QVERIFY(desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(desktop.bt_fechar->x(), tela.width() - 30);
+        QVERIFY(desktop.capa());
+
+        desktop.bt_maximizar_restaurarClick();
+        QVERIFY(!desktop.maximizado);
+        QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
+        QVERIFY(!desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+        desktop.move(25, 25);
+        desktop.bt_maximizar_restaurarClick();
+        QCOMPARE(desktop.pos(), QPoint(0, 0));
+    }
+
+    void draggingTheBarKeepsTheCoverCentred() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        desktop.move(10, 10);
+        desktop.criarCapa();
+        enviarMouse(desktop.menu_superior, QEvent::MouseButtonPress, {100, 20});
+        enviarMouse(desktop.menu_superior, QEvent::MouseMove, {130, 45});
+        enviarMouse(desktop.menu_superior, QEvent::MouseButtonRelease, {130, 45});
+        QCOMPARE(desktop.pos(), QPoint(40, 35));
+        QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
+        QVERIFY(!desktop.arrastando);
+    }
+
+    void theArrowPressedTwiceRestoresPositionsAndHint() {
+        Tfr_KORIMdesktop desktop;
+        desktop.click->setToolTip(QStringLiteral("Esconder"));
+        desktop.dicaAlternativa = QStringLiteral("Mostrar");
+        const auto posicoes = [&] {
+            return std::vector<int>{desktop.menu_superior->y(), desktop.gb_click->y(),
+                                    desktop.menu_plugin->y()};
+        };
+        const auto antes = posicoes();
+        desktop.click->click();
+        QCOMPARE(desktop.menu_superior->y(), -35);
+        QCOMPARE(desktop.gb_click->y(), -10);
+        QCOMPARE(desktop.menu_plugin->y(), -5);
+        QCOMPARE(desktop.click->arrowType(), Qt::DownArrow);
+        QCOMPARE(desktop.click->toolTip(), QStringLiteral("Mostrar"));
+        desktop.click->click();
+        QCOMPARE(posicoes(), antes);
+        QCOMPARE(desktop.click->arrowType(), Qt::UpArrow);
+        QCOMPARE(desktop.click->toolTip(), QStringLiteral("Esconder"));
+    }
+
+    void randomPageFromTheClosedBookLandsOnABiblePageWithTheFlipSound() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.executarPrimeiraPintura();
+        QVERIFY(desktop.capa());
+        sons.clear();
+        desktop.bt_pag_aleatoria->click();
+        QTRY_VERIFY(desktop.aberta()->isVisible());
+        QVERIFY(!desktop.capa());
+        QVERIFY(desktop.aberta()->livro_atual >= 0);
+        QVERIFY(desktop.aberta()->pagina_atual >= 1);
+        QVERIFY(desktop.aberta()->col1->isVisible());
+        QVERIFY(desktop.aberta()->col2->isVisible());
+        QCOMPARE(sons.back(), std::string("dados/snd/flip1.wav"));
+        QCOMPARE(desktop.comandoPendente, std::uint8_t{0});
+
+        // The book's close request brings the cover back, with its sound.
+        desktop.aberta()->bt_fechar->click();
+        QTRY_VERIFY(desktop.capa());
+        QVERIFY(!desktop.aberta()->isVisible());
+        QCOMPARE(sons.back(), std::string("dados/snd/fechar_capa.wav"));
+    }
+
+    void coverRequestFourQuitsAsTheCloseButton() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        const auto estadoAoSair = [this](const std::function<void(Tfr_KORIMdesktop&)>& acao) {
+            Tfr_KORIMdesktop desktop;
+            desktop.executarPrimeiraPintura();
+            acao(desktop);
+            const bool fechou = QTest::qWaitFor([&] { return desktop.fechando; });
+            return std::tuple{fechou, desktop.timer->isActive(), acoes};
+        };
+        const auto pelaCapa =
+            estadoAoSair([](Tfr_KORIMdesktop& d) { d.capa()->bt_fechar->click(); });
+        acoes.clear();
+        const auto peloBotao = estadoAoSair([](Tfr_KORIMdesktop& d) { d.bt_fechar->click(); });
+        QCOMPARE(pelaCapa, peloBotao);
+        QCOMPARE(pelaCapa, (std::tuple{true, false, std::vector<std::string>{"encerrar"}}));
+    }
+
+    void theClockChangesOnceASecondAndRepaintsTheBarAtTheSecondChange() {
+        Tfr_KORIMdesktop desktop;
+        desktop.primeiraPintura = false;
+        desktop.primeiroTique = false;
+        QTRY_VERIFY(desktop.relogio->text() != QStringLiteral("00:00:00"));
+        QCOMPARE(desktop.contadorRelogio, 61);
+        QString hora = desktop.relogio->text();
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
+        QElapsedTimer cronometro;
+        cronometro.start();
+        QCOMPARE(desktop.contadorRelogio, 0);
+        hora = desktop.relogio->text();
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
+        QVERIFY(cronometro.elapsed() > 900);
+        QCOMPARE(desktop.contadorRelogio, 1);
+    }
+
+    void sameColourWritesNothingAnotherIsWrittenAsColourText() {
+        PastaDoProgramaTemporaria pasta;
+        Tfr_KORIMdesktop desktop;
+        QColor proposta;
+        plataforma::substituirEscolherCor([&](const QColor& c) {
+            proposta = c;
+            return c;
+        });
+        desktop.menu_cor_do_fundo__escolher_cor->trigger();
+        QCOMPARE(proposta, QColor(0x40, 0x80, 0x80));
+        QVERIFY(!Funclib::arquivoExiste(pasta.dados("fundo.bbl")));
+        QVERIFY(acoes.empty());
+
+        plataforma::substituirEscolherCor([](const QColor&) { return QColor(255, 0, 0); });
+        desktop.menu_cor_do_fundo__escolher_cor->trigger();
+        QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("clRed\r\n"));
+        QCOMPARE(acoes, std::vector<std::string>{"minimizarERestaurar"});
+        QCOMPARE(desktop.palette().color(QPalette::Window), QColor(255, 0, 0));
+    }
+
+    void randomColourIsWrittenAndShown() {
+        PastaDoProgramaTemporaria pasta;
+        Tfr_KORIMdesktop desktop;
+        desktop.menu_cor_do_fundo__cor_aleatoria->trigger();
+        const auto escrita = Funclib::corDoTexto(Funclib::lerLinha(0, pasta.dados("fundo.bbl")));
+        QVERIFY(escrita);
+        QCOMPARE(*escrita, desktop.corDoFundo());
+        QCOMPARE(acoes, std::vector<std::string>{"minimizarERestaurar"});
+    }
+
+    void colourFromTheCoverClosesTheOpenBookFirst() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.criarCapa();
+        desktop.abrirLivro();
+        QVERIFY(!desktop.capa());
+        desktop.menu_cor_do_fundo__cor_pela_capa->trigger();
+        QVERIFY(desktop.capa());
+        QVERIFY(!desktop.aberta()->isVisible());
+        QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("$0000A000\r\n"));
+    }
+
+    void missingColourFileGetsTheDesignColour() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        desktop.criarCapa();
+        QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("$00808040\r\n"));
+    }
+
+    void tilingAHundredPixelPictureDrawsEightBySix() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        QImage ladrilho(100, 100, QImage::Format_RGB32);
+        ladrilho.fill(azul);
+        ladrilho.setPixelColor(0, 0, verde);
+        const std::string arquivo = pasta.dados("wallpaper/ladrilho.png");
+        std::filesystem::create_directories(pasta.dados("wallpaper"));
+        QVERIFY(ladrilho.save(plataforma::caminhoParaQString(arquivo), "PNG"));
+        Funclib::gravarLinha(arquivo, pasta.dados("cfg/imgfundo.var"));
+
+        Tfr_KORIMdesktop desktop;
+        desktop.resize(798, 568);
+        desktop.aplicarPapelDeParede(3);
+        QVERIFY(desktop.it_img_fundoLadoalado1->isChecked());
+        QCOMPARE(conteudo(pasta.dados("cfg/idximgfundo.var")), std::optional<std::string>("3\r\n"));
+        const QImage mosaico = desktop.img_fundo->pixmap().toImage();
+        QCOMPARE(mosaico.size(), QSize(798, 568));
+        int cantos = 0;
+        for (int y = 0; y < mosaico.height(); ++y)
+            for (int x = 0; x < mosaico.width(); ++x)
+                cantos += mosaico.pixelColor(x, y) == verde;
+        QCOMPARE(cantos, 8 * 6);
+        QCOMPARE(mosaico.pixelColor(700, 500), verde);
+        QCOMPARE(mosaico.pixelColor(797, 567), azul);
+    }
+
+    void choosingAWallpaperWithoutPlacementStretchesItAndCancelChangesNothing() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        const std::string arquivo = pasta.dados("wallpaper/azul.png");
+        escreverFigura(arquivo, {50, 40}, azul);
+        Tfr_KORIMdesktop desktop;
+        bool ocupadoNaEscolha = false;
+        QString pastaOferecida;
+        plataforma::substituirEscolherImagem([&](const QString&, const QString& p, const QString&) {
+            ocupadoNaEscolha = desktop.ocupado;
+            pastaOferecida = p;
+            return QString();
+        });
+        desktop.it_abrir_imagem_de_fundo->trigger();
+        QVERIFY(ocupadoNaEscolha);
+        QCOMPARE(pastaOferecida, plataforma::caminhoParaQString(pasta.dados("wallpaper")));
+        QVERIFY(!desktop.ocupado);
+        QVERIFY(!Funclib::arquivoExiste(pasta.dados("cfg/imgfundo.var")));
+
+        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
+            return plataforma::caminhoParaQString(arquivo);
+        });
+        desktop.it_abrir_imagem_de_fundo->trigger();
+        QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")),
+                 std::optional<std::string>(arquivo + "\r\n"));
+        QCOMPARE(conteudo(pasta.dados("cfg/idximgfundo.var")), std::optional<std::string>("4\r\n"));
+        QVERIFY(desktop.img_fundo->hasScaledContents());
+        QCOMPARE(desktop.img_fundo->geometry(), desktop.rect());
+
+        desktop.it_img_fundo_Limpar1->trigger();
+        QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")), std::optional<std::string>("\r\n"));
+        QVERIFY(desktop.img_fundo->isHidden());
+        QVERIFY(desktop.it_img_fundo_Expandido1->isChecked());
+    }
+
+    void staleCoverPathShowsTheStandardCoverAndKeepsThePath() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        const std::string velha = pasta.dados("capas/apagada.jpg") + "\r\n";
+        pasta.escrever("dados/capas/capa_atual.bbl", velha);
+        Tfr_KORIMdesktop desktop;
+        desktop.criarCapa();
+        const QImage figura = desktop.capa()->shape_capa->pixmap().toImage();
+        QCOMPARE(figura.pixelColor(200, 300), verde);
+        QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>(velha));
+        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), verde);
+        QVERIFY(mensagens.empty());
+    }
+
+    void choosingACoverStoresItsPathAndColoursTheAboutButton() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        const std::string vinho = pasta.dados("capas/vinho.png");
+        escreverFigura(vinho, {450, 640}, azul);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.criarCapa();
+        desktop.abrirLivro();
+        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
+            return plataforma::caminhoParaQString(vinho);
+        });
+        desktop.bt_skin->click();
+        QVERIFY(desktop.capa());
+        QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")),
+                 std::optional<std::string>(vinho + "\r\n"));
+        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), azul);
+        QVERIFY(!desktop.ocupado);
+    }
+
+    void readMeIsLoadedByTheDispatcherAndItsLossEndsTheProgram() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("leiame.txt", "Bem-vindo ao Korim\r\n");
+        Tfr_KORIMdesktop desktop;
+        desktop.primeiraPintura = false;
+        desktop.primeiroTique = false;
+        QString lido;
+        quandoAbrirModal([&](QWidget* sobre) {
+            quandoAbrirModal(
+                [&](QWidget* leiame) {
+                    QTRY_VERIFY(!desktop.sobre()->memo_leiame->toPlainText().isEmpty());
+                    lido = desktop.sobre()->memo_leiame->toPlainText();
+                    leiame->close();
+                    sobre->close();
+                },
+                sobre);
+            desktop.sobre()->bt_leiame->click();
+        });
+        desktop.mostrarSobre();
+        QCOMPARE(lido, QStringLiteral("Bem-vindo ao Korim\n"));
+        QVERIFY(!desktop.sobre());
+
+        std::filesystem::remove(pasta.caminho() + "/leiame.txt");
+        quandoAbrirModal([&](QWidget* sobre) {
+            quandoAbrirModal(
+                [&](QWidget* leiame) {
+                    QTRY_VERIFY(desktop.fechando);
+                    leiame->close();
+                    sobre->close();
+                },
+                sobre);
+            desktop.sobre()->bt_leiame->click();
+        });
+        desktop.mostrarSobre();
+        QVERIFY(desktop.fechando);
+        QCOMPARE(acoes, std::vector<std::string>{"encerrar"});
+    }
+
+    void historyRequestOpensTheBookAtTheVerse() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.executarPrimeiraPintura();
+        PedidoDeVersiculo pedido;
+        desktop.definirPedidoDoHistorico(&pedido);
+        pedido.capituloPedido = 22;
+        pedido.versiculoPedido = 0;
+        pedido.livroPedido = 18;
+        QTRY_COMPARE(pedido.livroPedido, -1);
+        QCOMPARE(pedido.capituloPedido, -1);
+        QCOMPARE(pedido.versiculoPedido, -1);
+        QVERIFY(desktop.aberta()->isVisible());
+        QCOMPARE(desktop.aberta()->livro_atual, 18);
+    }
+
+    void versionChangeRebuildsTheBookAndClosesIt() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        std::filesystem::copy(pasta.dados("bbl/Teste/KJV"), pasta.dados("bbl/Teste/KJV2"));
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.executarPrimeiraPintura();
+        desktop.abrirLivro();
+        const Tfr_aberta* antiga = desktop.aberta();
+        quandoAbrirModal([](QWidget* janela) {
+            auto* idioma = qobject_cast<Tfr_idioma*>(janela);
+            idioma->cb_versao_traducao->setCurrentText(QStringLiteral("KJV2"));
+            idioma->bt_ok->click();
+        });
+        desktop.bt_idiomaClick();
+        QVERIFY(desktop.aberta() != antiga);
+        QVERIFY(!desktop.aberta()->isVisible());
+        QVERIFY(desktop.capa());
+        QCOMPARE(desktop.aberta()->cb_ir_para->count(), 67);
+        QCOMPARE(Funclib::lerLinha(1, pasta.dados("bbl/diretorio_idioma_atual.bbl")),
+                 std::string("KJV2"));
+    }
+
+    void languageChangeRereadsTheTestamentsWithoutRebuildingTheBook() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        std::filesystem::copy(pasta.dados("linguagens/Teste"), pasta.dados("linguagens/Outra"));
+        pasta.escrever("dados/linguagens/Outra/testamentos.bbl", "Velho\r\nNovo\r\n");
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.executarPrimeiraPintura();
+        const Tfr_aberta* antiga = desktop.aberta();
+        quandoAbrirModal([](QWidget* janela) {
+            auto* idioma = qobject_cast<Tfr_idioma*>(janela);
+            idioma->cb_idioma_da_interface->setCurrentText(QStringLiteral("Outra"));
+            idioma->bt_ok->click();
+        });
+        desktop.aberta()->pedido_ao_desktop[0] = 5;
+        QTRY_COMPARE(desktop.lingua().pasta, std::string("Outra"));
+        QCOMPARE(desktop.aberta(), antiga);
+        QCOMPARE(desktop.lingua().nomeAntigoTestamento(), std::string("Velho"));
+        QCOMPARE(desktop.aberta()->nomeAntigoTestamento, QStringLiteral("Velho"));
+        QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], std::uint8_t{0});
+    }
+
+    void firstTickShowsTheTipOfTheDayWhenAsked() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/cfg/showtips.flag", " 1\r\n");
+        Tfr_KORIMdesktop desktop;
+        TDicaDoDia dica;
+        dica.dicas = {"uma", "outra"};
+        desktop.definirDicaDoDia(&dica);
+        desktop.primeiraPintura = false;
+        QString mostrada;
+        quandoAbrirModal([&](QWidget* janela) {
+            mostrada = dica.memo_dica->toPlainText();
+            QVERIFY(dica.check_mostrar_na_inicilizacao->isChecked());
+            // The dispatcher keeps running while the tip is open.
+            QTRY_VERIFY(desktop.relogio->text() != QStringLiteral("00:00:00"));
+            janela->close();
+        });
+        QTRY_VERIFY(!desktop.primeiroTique);
+        QTRY_VERIFY(!mostrada.isEmpty());
+    }
+};
+
+KORIM_TESTE_QT_MAIN(DesktopTest)
+#include "desktop_test.moc"

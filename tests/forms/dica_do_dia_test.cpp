@@ -1,0 +1,66 @@
+#include "engine/funclib.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/teste_qt.h"
+#include "tools/dica_do_dia.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <filesystem>
+
+class DicaDoDiaTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twoTipsAlternate() {
+        TDicaDoDia dica;
+        dica.dicas = {"primeira", "segunda"};
+        std::uint32_t valor = 0;
+        dica.sorteio = [&valor] { return valor++ * 2654435761u; };
+        QString anterior = dica.memo_dica->toPlainText();
+        for (int i = 0; i < 10; ++i) {
+            dica.bt_proxima_dica->click();
+            const QString atual = dica.memo_dica->toPlainText();
+            QVERIFY(atual == QStringLiteral("primeira") || atual == QStringLiteral("segunda"));
+            QVERIFY(atual != anterior);
+            anterior = atual;
+        }
+    }
+
+    void oneTipShowsItAgain() {
+        TDicaDoDia dica;
+        dica.dicas = {"\xFAnica"};
+        dica.bt_proxima_dica->click();
+        dica.bt_proxima_dica->click();
+        QCOMPARE(dica.memo_dica->toPlainText(), QStringLiteral("única"));
+    }
+
+    void eachShowingSwapsThePicturesAndShowsATip() {
+        TDicaDoDia dica;
+        dica.dicas = {"a", "b"};
+        QVERIFY(dica.Image1->isVisibleTo(&dica));
+        dica.show();
+        QVERIFY(dica.Image2->isVisible());
+        QVERIFY(!dica.Image1->isVisible());
+        QVERIFY(!dica.memo_dica->toPlainText().isEmpty());
+        dica.hide();
+        dica.show();
+        QVERIFY(dica.Image1->isVisible());
+        QVERIFY(!dica.Image2->isVisible());
+    }
+
+    void startUpBoxWritesOneThenZero() {
+        PastaDoProgramaTemporaria pasta;
+        std::filesystem::create_directories(pasta.dados("cfg"));
+        TDicaDoDia dica;
+        const auto flag = pasta.dados("cfg/showtips.flag");
+        dica.check_mostrar_na_inicilizacao->click();
+        QCOMPARE(Funclib::lerArquivo(flag), std::optional<std::string>("1\r\n"));
+        dica.check_mostrar_na_inicilizacao->click();
+        QCOMPARE(Funclib::lerArquivo(flag), std::optional<std::string>("0\r\n"));
+    }
+};
+
+KORIM_TESTE_QT_MAIN(DicaDoDiaTest)
+#include "dica_do_dia_test.moc"
