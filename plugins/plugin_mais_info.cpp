@@ -1,5 +1,6 @@
 #include "plugins/plugin_mais_info.h"
 
+#include "platform/controles.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
 
@@ -13,14 +14,8 @@
 
 namespace {
 
-template <typename T> T* criar(QWidget* pai, const char* nome) {
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QLineEdit* criarCampo(QWidget* pai, const char* nome, const QRect& onde) {
-    auto* campo = criar<QLineEdit>(pai, nome);
+    auto* campo = plataforma::criarControle<QLineEdit>(pai, nome);
     campo->setReadOnly(true);
     campo->setGeometry(onde);
     return campo;
@@ -46,9 +41,9 @@ Tfr_plugin_mais_info::Tfr_plugin_mais_info(QWidget* pai) : QDialog(pai) {
     setWindowTitle(QStringLiteral("KORIM Plug-in :: Info"));
     setFixedSize(393, 372);
 
-    panel_topo = criar<QFrame>(this, "panel_topo");
+    panel_topo = plataforma::criarControle<QFrame>(this, "panel_topo");
     panel_topo->setGeometry(0, 0, 393, 160);
-    img_plugin = criar<QLabel>(this, "img_plugin");
+    img_plugin = plataforma::criarControle<QLabel>(this, "img_plugin");
     img_plugin->setGeometry(8, 8, 146, 141);
     img_plugin->setScaledContents(true);
     rotulo(panel_topo, "Nome:", 162, 12);
@@ -58,27 +53,27 @@ Tfr_plugin_mais_info::Tfr_plugin_mais_info(QWidget* pai) : QDialog(pai) {
     ed_nome = criarCampo(panel_topo, "ed_nome", QRect(210, 8, 175, 22));
     ed_ver = criarCampo(panel_topo, "ed_ver", QRect(210, 36, 62, 22));
     ed_data = criarCampo(panel_topo, "ed_data", QRect(315, 36, 70, 22));
-    ed_desc1 = criar<QPlainTextEdit>(panel_topo, "ed_desc1");
+    ed_desc1 = plataforma::criarControle<QPlainTextEdit>(panel_topo, "ed_desc1");
     ed_desc1->setReadOnly(true);
     ed_desc1->setGeometry(210, 64, 175, 88);
     // The top panel only shows: nothing in it can be edited.
     panel_topo->setEnabled(false);
 
-    memo_info = criar<QPlainTextEdit>(this, "memo_info");
+    memo_info = plataforma::criarControle<QPlainTextEdit>(this, "memo_info");
     memo_info->setReadOnly(true);
     memo_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_info->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F0EDEC; }"));
     memo_info->setGeometry(8, 164, 377, 120);
 
-    gb_autor = criar<QGroupBox>(this, "gb_autor");
+    gb_autor = plataforma::criarControle<QGroupBox>(this, "gb_autor");
     gb_autor->setTitle(QStringLiteral("Autor"));
     gb_autor->setGeometry(8, 290, 377, 74);
-    lb_nome_autor = criar<QLabel>(gb_autor, "lb_nome_autor");
+    lb_nome_autor = plataforma::criarControle<QLabel>(gb_autor, "lb_nome_autor");
     lb_nome_autor->setGeometry(10, 18, 357, 16);
-    lb_email_autor = criar<QLabel>(gb_autor, "lb_email_autor");
+    lb_email_autor = plataforma::criarControle<QLabel>(gb_autor, "lb_email_autor");
     lb_email_autor->setGeometry(10, 36, 357, 16);
     lb_email_autor->setStyleSheet(QStringLiteral("color: #43859E;"));
-    lb_hp_autor = criar<QLabel>(gb_autor, "lb_hp_autor");
+    lb_hp_autor = plataforma::criarControle<QLabel>(gb_autor, "lb_hp_autor");
     lb_hp_autor->setGeometry(10, 54, 357, 16);
     lb_hp_autor->setStyleSheet(QStringLiteral("color: navy;"));
     for (QLabel* link : {lb_email_autor, lb_hp_autor}) {

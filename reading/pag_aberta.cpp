@@ -1,6 +1,7 @@
 #include "reading/pag_aberta.h"
 
 #include "configuracao_build.h"
+#include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
 #include "platform/mensagens.h"
@@ -30,14 +31,8 @@ constexpr QSize tamanhoDeProjeto(703, 532);
 constexpr QSize tamanhoLargo(1000, 700);
 constexpr int larguraMinimaDaTelaParaLayoutLargo = 800;
 
-template <typename T> T* criar(QWidget* pai, const char* nome) {
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QToolButton* criarSeta(QWidget* pai, const char* nome, Qt::ArrowType seta) {
-    auto* bt = criar<QToolButton>(pai, nome);
+    auto* bt = plataforma::criarControle<QToolButton>(pai, nome);
     bt->setArrowType(seta);
     bt->setAutoRaise(true);
     bt->setFocusPolicy(Qt::NoFocus);
@@ -45,7 +40,7 @@ QToolButton* criarSeta(QWidget* pai, const char* nome, Qt::ArrowType seta) {
 }
 
 QPushButton* criarBotao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* bt = criar<QPushButton>(pai, nome);
+    auto* bt = plataforma::criarControle<QPushButton>(pai, nome);
     bt->setText(texto);
     bt->setFocusPolicy(Qt::NoFocus);
     bt->setFlat(true);
@@ -53,7 +48,7 @@ QPushButton* criarBotao(QWidget* pai, const char* nome, const QString& texto) {
 }
 
 QToolButton* criarBotaoDeFigura(QWidget* pai, const char* nome, const char* icone) {
-    auto* bt = criar<QToolButton>(pai, nome);
+    auto* bt = plataforma::criarControle<QToolButton>(pai, nome);
     bt->setIcon(plataforma::icone(QString::fromLatin1(icone)));
     bt->setIconSize(QSize(24, 24));
     bt->setAutoRaise(true);
@@ -62,7 +57,7 @@ QToolButton* criarBotaoDeFigura(QWidget* pai, const char* nome, const char* icon
 }
 
 QComboBox* criarLista(QWidget* pai, const char* nome, int quantidade) {
-    auto* cb = criar<QComboBox>(pai, nome);
+    auto* cb = plataforma::criarControle<QComboBox>(pai, nome);
     for (int i = 1; i <= quantidade; ++i)
         cb->addItem(QString::number(i));
     cb->setMaxVisibleItems(20);
@@ -82,7 +77,7 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     }
 
     resize(tamanhoDeProjeto);
-    img_aberta = criar<QLabel>(this, "img_aberta");
+    img_aberta = plataforma::criarControle<QLabel>(this, "img_aberta");
     img_aberta->setScaledContents(true);
     criarColunas();
     criarBotoes();
@@ -103,7 +98,7 @@ Tfr_aberta::~Tfr_aberta() = default;
 
 void Tfr_aberta::criarColunas() {
     for (auto [coluna, nome] : {std::pair{&col1, "col1"}, std::pair{&col2, "col2"}}) {
-        *coluna = criar<QTextEdit>(this, nome);
+        *coluna = plataforma::criarControle<QTextEdit>(this, nome);
         (*coluna)->setReadOnly(true);
         (*coluna)->setFrameShape(QFrame::NoFrame);
         (*coluna)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -158,11 +153,11 @@ void Tfr_aberta::criarBotoes() {
     bt_lapis_dir = criarBotaoDeFigura(this, "bt_lapis_dir", "lapis");
     bt_clip_dir = criarBotaoDeFigura(this, "bt_clip_dir", "clip");
 
-    kit_marca_textos = criar<QFrame>(this, "kit_marca_textos");
-    kit_zoom_fonte = criar<QFrame>(this, "kit_zoom_fonte");
+    kit_marca_textos = plataforma::criarControle<QFrame>(this, "kit_marca_textos");
+    kit_zoom_fonte = plataforma::criarControle<QFrame>(this, "kit_zoom_fonte");
     bt_zoom_fonte_menos = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_menos", QStringLiteral("f-"));
     bt_zoom_fonte_mais = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_mais", QStringLiteral("f+"));
-    lb_zoom_fonte = criar<QLabel>(kit_zoom_fonte, "lb_zoom_fonte");
+    lb_zoom_fonte = plataforma::criarControle<QLabel>(kit_zoom_fonte, "lb_zoom_fonte");
     lb_zoom_fonte->setAlignment(Qt::AlignCenter);
     bt_zoom_fonte_menos->setGeometry(0, 0, 26, 22);
     lb_zoom_fonte->setGeometry(26, 0, 24, 22);
@@ -171,13 +166,13 @@ void Tfr_aberta::criarBotoes() {
 }
 
 void Tfr_aberta::criarPaginasDeAbertura() {
-    label_titulo_pertence_a = criar<QLabel>(this, "label_titulo_pertence_a");
+    label_titulo_pertence_a = plataforma::criarControle<QLabel>(this, "label_titulo_pertence_a");
     label_titulo_pertence_a->setText(QStringLiteral("Pertence A"));
     label_titulo_pertence_a->setAlignment(Qt::AlignCenter);
     label_titulo_pertence_a->setStyleSheet(QStringLiteral("font-size: 14pt; font-style: italic;"));
-    label_pertence_a = criar<QLabel>(this, "label_pertence_a");
+    label_pertence_a = plataforma::criarControle<QLabel>(this, "label_pertence_a");
     label_pertence_a->setAlignment(Qt::AlignCenter);
-    ed_pertence_a = criar<QLineEdit>(this, "ed_pertence_a");
+    ed_pertence_a = plataforma::criarControle<QLineEdit>(this, "ed_pertence_a");
     ed_pertence_a->setMaxLength(50);
     bt_gravar_pertence_a = criarBotao(this, "bt_gravar_pertence_a", QStringLiteral("OK"));
     for (auto [rotulo, nome] :
@@ -192,7 +187,7 @@ void Tfr_aberta::criarPaginasDeAbertura() {
           std::pair{&label_pag2d_link_site, "label_pag2d_link_site"},
           std::pair{&lb_nao_esqueca_de_orar_antes_de_ler_a_biblia,
                     "lb_nao_esqueca_de_orar_antes_de_ler_a_biblia"}}) {
-        *rotulo = criar<QLabel>(this, nome);
+        *rotulo = plataforma::criarControle<QLabel>(this, nome);
         (*rotulo)->setAlignment(Qt::AlignCenter);
     }
     label_pag2d_abibliasagrada->setStyleSheet(
@@ -204,40 +199,41 @@ void Tfr_aberta::criarPaginasDeAbertura() {
     label_pag2d_link_site->setStyleSheet(
         QStringLiteral("color: #1a4d8f; text-decoration: underline;"));
     label_pag2d_link_site->installEventFilter(this);
-    memo_pag3e = criar<QPlainTextEdit>(this, "memo_pag3e");
+    memo_pag3e = plataforma::criarControle<QPlainTextEdit>(this, "memo_pag3e");
     memo_pag3e->setReadOnly(true);
     memo_pag3e->setFrameShape(QFrame::NoFrame);
     memo_pag3e->setStyleSheet(QStringLiteral("background: transparent;"));
 }
 
 void Tfr_aberta::criarIndice() {
-    label_titulo_do_indice = criar<QLabel>(this, "label_titulo_do_indice");
+    label_titulo_do_indice = plataforma::criarControle<QLabel>(this, "label_titulo_do_indice");
     label_titulo_do_indice->setAlignment(Qt::AlignCenter);
     label_titulo_do_indice->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
-    label_at = criar<QLabel>(this, "label_at");
-    label_nt = criar<QLabel>(this, "label_nt");
-    cb_livro_at = criar<QComboBox>(this, "cb_livro_at");
-    cb_livro_nt = criar<QComboBox>(this, "cb_livro_nt");
+    label_at = plataforma::criarControle<QLabel>(this, "label_at");
+    label_nt = plataforma::criarControle<QLabel>(this, "label_nt");
+    cb_livro_at = plataforma::criarControle<QComboBox>(this, "cb_livro_at");
+    cb_livro_nt = plataforma::criarControle<QComboBox>(this, "cb_livro_nt");
     cb_cap_at = criarLista(this, "cb_cap_at", 50);
     cb_vers_at = criarLista(this, "cb_vers_at", 31);
     cb_cap_nt = criarLista(this, "cb_cap_nt", 28);
     cb_vers_nt = criarLista(this, "cb_vers_nt", 25);
-    label_2pontos_at = criar<QLabel>(this, "label_2pontos_at");
-    label_2pontos_nt = criar<QLabel>(this, "label_2pontos_nt");
+    label_2pontos_at = plataforma::criarControle<QLabel>(this, "label_2pontos_at");
+    label_2pontos_nt = plataforma::criarControle<QLabel>(this, "label_2pontos_nt");
     label_2pontos_at->setText(QStringLiteral(":"));
     label_2pontos_nt->setText(QStringLiteral(":"));
-    bt_ok_do_at = criar<QPushButton>(this, "bt_ok_do_at");
-    bt_ok_do_nt = criar<QPushButton>(this, "bt_ok_do_nt");
+    bt_ok_do_at = plataforma::criarControle<QPushButton>(this, "bt_ok_do_at");
+    bt_ok_do_nt = plataforma::criarControle<QPushButton>(this, "bt_ok_do_nt");
     bt_ok_do_at->setText(QStringLiteral("OK"));
     bt_ok_do_nt->setText(QStringLiteral("OK"));
-    label_opcoes = criar<QLabel>(this, "label_opcoes");
-    cb_opcoes = criar<QComboBox>(this, "cb_opcoes");
+    label_opcoes = plataforma::criarControle<QLabel>(this, "label_opcoes");
+    cb_opcoes = plataforma::criarControle<QComboBox>(this, "cb_opcoes");
 
-    gb_busca = criar<QGroupBox>(this, "gb_busca");
-    panel_referencias_encontradas = criar<QFrame>(this, "panel_referencias_encontradas");
-    gb_exportar2html = criar<QGroupBox>(this, "gb_exportar2html");
-    gb_impressao = criar<QGroupBox>(this, "gb_impressao");
-    gb_preferencias = criar<QGroupBox>(this, "gb_preferencias");
+    gb_busca = plataforma::criarControle<QGroupBox>(this, "gb_busca");
+    panel_referencias_encontradas =
+        plataforma::criarControle<QFrame>(this, "panel_referencias_encontradas");
+    gb_exportar2html = plataforma::criarControle<QGroupBox>(this, "gb_exportar2html");
+    gb_impressao = plataforma::criarControle<QGroupBox>(this, "gb_impressao");
+    gb_preferencias = plataforma::criarControle<QGroupBox>(this, "gb_preferencias");
 
     const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,
                                         QPushButton* ok, int primeiro) {
@@ -252,7 +248,7 @@ void Tfr_aberta::criarIndice() {
     ligarTestamento(cb_livro_nt, cb_cap_nt, cb_vers_nt, bt_ok_do_nt, 39);
     connect(cb_opcoes, &QComboBox::currentIndexChanged, this, &Tfr_aberta::mostrarOpcao);
 
-    cb_ir_para = criar<QComboBox>(this, "cb_ir_para");
+    cb_ir_para = plataforma::criarControle<QComboBox>(this, "cb_ir_para");
     cb_ir_para->hide();
     cb_ir_para->setMaxVisibleItems(30);
     cb_ir_para->installEventFilter(this);

@@ -1,6 +1,7 @@
 #include "tools/dialog.h"
 
 #include "engine/texto_1252.h"
+#include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/texto_qt.h"
 
@@ -18,14 +19,8 @@ TDialog001* instanciaAtual = nullptr;
 constexpr int alturaDaJanela = 153;
 constexpr int tamanhoDaFigura = 48;
 
-template <typename T> T* criar(QWidget* pai, const char* nome) {
-    auto* w = new T(pai);
-    w->setObjectName(QString::fromLatin1(nome));
-    return w;
-}
-
 QPlainTextEdit* criarMemo(QWidget* pai, const char* nome, const char* cor) {
-    auto* memo = criar<QPlainTextEdit>(pai, nome);
+    auto* memo = plataforma::criarControle<QPlainTextEdit>(pai, nome);
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::NoFrame);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -36,7 +31,7 @@ QPlainTextEdit* criarMemo(QWidget* pai, const char* nome, const char* cor) {
 }
 
 QPushButton* criarBotao(QWidget* pai, const char* nome, const QString& texto) {
-    auto* bt = criar<QPushButton>(pai, nome);
+    auto* bt = plataforma::criarControle<QPushButton>(pai, nome);
     bt->setText(texto);
     bt->setAutoDefault(false);
     return bt;
@@ -50,10 +45,10 @@ TDialog001::TDialog001(QWidget* pai) : QDialog(pai) {
     setModal(true);
     setFixedSize(310, alturaDaJanela);
 
-    panel_message = criar<QFrame>(this, "panel_message");
+    panel_message = plataforma::criarControle<QFrame>(this, "panel_message");
     panel_message->setStyleSheet(QStringLiteral("QFrame#panel_message { background: white; }"));
-    img_message = criar<QLabel>(panel_message, "img_message");
-    img_error = criar<QLabel>(panel_message, "img_error");
+    img_message = plataforma::criarControle<QLabel>(panel_message, "img_message");
+    img_error = plataforma::criarControle<QLabel>(panel_message, "img_error");
     img_message->setPixmap(
         plataforma::figuraDoIcone(QStringLiteral("mensagem_informacao"), tamanhoDaFigura));
     img_error->setPixmap(
@@ -62,15 +57,15 @@ TDialog001::TDialog001(QWidget* pai) : QDialog(pai) {
     re_message = criarMemo(panel_message, "re_message", "#004080");
     bt_ok = criarBotao(panel_message, "bt_ok", QStringLiteral("OK"));
 
-    panel_question = criar<QFrame>(this, "panel_question");
+    panel_question = plataforma::criarControle<QFrame>(this, "panel_question");
     // 15133420 is 0xE6E9EC as 00BBGGRR.
     panel_question->setStyleSheet(QStringLiteral("QFrame#panel_question { background: #ECE9E6; }"));
-    Image2 = criar<QLabel>(panel_question, "Image2");
+    Image2 = plataforma::criarControle<QLabel>(panel_question, "Image2");
     Image2->setPixmap(
         plataforma::figuraDoIcone(QStringLiteral("mensagem_pergunta"), tamanhoDaFigura));
     // 33023 is 0x0080FF as 00BBGGRR: orange.
     re_question = criarMemo(panel_question, "re_question", "#FF8000");
-    bevel_buttons = criar<QFrame>(panel_question, "bevel_buttons");
+    bevel_buttons = plataforma::criarControle<QFrame>(panel_question, "bevel_buttons");
     bevel_buttons->setFrameShape(QFrame::StyledPanel);
     bevel_buttons->setFrameShadow(QFrame::Sunken);
     bt_ok_question = criarBotao(bevel_buttons, "bt_ok_question", QStringLiteral("SIM"));
