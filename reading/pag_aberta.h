@@ -178,6 +178,7 @@ private:
     void definirLinhas(int coluna, const Funclib::ListaDeLinhas& linhas);
     QTextEdit* controleDaColuna(int coluna) const { return coluna == 0 ? col1 : col2; }
     void formatarColuna(int coluna);
+    void manterZoom();
     void lerNomeDoDono();
     void posicionarCreditos(int centro);
     void mostrarTitulo(const QString& nome);

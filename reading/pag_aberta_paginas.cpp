@@ -227,6 +227,27 @@ void Tfr_aberta::atualizar_moldura() {
     bt_lapis_esq->setVisible(paginaBiblica && !notaEsquerda);
     bt_clip_dir->setVisible(notaDireita);
     bt_lapis_dir->setVisible(paginaBiblica && !notaDireita);
+    if (paginaBiblica)
+        manterZoom();
+}
+
+// A zoomed page stays zoomed: the size in the zoom label wins over the text's own.
+void Tfr_aberta::manterZoom() {
+    const int tamanho = lb_zoom_fonte->text().toInt();
+    if (col1->isHidden() || tamanho <= 0)
+        return;
+    const auto tamanhoNoCursor = [](const QTextEdit* c) {
+        return qRound(c->textCursor().charFormat().fontPointSize());
+    };
+    if (tamanhoNoCursor(col1) == tamanho && tamanhoNoCursor(col2) == tamanho)
+        return;
+    QTextCharFormat zoom;
+    zoom.setFontPointSize(tamanho);
+    for (int coluna : {0, 1}) {
+        Formatador f(controleDaColuna(coluna), mapaDaColuna_[static_cast<std::size_t>(coluna)]);
+        f.selecionarTudo();
+        f.mesclar(zoom);
+    }
 }
 
 void Tfr_aberta::mostrarTitulo(const QString& nome) {
