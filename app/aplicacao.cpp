@@ -6,16 +6,25 @@
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <exception>
 
 namespace {
 
 constexpr int tempoDasDicas = 5000;
+constexpr int esperaMaximaPelaPintura = 1000;
 
 void mostrarExcecao(const char* descricao) {
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                           QString::fromLocal8Bit(descricao));
+}
+
+void esperarPintura(const Tfr_KORIMdesktop& desktop) {
+    QElapsedTimer espera;
+    espera.start();
+    while (!desktop.foiPintado() && espera.elapsed() < esperaMaximaPelaPintura)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, esperaMaximaPelaPintura);
 }
 
 } // namespace
@@ -40,13 +49,17 @@ bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
 int executarKorim(KorimApplication& app) {
     try {
         Tfr_KORIMdesktop desktop;
+        // The desktop is painted before the slower windows are built (the open book
+        // loads the whole translation), so the program shows itself at once.
+        desktop.show();
+        esperarPintura(desktop);
         if (!desktop.criarAberta())
             return 1;
         TDicaDoDia dicaDoDia;
         desktop.definirDicaDoDia(&dicaDoDia);
         TDialog001 dialogo;
         plataforma::definirTempoDasDicas(app, tempoDasDicas);
-        desktop.show();
+        desktop.janelasCriadas();
         return app.exec();
     } catch (const std::exception& e) {
         mostrarExcecao(e.what());

@@ -228,9 +228,21 @@ bool Tfr_KORIMdesktop::criarAberta() {
 
 void Tfr_KORIMdesktop::paintEvent(QPaintEvent* evento) {
     QWidget::paintEvent(evento);
+    pintado_ = true;
+    agendarPrimeiraPintura();
+}
+
+void Tfr_KORIMdesktop::janelasCriadas() {
+    janelasProntas_ = true;
+    agendarPrimeiraPintura();
+}
+
+void Tfr_KORIMdesktop::agendarPrimeiraPintura() {
+    if (!primeiraPintura || !pintado_ || !janelasProntas_ || primeiraPinturaAgendada_)
+        return;
+    primeiraPinturaAgendada_ = true;
     // The sequence changes the window's frame, which must not happen while it paints.
-    if (primeiraPintura)
-        QTimer::singleShot(0, this, &Tfr_KORIMdesktop::executarPrimeiraPintura);
+    QTimer::singleShot(0, this, &Tfr_KORIMdesktop::executarPrimeiraPintura);
 }
 
 void Tfr_KORIMdesktop::executarPrimeiraPintura() {

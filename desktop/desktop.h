@@ -61,8 +61,11 @@ public:
     void mostrarSobre();
     void sair();
 
-    // The sequence of the first paint; runs once.
+    // The sequence of the first paint; runs once, after the desktop has been painted and
+    // the windows of the whole run exist (janelasCriadas).
     void executarPrimeiraPintura();
+    void janelasCriadas();
+    bool foiPintado() const { return pintado_; }
 
     // ---- Tool bar and window buttons ----
     void bt_maximizar_restaurarClick();
@@ -163,6 +166,7 @@ private:
     void criarMenus();
     void criarTemporizadores();
 
+    void agendarPrimeiraPintura();
     void arrastarPelaBarra(QEvent* evento);
     void destacarBotaoDeJanela(QToolButton* sobOPonteiro);
     void timer_porta_versiculosTimer();
@@ -197,6 +201,9 @@ private:
     void abrirNaBiblia();
     void depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem, bool traducaoMudou);
 
+    bool pintado_ = false;
+    bool janelasProntas_ = false;
+    bool primeiraPinturaAgendada_ = false;
     TLinguagemInterface lingua_;
     std::unique_ptr<Tfr_aberta> aberta_;
     std::unique_ptr<Tfr_capa> capa_;

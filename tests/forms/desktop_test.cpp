@@ -104,6 +104,7 @@ private Q_SLOTS:
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         QVERIFY(desktop.criarAberta());
+        desktop.janelasCriadas();
         desktop.show();
         QTRY_VERIFY(!desktop.primeiraPintura);
         QVERIFY(!desktop.isVisible());
@@ -130,6 +131,7 @@ private Q_SLOTS:
         pasta.escrever("dados/cfg/showdesktop_flag.bbl", "sim\r\n");
         Tfr_KORIMdesktop desktop;
         QVERIFY(desktop.criarAberta());
+        desktop.janelasCriadas();
         desktop.show();
         QTRY_VERIFY(!desktop.primeiraPintura);
         QVERIFY(desktop.isVisible());
