@@ -2,6 +2,7 @@
 #include "platform/shell.h"
 #include "plugins/anfitriao_do_desktop.h"
 #include "plugins/korim_plugin_server_thread.h"
+#include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
@@ -9,11 +10,15 @@
 #include "tests/support/traducao_ficticia.h"
 #include "tools/dialog.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -31,8 +36,10 @@ private Q_SLOTS:
 
     void detailsShowTheDescriptorAndOpenOnlySafeLinks() {
         Tfr_plugin_mais_info info;
-        DescritorPlugin d{"Vers\xED" "culo",
-                          "Mostra um vers\xED" "culo",
+        DescritorPlugin d{"Vers\xED"
+                          "culo",
+                          "Mostra um vers\xED"
+                          "culo",
                           "segunda",
                           "1.0",
                           "2026",
@@ -61,11 +68,67 @@ private Q_SLOTS:
         QCOMPARE(abertos[2], std::string("https://example.org/ana"));
     }
 
+    void panelFoldsListsSortedAndSwitchesPlugins() {
+        PastaDoProgramaTemporaria pasta;
+        const auto plugin = [&pasta](const std::string& nome, const std::string& tipo) {
+            const std::string base = "dados/plugins/" + nome + "/";
+            pasta.escrever(base + "conf/info.txt", "[NAME]" + nome + "\r\n[EMAIL]\r\n");
+            pasta.escrever(base + "conf/plugintype.txt", tipo + "\r\n");
+            pasta.escrever(base + "conf/logo.jpg", "");
+            pasta.escrever(base + nome + ".exe", "#!/bin/sh\n");
+            std::filesystem::permissions(pasta.caminho() + "/" + base + nome + ".exe",
+                                         std::filesystem::perms::owner_exec,
+                                         std::filesystem::perm_options::add);
+            Funclib::criarPastas(pasta.dados("plugins/" + nome + "/work"));
+        };
+        plugin("zeta", "[PLUGIN_TYPE_CAN_BE_ACTIVATED]");
+        plugin("Alfa", "[PLUGIN_TYPE_CAN_BE_EXECUTED]");
+        pasta.escrever("dados/plugins/zeta/conf/isactive.flg", "\r\n");
+        pasta.escrever("dados/plugins/zeta/conf/isexecuting.flg", "\r\n");
+        AnfitriaoDoDesktop anfitriao({[] { return nullptr; }, {}, {}, {}});
+        std::vector<std::string> iniciados;
+        KORIMpluginServer servidor(
+            anfitriao, [&](const std::string& p, const std::string&) { iniciados.push_back(p); });
+        Tfr_plugin_mais_info info;
+        PainelDePlugins painel(servidor, info);
+
+        painel.bt_pluginsClick(); // the first run folds the panel
+        QCOMPARE(painel.height(), painel.bt_plugins->height() + 15);
+        painel.bt_pluginsClick();
+        QCOMPARE(painel.height(), PainelDePlugins::alturaAberta);
+        QCOMPARE(painel.lb_plugins->count(), 2);
+        QCOMPARE(painel.lb_plugins->item(0)->text(), QStringLiteral("Alfa"));
+
+        painel.lb_plugins->setCurrentRow(0);
+        painel.lb_pluginsClick();
+        QVERIFY(painel.bt_plugin_executar->isEnabled());
+        QVERIFY(!painel.check_plugin_ativado->isEnabled());
+        QVERIFY(painel.memo_plugin_info->toPlainText().startsWith(QStringLiteral("Alfa\n")));
+        painel.bt_plugin_executar->click();
+        QCOMPARE(painel.bt_plugin_executar->text(), QStringLiteral("executar"));
+        QCOMPARE(iniciados, std::vector<std::string>{pasta.dados("plugins/Alfa/Alfa.exe")});
+
+        painel.lb_plugins->setCurrentRow(1);
+        painel.lb_pluginsClick();
+        QVERIFY(!painel.bt_plugin_executar->isEnabled());
+        QVERIFY(painel.check_plugin_ativado->isEnabled());
+        QVERIFY(painel.check_plugin_ativado->isChecked());
+        painel.check_plugin_ativado->click(); // untick an active, running plug-in
+        QVERIFY(!Funclib::arquivoExiste(pasta.dados("plugins/zeta/conf/isactive.flg")));
+        QVERIFY(Funclib::arquivoExiste(pasta.dados("plugins/zeta/work/finalize")));
+
+        painel.bt_hide_bt_pluginClick();
+        QCOMPARE(painel.x(), -(painel.bt_plugins->width() + painel.bt_plugins->x() + 5));
+        QCOMPARE(painel.bt_hide_bt_plugin->text(), QStringLiteral(">"));
+        painel.bt_hide_bt_pluginClick();
+        QCOMPARE(painel.x(), 0);
+    }
+
     // The thread hands requests to the main thread, where they turn the real book.
     void requestsAreAnsweredAndTurnTheBook() {
         PastaDoProgramaTemporaria pasta;
         traducaoFicticia::escrever(pasta.caminho());
-        pasta.escrever("dados/plugins/teste/conf/info.txt", "[NOME]teste\r\n");
+        pasta.escrever("dados/plugins/teste/conf/info.txt", "[NAME]teste\r\n");
         pasta.escrever("dados/plugins/teste/conf/plugintype.txt", "EXECUTAVEL\r\n");
         pasta.escrever("dados/plugins/teste/conf/logo.jpg", "");
         pasta.escrever("dados/plugins/teste/teste.exe", "#!/bin/sh\n");
