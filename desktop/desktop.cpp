@@ -218,8 +218,11 @@ void Tfr_KORIMdesktop::criarTemporizadores() {
 
 bool Tfr_KORIMdesktop::criarAberta() {
     aberta_ = std::make_unique<Tfr_aberta>();
-    if (aberta_->traducaoCarregada())
+    if (aberta_->traducaoCarregada()) {
+        // The book's desktop button shows only while the desktop is hidden.
+        aberta_->bt_verDesktop->setVisible(!isVisible() && !primeiraPintura);
         return true;
+    }
     aberta_.reset();
     return false;
 }
