@@ -7,7 +7,12 @@
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/janelas.h"
+#include "platform/shell.h"
 #include "platform/som.h"
+#include "plugins/anfitriao_do_desktop.h"
+#include "plugins/korim_plugin_server_thread.h"
+#include "plugins/painel_plugins.h"
+#include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
@@ -79,15 +84,33 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     criarBarra();
     criarBotoesDeJanela();
     criarSeta();
-    menu_plugin = criarControle<QGroupBox>(this, "menu_plugin");
-    menu_plugin->setGeometry(0, topoDaBarraMostrada + alturaDaBarra - 3, 168, 479);
-    menu_plugin->hide();
+    criarHostDePlugins();
     criarMenus();
     aplicarCor(cor_);
     criarTemporizadores();
 }
 
-Tfr_KORIMdesktop::~Tfr_KORIMdesktop() = default;
+Tfr_KORIMdesktop::~Tfr_KORIMdesktop() {
+    // The thread's scans reach the open book: they end before it goes.
+    if (threadPlugins_)
+        threadPlugins_->parar();
+}
+
+void Tfr_KORIMdesktop::criarHostDePlugins() {
+    anfitriaoPlugins_ = std::make_unique<AnfitriaoDoDesktop>(AnfitriaoDoDesktop::Acoes{
+        [this] { return aberta_.get(); }, [this] { fecharJanelasDeFerramentas(); },
+        [this] { return capa_ != nullptr; }, [this] { abrirLivro(); }});
+    threadPlugins_ = std::make_unique<KORIMpluginServerThread>(
+        *anfitriaoPlugins_, &plataforma::iniciarPrograma, fechando, this);
+    pluginMaisInfo_ = std::make_unique<Tfr_plugin_mais_info>(this);
+    menu_plugin = new PainelDePlugins(threadPlugins_->servidorDoPainel(), *pluginMaisInfo_, this);
+    menu_plugin->move(0, topoDaBarraMostrada + alturaDaBarra - 3);
+}
+
+void Tfr_KORIMdesktop::fecharJanelasDeFerramentas() {
+    if (sobre_)
+        sobre_->close();
+}
 
 void Tfr_KORIMdesktop::criarBarra() {
     menu_superior = criarControle<QGroupBox>(this, "menu_superior");
@@ -259,6 +282,8 @@ void Tfr_KORIMdesktop::executarPrimeiraPintura() {
         esconderDesktop();
     aplicadores::aplicarTudo(lingua_, *this);
     criarCapa();
+    threadPlugins_->start();
+    menu_plugin->bt_pluginsClick();
     fechando = false;
 }
 
@@ -372,6 +397,8 @@ void Tfr_KORIMdesktop::mostrarSobre() {
 
 void Tfr_KORIMdesktop::sair() {
     fechando = true;
+    threadPlugins_->servidorDoPainel().finalizeAll();
+    threadPlugins_->parar();
     timer->stop();
     try {
         plataforma::encerrarAplicacao();

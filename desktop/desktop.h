@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,9 +19,13 @@ class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
+class AnfitriaoDoDesktop;
+class KORIMpluginServerThread;
+class PainelDePlugins;
 class TDicaDoDia;
 class Tfr_aberta;
 class Tfr_capa;
+class Tfr_plugin_mais_info;
 class Tfr_sobre;
 
 // The main window: it fills the screen behind the other windows, carries the tool bar
@@ -49,6 +54,8 @@ public:
     // Where the verse history leaves the verse to open the book at.
     void definirPedidoDoHistorico(PedidoDeVersiculo* pedido) { pedidoDoHistorico_ = pedido; }
     TLinguagemInterface& lingua() { return lingua_; }
+    KORIMpluginServerThread& hostDePlugins() { return *threadPlugins_; }
+    Tfr_plugin_mais_info& pluginMaisInfo() { return *pluginMaisInfo_; }
 
     // ---- Actions ----
     void criarCapa();
@@ -93,7 +100,8 @@ public:
     void timerTimer();
 
     // ---- State ----
-    bool fechando = false;
+    // Read by the plug-in host thread between its scans.
+    std::atomic<bool> fechando = false;
     std::uint8_t comandoPendente = 0;
     bool primeiraPintura = true;
     bool primeiroTique = true;
@@ -134,7 +142,7 @@ public:
     QLabel* relogio;
     QGroupBox* gb_click;
     QToolButton* click;
-    QGroupBox* menu_plugin;
+    PainelDePlugins* menu_plugin;
     QLabel* img_fundo;
     QTimer* timer;
     QTimer* timer_porta_versiculos;
@@ -164,6 +172,8 @@ private:
     void criarBotoesDeJanela();
     void criarSeta();
     void criarMenus();
+    void criarHostDePlugins();
+    void fecharJanelasDeFerramentas();
     void criarTemporizadores();
 
     void agendarPrimeiraPintura();
@@ -207,6 +217,11 @@ private:
     TLinguagemInterface lingua_;
     std::unique_ptr<Tfr_aberta> aberta_;
     std::unique_ptr<Tfr_capa> capa_;
+    // The plug-in host: the desktop's view for it, its thread (which owns the two host
+    // objects) and the details form of the panel.
+    std::unique_ptr<AnfitriaoDoDesktop> anfitriaoPlugins_;
+    std::unique_ptr<KORIMpluginServerThread> threadPlugins_;
+    std::unique_ptr<Tfr_plugin_mais_info> pluginMaisInfo_;
     TDicaDoDia* dicaDoDia_ = nullptr;
     Tfr_sobre* sobre_ = nullptr;
     PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;

@@ -35,9 +35,13 @@ void executar(const std::string& caminho) {
     const QString arquivo = caminhoParaQString(caminho);
     const QFileInfo info(arquivo);
     if (info.isFile() && info.isExecutable())
-        QProcess::startDetached(arquivo, {}, info.absolutePath());
+        iniciarPrograma(caminho, caminhoDeQString(info.absolutePath()));
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+void iniciarPrograma(const std::string& programa, const std::string& pastaDeTrabalho) {
+    QProcess::startDetached(caminhoParaQString(programa), {}, caminhoParaQString(pastaDeTrabalho));
 }
 
 void substituirExecutar(std::function<void(const std::string&)> f) {

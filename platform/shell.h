@@ -13,6 +13,10 @@ namespace plataforma {
 // reported on failure.
 void executar(const std::string& caminho);
 
+// Starts a program by its full path as a separate process: no arguments, no shell, the
+// given working folder, nothing waited for.
+void iniciarPrograma(const std::string& programa, const std::string& pastaDeTrabalho);
+
 // Tests record what would be opened; an empty function restores the shell.
 void substituirExecutar(std::function<void(const std::string&)> substituto);
 

@@ -1,5 +1,6 @@
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
+#include "plugins/painel_plugins.h"
 #include "engine/funclib.h"
 #include "language/idioma.h"
 #include "platform/escolhas.h"
@@ -232,7 +233,7 @@ private Q_SLOTS:
             Tfr_KORIMdesktop desktop;
             desktop.executarPrimeiraPintura();
             acao(desktop);
-            const bool fechou = QTest::qWaitFor([&] { return desktop.fechando; });
+            const bool fechou = QTest::qWaitFor([&] { return desktop.fechando.load(); });
             return std::tuple{fechou, desktop.timer->isActive(), acoes};
         };
         const auto pelaCapa =
