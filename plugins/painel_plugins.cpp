@@ -47,11 +47,13 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor, Tfr_plugin_mais_in
     bt_hide_bt_plugin->setGeometry(146, 6, 18, 28);
     lb_plugins_disponiveis = criarControle<QLabel>(this, "lb_plugins_disponiveis");
     lb_plugins_disponiveis->setText(QStringLiteral("Plug-Ins disponíveis"));
-    lb_plugins_disponiveis->setGeometry(6, 40, 100, 18);
+    lb_plugins_disponiveis->setGeometry(6, 40, 98, 18);
+    lb_plugins_disponiveis->setStyleSheet(QStringLiteral("font-size: 8pt;"));
     bt_obter_plugins = criarControle<QPushButton>(this, "bt_obter_plugins");
     bt_obter_plugins->setText(QStringLiteral("+ plugins !!"));
     bt_obter_plugins->setToolTip(QStringLiteral("clique aqui para obter mais plug-ins!"));
-    bt_obter_plugins->setGeometry(106, 40, 58, 18);
+    bt_obter_plugins->setGeometry(104, 40, 60, 18);
+    bt_obter_plugins->setStyleSheet(QStringLiteral("font-size: 7pt;"));
     lb_plugins = criarControle<QListWidget>(this, "lb_plugins");
     lb_plugins->setSortingEnabled(true);
     lb_plugins->setGeometry(6, 60, 156, 90);
