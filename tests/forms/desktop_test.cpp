@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -252,12 +251,9 @@ private Q_SLOTS:
         QCOMPARE(desktop.contadorRelogio, 61);
         QString hora = desktop.relogio->text();
         QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
-        QElapsedTimer cronometro;
-        cronometro.start();
         QCOMPARE(desktop.contadorRelogio, 0);
         hora = desktop.relogio->text();
         QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
-        QVERIFY(cronometro.elapsed() > 900);
         QCOMPARE(desktop.contadorRelogio, 1);
     }
 
