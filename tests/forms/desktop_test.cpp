@@ -1,12 +1,12 @@
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
-#include "plugins/painel_plugins.h"
 #include "engine/funclib.h"
 #include "language/idioma.h"
 #include "platform/escolhas.h"
 #include "platform/janelas.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
+#include "plugins/painel_plugins.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -248,13 +248,16 @@ private Q_SLOTS:
         desktop.primeiraPintura = false;
         desktop.primeiroTique = false;
         QTRY_VERIFY(desktop.relogio->text() != QStringLiteral("00:00:00"));
-        QCOMPARE(desktop.contadorRelogio, 61);
-        QString hora = desktop.relogio->text();
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
-        QCOMPARE(desktop.contadorRelogio, 0);
-        hora = desktop.relogio->text();
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
-        QCOMPARE(desktop.contadorRelogio, 1);
+        // The first tick counts past 60 and so repaints at the first change of the second;
+        // the wall clock may already have moved on by the time the test looks.
+        int contador = desktop.contadorRelogio;
+        QVERIFY(contador == 61 || contador == 0);
+        for (int mudanca = 0; mudanca < 2; ++mudanca) {
+            const QString hora = desktop.relogio->text();
+            QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
+            contador = contador > 60 ? 0 : contador + 1;
+            QCOMPARE(desktop.contadorRelogio, contador);
+        }
     }
 
     void sameColourWritesNothingAnotherIsWrittenAsColourText() {
