@@ -3,10 +3,7 @@
 #include "engine/funclib.h"
 #include "platform/texto_qt.h"
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace plataforma {
 namespace {
@@ -16,16 +13,16 @@ std::function<void(const std::string&)>& substituto() {
     return f;
 }
 
-// One effect per file, kept for the run, so a page turn does not reload its sound.
-QSoundEffect& efeito(const std::string& relativo) {
-    static QHash<QString, QSoundEffect*> efeitos;
-    const QString caminho = caminhoParaQString(Funclib::pastaDoPrograma() + "/" + relativo);
-    QSoundEffect*& e = efeitos[caminho];
-    if (!e) {
-        e = new QSoundEffect(QCoreApplication::instance());
-        e->setSource(QUrl::fromLocalFile(caminho));
-    }
-    return *e;
+using TocarSom = void (*)(const char*);
+
+// The sound module beside the executable, loaded at the first sound; without it the
+// program stays silent.
+TocarSom funcaoDeSom() {
+    static const TocarSom funcao = [] {
+        QLibrary modulo(caminhoParaQString(Funclib::pastaDoPrograma() + "/libkorim_som.so"));
+        return reinterpret_cast<TocarSom>(modulo.resolve("korim_tocar_som"));
+    }();
+    return funcao;
 }
 
 } // namespace
@@ -35,9 +32,8 @@ void tocarSom(const std::string& relativo) {
         substituto()(relativo);
         return;
     }
-    QSoundEffect& e = efeito(relativo);
-    e.stop();
-    e.play();
+    if (const TocarSom tocar = funcaoDeSom())
+        tocar(caminhoParaQString(Funclib::pastaDoPrograma() + "/" + relativo).toUtf8().constData());
 }
 
 void substituirSom(std::function<void(const std::string&)> f) {
