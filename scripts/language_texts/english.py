@@ -463,8 +463,6 @@ FILES["linguagem_historico_versiculos.bbl"] = [
 ]
 
 # livros.bbl: heading ("*" = line break); name; usual abbreviation.
-# Jonah is named "Jonas", as in the King James New Testament, because
-# the reference parser's spellings for that book are JONAS, JON and JN.
 BOOKS = [
     ("THE FIRST BOOK OF MOSES*CALLED*GENESIS", "Genesis", "Gen"),
     ("THE SECOND BOOK OF MOSES*CALLED*EXODUS", "Exodus", "Ex"),
@@ -497,7 +495,7 @@ BOOKS = [
     ("THE BOOK OF THE PROPHET*JOEL", "Joel", "Joel"),
     ("THE BOOK OF THE PROPHET*AMOS", "Amos", "Amos"),
     ("THE BOOK OF THE PROPHET*OBADIAH", "Obadiah", "Obad"),
-    ("THE BOOK OF THE PROPHET*JONAH", "Jonas", "Jon"),
+    ("THE BOOK OF THE PROPHET*JONAH", "Jonah", "Jon"),
     ("THE BOOK OF THE PROPHET*MICAH", "Micah", "Mic"),
     ("THE BOOK OF THE PROPHET*NAHUM", "Nahum", "Nah"),
     ("THE BOOK OF THE PROPHET*HABAKKUK", "Habakkuk", "Hab"),
