@@ -1,6 +1,7 @@
 #include "engine/biblia.h"
 #include "engine/texto_1252.h"
 #include "tests/support/pasta_temporaria.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
@@ -8,25 +9,7 @@
 namespace {
 
 // The whole made-up translation, loaded once for the lookup tests.
-class BibliaCarregada : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        pasta_ = new PastaDoProgramaTemporaria;
-        traducaoFicticia::escrever(pasta_->caminho());
-        biblia_ = new Biblia;
-        ASSERT_EQ(biblia_->carregar(Biblia::pastaDaTraducaoAtual()), Biblia::Carga::ok)
-            << biblia_->mensagemDeErro();
-    }
-    static void TearDownTestSuite() {
-        delete biblia_;
-        delete pasta_;
-    }
-    static PastaDoProgramaTemporaria* pasta_;
-    static Biblia* biblia_;
-};
-
-PastaDoProgramaTemporaria* BibliaCarregada::pasta_ = nullptr;
-Biblia* BibliaCarregada::biblia_ = nullptr;
+class BibliaCarregada : public SuiteBibliaFicticia {};
 
 TEST_F(BibliaCarregada, CountsOfTheKingJamesShape) {
     const Biblia& b = *biblia_;

@@ -1,6 +1,7 @@
 #include "engine/biblia.h"
 #include "engine/texto_1252.h"
 #include "tests/support/pasta_temporaria.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 #include "tests/support/versificacao_kjv.h"
 
@@ -43,25 +44,10 @@ void conferir(const std::vector<Composto>& casos) {
 }
 
 // The composer of the whole made-up translation, loaded once.
-class Composicao : public ::testing::Test {
+class Composicao : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() {
-        pasta_ = new PastaDoProgramaTemporaria;
-        traducaoFicticia::escrever(pasta_->caminho());
-        biblia_ = new Biblia;
-        ASSERT_EQ(biblia_->carregar(Biblia::pastaDaTraducaoAtual()), Biblia::Carga::ok);
-    }
-    static void TearDownTestSuite() {
-        delete biblia_;
-        delete pasta_;
-    }
-    static PastaDoProgramaTemporaria* pasta_;
-    static Biblia* biblia_;
     const BibliaTools& f = biblia_->ferramentas;
 };
-
-PastaDoProgramaTemporaria* Composicao::pasta_ = nullptr;
-Biblia* Composicao::biblia_ = nullptr;
 
 TEST_F(Composicao, NamesHeadingsAndReferences) {
     const std::string desconhecida = deUtf8("REFERÊNCIA DESCONHECIDA");

@@ -2,6 +2,7 @@
 #include "engine/funclib.h"
 #include "engine/texto_1252.h"
 #include "tests/support/pasta_temporaria.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
@@ -175,32 +176,15 @@ TEST_F(PesquisaPequena, HitsCarryTheirTitles) {
 
 // ---- The fast searches against their definitions, on the full made-up translation ----
 
-class PesquisaCompleta : public ::testing::Test {
+class PesquisaCompleta : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() {
-        pasta_ = new PastaDoProgramaTemporaria;
-        traducaoFicticia::escrever(pasta_->caminho());
-        biblia_ = new Biblia;
-        ASSERT_EQ(biblia_->carregar(Biblia::pastaDaTraducaoAtual()), Biblia::Carga::ok);
-    }
-    static void TearDownTestSuite() {
-        delete biblia_;
-        delete pasta_;
-    }
-
     static int indiceDe(int livro, int capitulo, int versiculo) {
         int i = biblia_->inicioDoLivro(livro);
         for (int c = 0; c < capitulo; ++c)
             i += biblia_->qtdVersiculos(livro, c);
         return i + versiculo;
     }
-
-    static PastaDoProgramaTemporaria* pasta_;
-    static Biblia* biblia_;
 };
-
-PastaDoProgramaTemporaria* PesquisaCompleta::pasta_ = nullptr;
-Biblia* PesquisaCompleta::biblia_ = nullptr;
 
 bool acha(const std::string& onde, const std::string& agulha) {
     return !agulha.empty() && onde.find(agulha) != std::string::npos;
