@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+struct PedidoDeTecla;
 
 // The open book: the loaded translation shown as two facing pages, turned by
 // virar_pagina. Its member functions are spread over several files by concern:
@@ -187,6 +188,7 @@ private:
     // Keys and controls.
     void teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores);
     void teclaSolta(int tecla);
+    void atenderTecla(const PedidoDeTecla& pedido);
     void irParaPaginaDoLivro(int livro, int modo, int som);
     void livroAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
                        int primeiroLivro);

@@ -1,6 +1,7 @@
 // Turning the book, the keys, the index selectors and the go-to-book list.
 #include "reading/pag_aberta.h"
 
+#include "engine/teclas_do_livro.h"
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int primeiroLivroDoNovoTestamento = 39;
-constexpr int ultimoLivro = 65;
 const QColor corDoIndice(200, 130, 0);
 const char* const somDeFolha = "dados/snd/flip1.wav";
 
@@ -121,18 +120,53 @@ bool Tfr_aberta::eventFilter(QObject* alvo, QEvent* evento) {
     return QWidget::eventFilter(alvo, evento);
 }
 
+namespace {
+
+TeclaDoLivro teclaDoLivro(int tecla, Qt::KeyboardModifiers modificadores) {
+    switch (tecla) {
+    case Qt::Key_I:
+        return modificadores & Qt::ControlModifier ? TeclaDoLivro::indice : TeclaDoLivro::outra;
+    case Qt::Key_Up:
+        return TeclaDoLivro::cima;
+    case Qt::Key_Down:
+        return TeclaDoLivro::baixo;
+    case Qt::Key_Space:
+        return TeclaDoLivro::espaco;
+    case Qt::Key_Right:
+        return TeclaDoLivro::direita;
+    case Qt::Key_Left:
+        return TeclaDoLivro::esquerda;
+    case Qt::Key_Escape:
+        return TeclaDoLivro::esc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TeclaDoLivro::enter;
+    default:
+        return TeclaDoLivro::outra;
+    }
+}
+
+} // namespace
+
+void Tfr_aberta::atenderTecla(const PedidoDeTecla& pedido) {
+    switch (pedido.tipo) {
+    case PedidoDeTecla::Tipo::virar:
+        virar_pagina(pedido.modo, pedido.som, "");
+        break;
+    case PedidoDeTecla::Tipo::irParaLivro:
+        irParaPaginaDoLivro(pedido.livro, pedido.modo, pedido.som);
+        break;
+    case PedidoDeTecla::Tipo::fecharLivro:
+        pedir(1);
+        break;
+    case PedidoDeTecla::Tipo::nada:
+        break;
+    }
+}
+
 void Tfr_aberta::teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) {
-    const bool emLivro = livro_atual >= 0;
-    if (tecla == Qt::Key_I && (modificadores & Qt::ControlModifier))
-        virar_pagina(modoVirada::indice, 2, "");
-    else if (tecla == Qt::Key_Up && emLivro && pagina_atual < TPaginaBiblica::ultimaPagina)
-        virar_pagina(modoVirada::proximoLivro, 2, "");
-    else if (tecla == Qt::Key_Down && emLivro)
-        virar_pagina(modoVirada::livroAnterior, 2, "");
-    else if (tecla == Qt::Key_Space || tecla == Qt::Key_Right)
-        virar_pagina(modoVirada::proximaPagina, 1, "");
-    else if (tecla == Qt::Key_Left)
-        virar_pagina(modoVirada::paginaAnterior, 1, "");
+    atenderTecla(::teclaPressionada(teclaDoLivro(tecla, modificadores),
+                                    EstadoPagina{livro_atual, pagina_atual}));
 }
 
 void Tfr_aberta::irParaPaginaDoLivro(int livro, int modo, int som) {
@@ -142,32 +176,15 @@ void Tfr_aberta::irParaPaginaDoLivro(int livro, int modo, int som) {
 }
 
 void Tfr_aberta::teclaSolta(int tecla) {
-    const int l = livro_atual;
-    if (tecla == Qt::Key_Escape && cb_ir_para->isHidden()) {
-        if (l == EstadoPagina::livroTituloNovoTestamento)
-            irParaPaginaDoLivro(0, modoVirada::paginaAnterior, 2);
-        else if (l > primeiroLivroDoNovoTestamento && l <= ultimoLivro)
-            irParaPaginaDoLivro(primeiroLivroDoNovoTestamento, modoVirada::paginaAnterior, 2);
-        else if (l == EstadoPagina::livroDeAbertura)
-            pedir(1);
-        else if (l == EstadoPagina::livroTituloAntigoTestamento)
-            virar_pagina(modoVirada::indice, 2, "");
-        else if (l >= 0 && l <= primeiroLivroDoNovoTestamento)
-            irParaPaginaDoLivro(0, modoVirada::paginaAnterior, 1);
-    }
+    const TeclaDoLivro t = teclaDoLivro(tecla, Qt::NoModifier);
+    const EstadoPagina estado{livro_atual, pagina_atual};
+    if (t == TeclaDoLivro::esc && cb_ir_para->isHidden())
+        atenderTecla(::teclaSolta(t, estado));
     if (!cb_ir_para->isHidden())
         cb_ir_para->hide();
-    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-        if ((l >= 0 && l < primeiroLivroDoNovoTestamento) ||
-            l == EstadoPagina::livroTituloAntigoTestamento)
-            irParaPaginaDoLivro(primeiroLivroDoNovoTestamento, modoVirada::paginaAnterior, 2);
-        else if ((l >= primeiroLivroDoNovoTestamento && l < ultimoLivro) ||
-                 l == EstadoPagina::livroTituloNovoTestamento)
-            irParaPaginaDoLivro(ultimoLivro, modoVirada::mostrar, 2);
-        else if (l == ultimoLivro)
-            virar_pagina(modoVirada::proximoLivro, 2, "");
-    }
-    if (tecla == Qt::Key_Space || tecla == Qt::Key_Left || tecla == Qt::Key_Right)
+    if (t == TeclaDoLivro::enter)
+        atenderTecla(::teclaSolta(t, estado));
+    if (t == TeclaDoLivro::espaco || t == TeclaDoLivro::esquerda || t == TeclaDoLivro::direita)
         plataforma::tocarSom(somDeFolha);
 }
 
