@@ -14,6 +14,8 @@ namespace {
 // Reading with the format named spares Qt from loading every image plug-in to ask
 // which one knows the file, which was the larger part of the program's start-up.
 QPixmap lerComFormato(const QString& arquivo) {
+    if (!QFileInfo::exists(arquivo))
+        return {};
     QImageReader leitor(arquivo, QFileInfo(arquivo).suffix().toLower().toLatin1());
     leitor.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leitor.read());

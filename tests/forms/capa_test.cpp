@@ -13,14 +13,6 @@
 
 namespace {
 
-void enviarMouse(QWidget* alvo, QEvent::Type tipo, QPoint ponto) {
-    const QPointF local(ponto);
-    QMouseEvent evento(tipo, local, alvo->mapToGlobal(local), Qt::LeftButton,
-                       tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(alvo, &evento);
-}
-
 void clicar(QWidget* alvo) {
     enviarMouse(alvo, QEvent::MouseButtonPress, {50, 50});
     enviarMouse(alvo, QEvent::MouseButtonRelease, {50, 50});

@@ -55,14 +55,6 @@ std::optional<std::string> conteudo(const std::string& arquivo) {
     return Funclib::lerArquivo(arquivo);
 }
 
-void enviarMouse(QWidget* alvo, QEvent::Type tipo, QPoint ponto) {
-    const QPointF local(ponto);
-    QMouseEvent evento(tipo, local, alvo->mapToGlobal(local), Qt::LeftButton,
-                       tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(alvo, &evento);
-}
-
 QPoint centroDaCapa(const Tfr_KORIMdesktop& d) {
     const Tfr_capa& c = *d.capa();
     return {d.width() / 2 + d.x() - c.width() / 2, d.height() / 2 + d.y() - c.height() / 2};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 // main() of a form test: the offscreen platform, so no display is needed.
@@ -11,3 +12,12 @@
         Classe teste;                                                                              \
         return QTest::qExec(&teste, argc, argv);                                                   \
     }
+
+// Sends a left-button mouse event at a point of a widget, as a reader's hand would.
+inline void enviarMouse(QWidget* alvo, QEvent::Type tipo, QPoint ponto) {
+    const QPointF local(ponto);
+    QMouseEvent evento(tipo, local, alvo->mapToGlobal(local), Qt::LeftButton,
+                       tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(alvo, &evento);
+}
