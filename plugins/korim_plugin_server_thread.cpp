@@ -36,8 +36,15 @@ void KORIMpluginServerThread::run() {
             msleep(passoDeEspera);
         if (deveParar())
             break;
+        // The scan runs when the main thread gets to it: by then the program may be closing
+        // and the open book gone.
         QMetaObject::invokeMethod(
-            principal_, [this] { servidorDaThread_.scanRequests(); }, Qt::BlockingQueuedConnection);
+            principal_,
+            [this] {
+                if (!deveParar())
+                    servidorDaThread_.scanRequests();
+            },
+            Qt::BlockingQueuedConnection);
     }
     servidorDaThread_.finalizeAll();
 }
