@@ -16,9 +16,11 @@ bool livroValido(int livro) {
 } // namespace
 
 std::string Biblia::pastaDaTraducaoAtual() {
-    const std::string ponteiro = Funclib::caminhoDados("bbl/diretorio_idioma_atual.bbl");
-    return Funclib::caminhoDados("bbl/") + Funclib::lerLinha(0, ponteiro) + "/" +
-           Funclib::lerLinha(1, ponteiro);
+    const auto linhas =
+        Funclib::carregarLinhas(Funclib::caminhoDados("bbl/diretorio_idioma_atual.bbl"))
+            .value_or(Funclib::ListaDeLinhas{});
+    const auto linha = [&linhas](std::size_t i) { return i < linhas.size() ? linhas[i] : ""; };
+    return Funclib::caminhoDados("bbl/") + linha(0) + "/" + linha(1);
 }
 
 Biblia::Carga Biblia::falhar(Carga motivo, const std::string& arquivo) {

@@ -58,8 +58,7 @@ QToolButton* criarBotaoDeFigura(QWidget* pai, const char* nome, const char* icon
 
 QComboBox* criarLista(QWidget* pai, const char* nome, int quantidade) {
     auto* cb = plataforma::criarControle<QComboBox>(pai, nome);
-    for (int i = 1; i <= quantidade; ++i)
-        cb->addItem(QString::number(i));
+    Tfr_aberta::numerar(cb, quantidade);
     cb->setMaxVisibleItems(20);
     return cb;
 }
@@ -70,7 +69,8 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       sorteio(sorteioDoSistema()), biblia_(std::make_unique<Biblia>()) {
     setObjectName(QStringLiteral("fr_aberta"));
-    carregada_ = biblia_->carregar(Biblia::pastaDaTraducaoAtual()) == Biblia::Carga::ok;
+    const std::string pastaDaTraducao = Biblia::pastaDaTraducaoAtual();
+    carregada_ = biblia_->carregar(pastaDaTraducao) == Biblia::Carga::ok;
     if (!carregada_) {
         plataforma::mostrarErroFatal(biblia_->mensagemDeErro());
         return;
@@ -85,7 +85,7 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     criarIndice();
     criarMenus();
     carregarFontes();
-    carregarMarcas();
+    carregarMarcas(pastaDaTraducao);
     dispor();
     // Nothing is on the pages until the book is opened.
     for (int pagina : {1, 2, EstadoPagina::paginaDoIndice})
@@ -309,9 +309,15 @@ void Tfr_aberta::carregarFontes() {
                                     QStringLiteral(";"));
 }
 
-void Tfr_aberta::carregarMarcas() {
+void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {
+    lista->clear();
+    for (int i = 1; i <= quantidade; ++i)
+        lista->addItem(QString::number(i));
+}
+
+void Tfr_aberta::carregarMarcas(const std::string& pastaDaTraducao) {
     // The store must exist from the start: a translation without marks gets an empty one.
-    const std::string arquivo = Biblia::pastaDaTraducaoAtual() + "/sublinhados.bbl";
+    const std::string arquivo = pastaDaTraducao + "/sublinhados.bbl";
     if (auto linhas = Funclib::carregarLinhas(arquivo))
         marcas = std::move(*linhas);
     else

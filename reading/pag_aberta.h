@@ -55,6 +55,8 @@ public:
     // Paints every occurrence of texto in the column with its five preceding characters.
     void destacar_texto(QTextEdit* coluna, const std::string& texto, const QColor& cor);
     void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
+    // Fills a chapter or verse list with "1" to "quantidade".
+    static void numerar(QComboBox* lista, int quantidade);
 
     int livro_atual = EstadoPagina::livroDeAbertura;
     int pagina_atual = 0;
@@ -166,7 +168,7 @@ private:
     void criarMenus();
     QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
     void carregarFontes();
-    void carregarMarcas();
+    void carregarMarcas(const std::string& pastaDaTraducao);
     void dispor();
     void primeiraExibicao();
 

@@ -197,10 +197,7 @@ void Tfr_aberta::livroAlterado(QComboBox* livros, QComboBox* capitulos, QComboBo
     capitulos->setToolTip(palavraCapitulos + QLatin1Char(' ') + livros->currentText());
     {
         const QSignalBlocker bloqueio(capitulos);
-        capitulos->clear();
-        const int quantos = biblia_->qtdCapitulos(livros->currentIndex() + primeiroLivro);
-        for (int i = 1; i <= quantos; ++i)
-            capitulos->addItem(QString::number(i));
+        numerar(capitulos, biblia_->qtdCapitulos(livros->currentIndex() + primeiroLivro));
         capitulos->setCurrentIndex(0);
     }
     capituloAlterado(livros, capitulos, versiculos, primeiroLivro);
@@ -214,11 +211,8 @@ void Tfr_aberta::capituloAlterado(QComboBox* livros, QComboBox* capitulos, QComb
                            QLatin1Char(' ') + palavraVersiculo2 + QLatin1Char(' ') +
                            livros->currentText());
     const QSignalBlocker bloqueio(versiculos);
-    versiculos->clear();
-    const int quantos =
-        biblia_->qtdVersiculos(livros->currentIndex() + primeiroLivro, capitulos->currentIndex());
-    for (int i = 1; i <= quantos; ++i)
-        versiculos->addItem(QString::number(i));
+    numerar(versiculos, biblia_->qtdVersiculos(livros->currentIndex() + primeiroLivro,
+                                               capitulos->currentIndex()));
     versiculos->setCurrentIndex(0);
 }
 
