@@ -107,7 +107,14 @@ void Tfr_KORIMdesktop::criarHostDePlugins() {
     menu_plugin->move(0, topoDaBarraMostrada + alturaDaBarra - 3);
 }
 
+void Tfr_KORIMdesktop::registrarJanelaDeFerramenta(QWidget* janela) {
+    janelasDeFerramentas_.emplace_back(janela);
+}
+
 void Tfr_KORIMdesktop::fecharJanelasDeFerramentas() {
+    for (const QPointer<QWidget>& janela : janelasDeFerramentas_)
+        if (janela && janela->isVisible())
+            janela->close();
     if (sobre_)
         sobre_->close();
 }

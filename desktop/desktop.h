@@ -5,12 +5,14 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -56,6 +58,10 @@ public:
     TLinguagemInterface& lingua() { return lingua_; }
     KORIMpluginServerThread& hostDePlugins() { return *threadPlugins_; }
     Tfr_plugin_mais_info& pluginMaisInfo() { return *pluginMaisInfo_; }
+    // Every tool window joins this list once, when it is created; a plug-in's COMMAND
+    // closes every window of the list that is open. A window that is destroyed leaves
+    // the list by itself.
+    void registrarJanelaDeFerramenta(QWidget* janela);
 
     // ---- Actions ----
     void criarCapa();
@@ -224,6 +230,7 @@ private:
     std::unique_ptr<Tfr_plugin_mais_info> pluginMaisInfo_;
     TDicaDoDia* dicaDoDia_ = nullptr;
     Tfr_sobre* sobre_ = nullptr;
+    std::vector<QPointer<QWidget>> janelasDeFerramentas_;
     PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;
     Funclib::Cor cor_ = 0x808040;
     aparencia::GeradorAleatorio gerador_;

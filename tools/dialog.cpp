@@ -125,6 +125,12 @@ void TDialog001::mostrarMensagem(const std::string& texto) {
     executar();
 }
 
+void TDialog001::avisarFalhaAoGravar(const std::string& arquivo) {
+    mostrarErro("N\xE3o foi poss\xEDvel gravar o arquivo\n" + arquivo +
+                "\n\nO conte\xFA"
+                "do anterior foi mantido.");
+}
+
 void TDialog001::mostrarErro(const std::string& texto) {
     if (respondedor_) {
         respondedor_(Tipo::erro, texto);

@@ -28,6 +28,9 @@ public:
     void mostrarMensagem(const std::string& texto);
     void mostrarErro(const std::string& texto);
     bool perguntar(const std::string& texto);
+    // Tells the reader that a file of theirs could not be saved (its old contents are
+    // kept); for the writes whose feature has no message of its own.
+    void avisarFalhaAoGravar(const std::string& arquivo);
 
     void definirRespondedor(Respondedor respondedor) { respondedor_ = std::move(respondedor); }
 
