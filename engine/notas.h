@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/funclib.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The annotations: one rich-text file per page side in dados/notas, named
+// "<page>_esq.bbl" (left column) or "<page>_dir.bbl" (right column), and the notebook's
+// background colour in the 8-byte record dados/cfgnotas.bbl.
+namespace notas {
+
+enum class Lado { esquerdo, direito };
+
+// "esq" or "dir".
+std::string_view nomeDoLado(Lado lado);
+
+// A Bible page of the open book is one whose book is 0..65 (not an opening page, the
+// index or a testament title page); only those have notes.
+bool ehPaginaBiblica(int livroAtual);
+
+// "120_dir.bbl".
+std::string nomeDoArquivo(int pagina, Lado lado);
+// The folder of the notes and the full path of one note in the program folder.
+std::string pastaDasNotas();
+std::string arquivoDaNota(int pagina, Lado lado);
+
+// The page and side a note's file name stands for: the number before the first "_" and
+// the letter after it ("d" right, anything else left). No value for a name without "_"
+// or whose part before it is not a decimal number.
+struct NomeDeNota {
+    int pagina;
+    Lado lado;
+};
+std::optional<NomeDeNota> lerNomeDeNota(std::string_view nome);
+
+// The words of the notes list's entries, from its language file.
+struct PalavrasDaLista {
+    std::string direita;
+    std::string esquerda;
+};
+
+// One entry: "<book> Página Nº <page + 1> (<side word>)", 25 blanks, the file name.
+std::string entradaDaLista(std::string_view livro, const NomeDeNota& nota,
+                           const PalavrasDaLista& palavras, std::string_view arquivo);
+// The file name an entry ends with (after its last blank).
+std::string arquivoDaEntrada(std::string_view entrada);
+
+// The entries for the names found in the notes folder, sorted as text. `livroDaNota`
+// names the book shown in the note's column. Names that are not notes are skipped.
+using LivroDaNota = std::function<std::string(const NomeDeNota&)>;
+std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
+                                         const LivroDaNota& livroDaNota,
+                                         const PalavrasDaLista& palavras);
+
+// ---- The notebook's settings record ----
+
+// The background of a first run, with a black 10-point "Times New Roman" text.
+inline constexpr Funclib::Cor corInicialDoBlocoDeNotas = 11925497;
+std::string arquivoDeConfiguracao();
+
+// The colour at offset 4 of the record; no value when the file is missing or shorter
+// than 8 bytes.
+std::optional<Funclib::Cor> lerCorDoBlocoDeNotas(const std::string& arquivo);
+// Replaces the record by 4 zero bytes and the colour (little-endian).
+[[nodiscard]] bool gravarCorDoBlocoDeNotas(const std::string& arquivo, Funclib::Cor cor);
+// The colour to show: the stored one, or on a first run the initial colour (the record
+// is written when a colour is chosen).
+Funclib::Cor carregarCorDoBlocoDeNotas(const std::string& arquivo);
+
+} // namespace notas
