@@ -15,6 +15,21 @@ namespace notas {
 
 enum class Lado { esquerdo, direito };
 
+// The floating menu's command (its comandoMenu), run by the notebook's timer.
+enum class Comando : int {
+    nenhum = 0,
+    limpar = 1,
+    gravar = 2,
+    cancelar = 3,
+    excluir = 4,
+    imprimir = 5,
+    corDeFundo = 6,
+    fonte = 7,
+    copiar = 8,
+    colar = 9,
+    dataEHora = 10,
+};
+
 // "esq" or "dir".
 std::string_view nomeDoLado(Lado lado);
 
