@@ -6,9 +6,11 @@
 #include "platform/impressao.h"
 #include "platform/rtf.h"
 #include "platform/texto_qt.h"
+#include "reading/pag_aberta.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tests/support/traducao_ficticia.h"
 #include "tools/anotacoes.h"
 #include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
@@ -20,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <vector>
@@ -236,6 +239,27 @@ private Q_SLOTS:
         QCOMPARE(resultado, int(QDialog::Accepted));
         QCOMPARE(titulos, std::vector<QString>{QStringLiteral("Anotação Bíblica")});
         QVERIFY(!Funclib::arquivoExiste(b.arquivo()));
+    }
+
+    void bookShowsTheClipAfterSavingAndThePencilAfterDeleting() {
+        Bloco b;
+        traducaoFicticia::escrever(b.pasta.caminho());
+        Tfr_aberta aberta;
+        QVERIFY(aberta.traducaoCarregada());
+        aberta.show();
+        aberta.livro_atual = 18;
+        aberta.pagina_atual = 120;
+        Tfr_sub_menu_do_bloco_de_notas& menu = *aberta.sub_menu_do_bloco_de_notas;
+        quandoAbrirModal([&](QWidget*) { menu.bt_gravar->click(); });
+        aberta.bt_lapis_esq->click();
+        QVERIFY(Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
+        QVERIFY(aberta.bt_clip_esq->isVisible());
+        QVERIFY(!aberta.bt_lapis_esq->isVisible());
+        quandoAbrirModal([&](QWidget*) { menu.bt_excluir->click(); });
+        aberta.bt_clip_esq->click();
+        QVERIFY(!Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
+        QVERIFY(aberta.bt_lapis_esq->isVisible());
+        QVERIFY(!aberta.bt_clip_esq->isVisible());
     }
 
     void controlsHaveTheirNames_data() {
