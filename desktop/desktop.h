@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTime>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -113,6 +114,8 @@ public:
     bool primeiroTique = true;
     bool maximizado = false;
     int contadorRelogio = 60;
+    // The time the clock shows; tests set their own.
+    std::function<QTime()> horaDoRelogio = &QTime::currentTime;
     bool arrastando = false;
     int arrasteX = 0;
     int arrasteY = 0;

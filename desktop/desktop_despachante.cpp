@@ -2,6 +2,7 @@
 #include "desktop/desktop.h"
 #include "engine/bandeiras.h"
 #include "engine/estado_pagina.h"
+#include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
 #include "tools/dica_do_dia.h"
@@ -10,9 +11,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QTextEdit>
-#include <QTime>
 #include <QTimer>
 #include <string>
 
@@ -23,14 +22,6 @@ const QColor corDoVersiculoPedido(200, 130, 0);
 // The book has three opening pages before the first Bible page.
 constexpr int paginasDeAbertura = 3;
 constexpr int mudancasEntreRepinturas = 60;
-
-// The time in the system's long format, without a time-zone name.
-QString horaAtual() {
-    const QLocale local = QLocale::system();
-    QString formato = local.timeFormat(QLocale::LongFormat);
-    formato.remove(QLatin1Char('t'));
-    return local.toString(QTime::currentTime(), formato.trimmed());
-}
 
 template <typename T> T tomar(T& pedido, T vazio) {
     const T valor = pedido;
@@ -69,7 +60,7 @@ void Tfr_KORIMdesktop::primeiroTiqueDoTimer() {
 }
 
 void Tfr_KORIMdesktop::atualizarRelogio() {
-    const QString hora = horaAtual();
+    const QString hora = plataforma::horaLonga(horaDoRelogio());
     if (hora == relogio->text())
         return;
     relogio->setText(hora);

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace plataforma {
@@ -78,8 +79,9 @@ void encerrarAplicacao() {
     QApplication::exit(0);
 }
 
-void substituirAcoesDaAplicacao(std::function<void(std::string_view)> f) {
-    substituto() = std::move(f);
+std::function<void(std::string_view)>
+substituirAcoesDaAplicacao(std::function<void(std::string_view)> f) {
+    return std::exchange(substituto(), std::move(f));
 }
 
 void definirTexto(QObject* controle, const QString& texto) {

@@ -25,8 +25,10 @@ void encerrarAplicacao();
 
 // Tests record these actions ("esconder", "mostrar", "minimizarERestaurar", "encerrar")
 // instead of
-// running them; an empty function restores them.
-void substituirAcoesDaAplicacao(std::function<void(std::string_view)> substituto);
+// running them; an empty function restores them. Gives back the function it replaces
+// (tests use plataforma::Substituicao).
+std::function<void(std::string_view)>
+substituirAcoesDaAplicacao(std::function<void(std::string_view)> substituto);
 
 // Sets a control's visible text, whatever kind of control it is (a window's caption).
 void definirTexto(QObject* controle, const QString& texto);

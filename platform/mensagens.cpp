@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace plataforma {
 namespace {
@@ -23,8 +24,9 @@ void mostrarErroFatal(const std::string& texto) {
     QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), paraQString(texto));
 }
 
-void substituirErroFatal(std::function<void(const std::string&)> f) {
-    substituto() = std::move(f);
+std::function<void(const std::string&)>
+substituirErroFatal(std::function<void(const std::string&)> f) {
+    return std::exchange(substituto(), std::move(f));
 }
 
 } // namespace plataforma

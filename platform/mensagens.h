@@ -9,7 +9,9 @@ namespace plataforma {
 
 void mostrarErroFatal(const std::string& texto);
 
-// Tests replace the box by a recorder; an empty function restores the box.
-void substituirErroFatal(std::function<void(const std::string&)> substituto);
+// Tests replace the box by a recorder; an empty function restores the box. Gives back
+// the function it replaces (tests use plataforma::Substituicao).
+std::function<void(const std::string&)>
+substituirErroFatal(std::function<void(const std::string&)> substituto);
 
 } // namespace plataforma

@@ -2,6 +2,7 @@
 #include "reading/pag_aberta.h"
 
 #include "engine/teclas_do_livro.h"
+#include "platform/data_e_hora.h"
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QTextEdit>
 
 namespace {
@@ -78,10 +78,11 @@ void Tfr_aberta::registrarHistorico(int modo) {
     const auto primeiro = pagina().primeiroVersiculo();
     if (!primeiro)
         return;
-    const QString agora =
-        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
-                         plataforma::deQString(agora));
+    const QDateTime agora = QDateTime::currentDateTime();
+    historico_.registrar(
+        primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
+        HistoricoVersiculos::dataHora(plataforma::deQString(plataforma::dataCurta(agora.date())),
+                                      plataforma::deQString(plataforma::horaLonga(agora.time()))));
 }
 
 // ---- Keys ----

@@ -2,9 +2,11 @@
 #include "desktop/desktop.h"
 #include "engine/funclib.h"
 #include "language/idioma.h"
+#include "platform/data_e_hora.h"
 #include "platform/escolhas.h"
 #include "platform/janelas.h"
 #include "platform/som.h"
+#include "platform/substituicao.h"
 #include "platform/texto_qt.h"
 #include "plugins/painel_plugins.h"
 #include "reading/pag_aberta.h"
@@ -55,6 +57,19 @@ std::optional<std::string> conteudo(const std::string& arquivo) {
     return Funclib::lerArquivo(arquivo);
 }
 
+// Counts the paint events a widget receives.
+class ContadorDePinturas : public QObject {
+public:
+    explicit ContadorDePinturas(QWidget* alvo) { alvo->installEventFilter(this); }
+    int quantidade = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        quantidade += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 QPoint centroDaCapa(const Tfr_KORIMdesktop& d) {
     const Tfr_capa& c = *d.capa();
     return {d.width() / 2 + d.x() - c.width() / 2, d.height() / 2 + d.y() - c.height() / 2};
@@ -69,26 +84,21 @@ class DesktopTest : public QObject {
     std::vector<std::string> sons;
     std::vector<std::string> acoes;
     std::vector<std::string> mensagens;
+    const plataforma::Substituicao somGravado{plataforma::substituirSom,
+                                              [this](const std::string& s) { sons.push_back(s); }};
+    const plataforma::Substituicao acoesGravadas{
+        plataforma::substituirAcoesDaAplicacao,
+        [this](std::string_view a) { acoes.emplace_back(a); }};
 
 private Q_SLOTS:
     void init() {
         sons.clear();
         acoes.clear();
         mensagens.clear();
-        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
-        plataforma::substituirAcoesDaAplicacao(
-            [this](std::string_view a) { acoes.emplace_back(a); });
         dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
             mensagens.push_back(t);
             return true;
         });
-    }
-
-    void cleanup() {
-        plataforma::substituirSom({});
-        plataforma::substituirAcoesDaAplicacao({});
-        plataforma::substituirEscolherCor({});
-        plataforma::substituirEscolherImagem({});
     }
 
     void firstStartWithoutFlagHidesTheDesktopAndItsCoverButtonBringsItBack() {
@@ -235,37 +245,48 @@ private Q_SLOTS:
         QCOMPARE(pelaCapa, (std::tuple{true, false, std::vector<std::string>{"encerrar"}}));
     }
 
-    void theClockChangesOnceASecondAndRepaintsTheBarAtTheSecondChange() {
+    void theClockShowsItsTimeAndRepaintsTheBarAtTheSecondChangeThenEvery62() {
         Tfr_KORIMdesktop desktop;
         desktop.primeiraPintura = false;
         desktop.primeiroTique = false;
-        QTRY_VERIFY(desktop.relogio->text() != QStringLiteral("00:00:00"));
-        // The first tick counts past 60 and so repaints at the first change of the second;
-        // the wall clock may already have moved on by the time the test looks.
-        int contador = desktop.contadorRelogio;
-        QVERIFY(contador == 61 || contador == 0);
-        for (int mudanca = 0; mudanca < 2; ++mudanca) {
-            const QString hora = desktop.relogio->text();
-            QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
-            contador = contador > 60 ? 0 : contador + 1;
-            QCOMPARE(desktop.contadorRelogio, contador);
+        const QTime inicio(10, 0, 0);
+        QTime agora = inicio;
+        desktop.horaDoRelogio = [&agora] { return agora; };
+        // The test runs the ticks itself.
+        desktop.timer->stop();
+        desktop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+        ContadorDePinturas pinturas(desktop.menu_superior);
+        std::vector<int> repintadaNaMudanca;
+        for (int mudanca = 1; mudanca <= 130; ++mudanca) {
+            agora = inicio.addSecs(mudanca);
+            const int antes = pinturas.quantidade;
+            desktop.timerTimer();
+            QCOMPARE(desktop.relogio->text(), plataforma::horaLonga(agora));
+            // Ticks within the same second change nothing.
+            desktop.timerTimer();
+            if (pinturas.quantidade != antes)
+                repintadaNaMudanca.push_back(mudanca);
         }
+        QCOMPARE(repintadaNaMudanca, (std::vector<int>{2, 64, 126}));
     }
 
     void sameColourWritesNothingAnotherIsWrittenAsColourText() {
         PastaDoProgramaTemporaria pasta;
         Tfr_KORIMdesktop desktop;
         QColor proposta;
-        plataforma::substituirEscolherCor([&](const QColor& c) {
-            proposta = c;
-            return c;
-        });
+        const plataforma::Substituicao mesmaCor(plataforma::substituirEscolherCor,
+                                                [&](const QColor& c) {
+                                                    proposta = c;
+                                                    return c;
+                                                });
         desktop.menu_cor_do_fundo__escolher_cor->trigger();
         QCOMPARE(proposta, QColor(0x40, 0x80, 0x80));
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("fundo.bbl")));
         QVERIFY(acoes.empty());
 
-        plataforma::substituirEscolherCor([](const QColor&) { return QColor(255, 0, 0); });
+        const plataforma::Substituicao vermelho(plataforma::substituirEscolherCor,
+                                                [](const QColor&) { return QColor(255, 0, 0); });
         desktop.menu_cor_do_fundo__escolher_cor->trigger();
         QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("clRed\r\n"));
         QCOMPARE(acoes, std::vector<std::string>{"minimizarERestaurar"});
@@ -339,20 +360,24 @@ private Q_SLOTS:
         Tfr_KORIMdesktop desktop;
         bool ocupadoNaEscolha = false;
         QString pastaOferecida;
-        plataforma::substituirEscolherImagem([&](const QString&, const QString& p, const QString&) {
-            ocupadoNaEscolha = desktop.ocupado;
-            pastaOferecida = p;
-            return QString();
-        });
+        const plataforma::Substituicao cancelada(
+            plataforma::substituirEscolherImagem,
+            [&](const QString&, const QString& p, const QString&) {
+                ocupadoNaEscolha = desktop.ocupado;
+                pastaOferecida = p;
+                return QString();
+            });
         desktop.it_abrir_imagem_de_fundo->trigger();
         QVERIFY(ocupadoNaEscolha);
         QCOMPARE(pastaOferecida, plataforma::caminhoParaQString(pasta.dados("wallpaper")));
         QVERIFY(!desktop.ocupado);
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("cfg/imgfundo.var")));
 
-        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
-            return plataforma::caminhoParaQString(arquivo);
-        });
+        const plataforma::Substituicao escolhida(
+            plataforma::substituirEscolherImagem,
+            [&](const QString&, const QString&, const QString&) {
+                return plataforma::caminhoParaQString(arquivo);
+            });
         desktop.it_abrir_imagem_de_fundo->trigger();
         QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")),
                  std::optional<std::string>(arquivo + "\r\n"));
@@ -389,9 +414,11 @@ private Q_SLOTS:
         QVERIFY(desktop.criarAberta());
         desktop.criarCapa();
         desktop.abrirLivro();
-        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
-            return plataforma::caminhoParaQString(vinho);
-        });
+        const plataforma::Substituicao escolhida(
+            plataforma::substituirEscolherImagem,
+            [&](const QString&, const QString&, const QString&) {
+                return plataforma::caminhoParaQString(vinho);
+            });
         desktop.bt_skin->click();
         QVERIFY(desktop.capa());
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")),

@@ -2,8 +2,11 @@
 #include "engine/linguagem_interface.h"
 #include "engine/texto_1252.h"
 #include "language/aplicadores.h"
+#include "platform/data_e_hora.h"
 #include "platform/mensagens.h"
 #include "platform/som.h"
+#include "platform/substituicao.h"
+#include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -11,6 +14,7 @@
 #include "tools/dialog.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -40,6 +44,8 @@ class PagAbertaTest : public QObject {
     std::unique_ptr<TDialog001> dialogo;
     std::vector<std::string> erros;
     std::vector<std::string> sons;
+    const plataforma::Substituicao somGravado{plataforma::substituirSom,
+                                              [this](const std::string& s) { sons.push_back(s); }};
 
     void irPara(int livro, int pagina) {
         aberta->livro_atual = livro;
@@ -65,7 +71,6 @@ private Q_SLOTS:
         pasta = std::make_unique<PastaDoProgramaTemporaria>();
         traducaoFicticia::escrever(pasta->caminho());
         pasta->escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
-        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
         dialogo = std::make_unique<TDialog001>();
         dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
             erros.push_back(t);
@@ -85,16 +90,15 @@ private Q_SLOTS:
         aberta.reset();
         dialogo.reset();
         pasta.reset();
-        plataforma::substituirSom({});
     }
 
     void missingTranslationShowsTheMessageAndRefusesToStart() {
         PastaDoProgramaTemporaria vazia;
         vazia.escrever("dados/bbl/diretorio_idioma_atual.bbl", "Nada\r\nAqui\r\n");
         std::vector<std::string> fatais;
-        plataforma::substituirErroFatal([&](const std::string& t) { fatais.push_back(t); });
+        const plataforma::Substituicao erroGravado(
+            plataforma::substituirErroFatal, [&](const std::string& t) { fatais.push_back(t); });
         Tfr_aberta semTraducao;
-        plataforma::substituirErroFatal({});
         QVERIFY(!semTraducao.traducaoCarregada());
         QCOMPARE(fatais.size(), size_t{1});
         QCOMPARE(fatais[0], texto1252::deUtf8("Arquivo Bíblico não encontrado [") +
@@ -292,6 +296,22 @@ private Q_SLOTS:
         Q_EMIT aberta->cb_ir_para->activated(0);
         QCOMPARE(aberta->livro_atual, 18);
         QVERIFY(aberta->cb_ir_para->isHidden());
+    }
+
+    void historyEntriesAreDatedWithTheShortDateAndTheLongTime() {
+        const QDateTime antes = QDateTime::currentDateTime();
+        irPara(0, 0);
+        const QDateTime depois = QDateTime::currentDateTime();
+        const QString campo = plataforma::paraQString(Funclib::campo(historico().back(), 0, ';'));
+        const QStringList partes = campo.split(QStringLiteral("::"));
+        QCOMPARE(partes.size(), 2);
+        QVERIFY2(partes[0] == plataforma::dataCurta(antes.date()) ||
+                     partes[0] == plataforma::dataCurta(depois.date()),
+                 qPrintable(campo));
+        bool nesseIntervalo = false;
+        for (QDateTime t = antes.addSecs(-1); t <= depois.addSecs(1); t = t.addSecs(1))
+            nesseIntervalo = nesseIntervalo || partes[1] == plataforma::horaLonga(t.time());
+        QVERIFY2(nesseIntervalo, qPrintable(campo));
     }
 
     void everyTurnWritesOneHistoryLineWithinTheLimit() {

@@ -1,5 +1,6 @@
 #include "engine/funclib.h"
 #include "platform/shell.h"
+#include "platform/substituicao.h"
 #include "plugins/anfitriao_do_desktop.h"
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
@@ -26,13 +27,11 @@ class PluginsTest : public QObject {
     Q_OBJECT
 
     std::vector<std::string> abertos;
+    const plataforma::Substituicao aberturaGravada{
+        plataforma::substituirExecutar, [this](const std::string& s) { abertos.push_back(s); }};
 
 private Q_SLOTS:
-    void init() {
-        abertos.clear();
-        plataforma::substituirExecutar([this](const std::string& s) { abertos.push_back(s); });
-    }
-    void cleanup() { plataforma::substituirExecutar({}); }
+    void init() { abertos.clear(); }
 
     void detailsShowTheDescriptorAndOpenOnlySafeLinks() {
         Tfr_plugin_mais_info info;
