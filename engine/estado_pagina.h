@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lista_versiculos.h"
+#include "engine/protocolo.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,12 @@ struct EstadoPagina {
 
     bool operator==(const EstadoPagina&) const = default;
 };
+
+// Whether the book shows a page of Bible text: the book of the last book-level move is
+// 0..65, never on the opening pages (-1) or the testament title pages (100, 200).
+constexpr bool ehPaginaBiblica(int livro_atual) {
+    return livro_atual >= 0 && livro_atual <= protocolo::ultimoLivro;
+}
 
 // Turning modes.
 namespace modoVirada {

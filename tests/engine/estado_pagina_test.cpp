@@ -1,7 +1,7 @@
 #include "engine/estado_pagina.h"
 #include "engine/historico_versiculos.h"
 #include "engine/pagina_biblica.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/suite_biblia_ficticia.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +23,26 @@ std::string descrever(const E& e) {
     return "(" + std::to_string(e.livro_atual) + ", " + std::to_string(e.pagina_atual) + ")";
 }
 
-class EstadoDaPagina : public ::testing::Test {
+class EstadoDaPagina : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() { biblia_ = new BibliaFicticia; }
-    static void TearDownTestSuite() {
-        delete biblia_;
-        biblia_ = nullptr;
-    }
-
     static ContextoDaVirada contexto(Sorteio sorteio = {}) {
-        return ContextoDaVirada{biblia_->lista(), {}, std::move(sorteio)};
+        return ContextoDaVirada{ficticia_->lista(), {}, std::move(sorteio)};
     }
-    static const ListaVersiculos& lista() { return biblia_->lista(); }
-
-    static BibliaFicticia* biblia_;
+    static const ListaVersiculos& lista() { return ficticia_->lista(); }
 };
 
-BibliaFicticia* EstadoDaPagina::biblia_ = nullptr;
+TEST(EhPaginaBiblica, OnlyBooks0To65AreBiblePages) {
+    const struct {
+        int livro;
+        bool biblica;
+    } casos[] = {{INT_MIN, false},  {E::livroDeAbertura, false},
+                 {0, true},         {38, true},
+                 {39, true},        {65, true},
+                 {66, false},       {tituloAt, false},
+                 {tituloNt, false}, {INT_MAX, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ehPaginaBiblica(c.livro), c.biblica) << c.livro;
+}
 
 TEST_F(EstadoDaPagina, PageOfAVerse) {
     struct Caso {
@@ -250,11 +253,11 @@ E virar(E estado, int modo, const char* referencia, TPaginaBiblica& modelo,
 }
 
 TEST_F(EstadoDaPagina, EveryTurnWritesOneHistoryLine) {
-    const auto& pasta = biblia_->pasta();
+    const auto& pasta = ficticia_->pasta();
     pasta.escrever("dados/ultimos_versiculos_acessados.bbl",
                    HistoricoVersiculos::cabecalho() + "\r\n");
     pasta.escrever("dados/cfg/limite_historico_versiculos.var", "100\r\n");
-    TPaginaBiblica modelo = biblia_->paginaNova();
+    TPaginaBiblica modelo = ficticia_->paginaNova();
     const HistoricoVersiculos historico;
     const auto ctx = contexto([] { return 699u; });
     struct Passo {
