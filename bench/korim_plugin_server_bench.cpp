@@ -1,10 +1,10 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/korim_plugin_server.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -35,20 +35,11 @@ private:
 class PastaComPlugins {
 public:
     explicit PastaComPlugins(int quantidade) {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        if (::mkdtemp(modelo.data()))
-            caminho_ = modelo;
         for (int i = 0; i < quantidade; ++i)
-            criarPlugin(caminho_ + "/dados/plugins/plugin" + std::to_string(i));
+            criarPlugin(pasta_.dados("plugins/plugin" + std::to_string(i)));
     }
-    ~PastaComPlugins() {
-        std::error_code erro;
-        fs::remove_all(caminho_, erro);
-    }
-    PastaComPlugins(const PastaComPlugins&) = delete;
-    PastaComPlugins& operator=(const PastaComPlugins&) = delete;
 
-    const std::string& caminho() const { return caminho_; }
+    const std::string& caminho() const { return pasta_.caminho(); }
 
 private:
     static void criarPlugin(const std::string& pasta) {
@@ -63,7 +54,7 @@ private:
         Funclib::gravarLinha("BOOLQUESTION", pasta + "/work/b.req.ok");
     }
 
-    std::string caminho_;
+    PastaDoProgramaTemporaria pasta_;
 };
 
 // One poll of the host: list the plug-ins and look for requests in 20 work folders.

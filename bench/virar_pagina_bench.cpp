@@ -4,10 +4,10 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicadores.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -20,23 +20,17 @@ namespace fs = std::filesystem;
 class PastaDoBench {
 public:
     PastaDoBench() {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        caminho_ = ::mkdtemp(modelo.data());
+        const fs::path caminho_ = pasta_.caminho();
         const fs::path origem = fs::path(KORIM_PASTA_DO_PROGRAMA) / "dados";
         fs::create_directories(caminho_ / "dados" / "cfg");
         for (const char* pasta : {"bbl", "linguagens", "img", "snd"})
             fs::create_directory_symlink(origem / pasta, caminho_ / "dados" / pasta);
         Funclib::gravarLinha("100",
                              (caminho_ / "dados/cfg/limite_historico_versiculos.var").string());
-        Funclib::definirPastaDoProgramaParaTestes(caminho_.string());
-    }
-    ~PastaDoBench() {
-        std::error_code erro;
-        fs::remove_all(caminho_, erro);
     }
 
 private:
-    fs::path caminho_;
+    PastaDoProgramaTemporaria pasta_;
 };
 
 Tfr_aberta& livro() {

@@ -31,7 +31,7 @@ instalar_pacotes() {
 compilar() {
     local preset="$1"
     local pasta="$RAIZ/build"
-    [ "$preset" = dev ] || pasta="$RAIZ/build/$preset"
+    [ "$preset" = dev ] || pasta="$RAIZ/build-$preset"
     if [ ! -f "$pasta/build.ninja" ]; then
         cmake --preset "$preset" -S "$RAIZ" >/dev/null || return 1
     fi
