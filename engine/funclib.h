@@ -41,12 +41,12 @@ std::vector<std::string_view> separarLinhasSemCopiar(std::string_view conteudo);
 // rename, so a crash or a full disk leaves the old file or the new one, never a torn one.
 // Whatever stands at the name (a link, a named pipe) is replaced, never written through;
 // a folder or a device is refused.
-bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo);
-bool gravarLinha(const std::string& texto, const std::string& arquivo);
-bool gravarDuasLinhas(const std::string& linha1, const std::string& linha2,
-                      const std::string& arquivo);
+[[nodiscard]] bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo);
+[[nodiscard]] bool gravarLinha(const std::string& texto, const std::string& arquivo);
+[[nodiscard]] bool gravarDuasLinhas(const std::string& linha1, const std::string& linha2,
+                                    const std::string& arquivo);
 // Replaces a file by exactly these bytes, with the same guarantee as gravarLinhas.
-bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
+[[nodiscard]] bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
 // Only regular files (a link is followed to one) are read: a named pipe or a device is
 // never opened, so a read can neither block nor run without end. None when the file is
 // larger than the limit.
@@ -119,7 +119,7 @@ struct Fonte {
     bool operator==(const Fonte&) const = default;
 };
 
-bool gravarFonte(const std::string& arquivo, const Fonte& fonte);
+[[nodiscard]] bool gravarFonte(const std::string& arquivo, const Fonte& fonte);
 // Leaves the font unchanged and gives false when the file is missing, has fewer than
 // seven lines, or its colour or size cannot be read.
 bool lerFonte(const std::string& arquivo, Fonte& fonte);

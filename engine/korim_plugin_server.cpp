@@ -201,8 +201,9 @@ void KORIMpluginServer::iniciar(const std::string& plugin, const char* sinal) {
     if (!ehExecutavel(programa))
         return;
     apagarArquivo(pasta + "/work/finalize");
-    Funclib::gravarLinha("", pasta + "/work/" + sinal);
-    iniciarPrograma_(programa, Funclib::pastaDoPrograma());
+    // A program started without its signal could not tell how it was started.
+    if (Funclib::gravarLinha("", pasta + "/work/" + sinal))
+        iniciarPrograma_(programa, Funclib::pastaDoPrograma());
 }
 
 void KORIMpluginServer::executePlugin(const std::string& plugin) {
@@ -220,8 +221,10 @@ void KORIMpluginServer::deactivatePlugin(const std::string& plugin) {
 
 void KORIMpluginServer::finalizePlugin(const std::string& plugin) {
     const std::string pasta = pastaDoPlugin(plugin);
+    // A signal that cannot be written has no one to be told about it: the host may be on
+    // its own thread, and the plug-in's folder is no file of the reader's.
     if (Funclib::arquivoExiste(pasta + "/conf/isexecuting.flg") || isActive(plugin))
-        Funclib::gravarLinha("", pasta + "/work/finalize");
+        static_cast<void>(Funclib::gravarLinha("", pasta + "/work/finalize"));
 }
 
 void KORIMpluginServer::finalizeAll() {
@@ -235,7 +238,7 @@ void KORIMpluginServer::announceHost() {
     for (const auto& plugin : listPlugins()) {
         if (isActive(plugin))
             activatePlugin(plugin);
-        Funclib::gravarLinha("", pastaDoPlugin(plugin) + "/korimisrunning.flg");
+        static_cast<void>(Funclib::gravarLinha("", pastaDoPlugin(plugin) + "/korimisrunning.flg"));
     }
 }
 

@@ -455,9 +455,11 @@ TEST_F(ArquivoEmpacotado, RandomArchivesNeverEscapeOrFail) {
             else
                 bytes += static_cast<char>(gerador() % 256);
         escreverArquivo(bytes);
-        UnPackFile(arquivo, destino, true, relatar);
+        // Only that nothing escapes counts here, not whether the random archive restores.
+        static_cast<void>(UnPackFile(arquivo, destino, true, relatar));
         getStringFromBinaryFile(arquivo, "nome_fileid0");
-        extractFileFromBinaryFile(arquivo, "dados_fileid1", raiz + "/d/saida.bin");
+        static_cast<void>(
+            extractFileFromBinaryFile(arquivo, "dados_fileid1", raiz + "/d/saida.bin"));
     }
     for (const auto& e : fs::recursive_directory_iterator(raiz)) {
         const std::string caminho = e.path().string();

@@ -96,7 +96,7 @@ TEST_F(ArquivosDeLinhas, CreatesFolderTrees) {
     EXPECT_TRUE(criarPastas(pasta.dados("a/b/c")));
     EXPECT_TRUE(std::filesystem::is_directory(pasta.dados("a/b/c")));
     EXPECT_TRUE(criarPastas(pasta.dados("a/b/c")));
-    gravarLinha("x", pasta.dados("arquivo"));
+    ASSERT_TRUE(gravarLinha("x", pasta.dados("arquivo")));
     EXPECT_FALSE(criarPastas(pasta.dados("arquivo/sub")));
 }
 

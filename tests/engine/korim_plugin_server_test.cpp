@@ -679,6 +679,16 @@ TEST_F(ServidorDePlugins, ARequestWhoseAnswerCannotBeWrittenStaysForTheNextScan)
     EXPECT_FALSE(existe("p/work/a.req"));
 }
 
+TEST_F(ServidorDePlugins, APluginWhoseStartSignalCannotBeWrittenIsNotStarted) {
+    criarPlugin("p");
+    // A folder in the signal file's place can never be written over.
+    criarPasta("p/work/wasexecuted.flg");
+    servidor_->executePlugin("p");
+    EXPECT_TRUE(inicios_.empty());
+    servidor_->activatePlugin("p");
+    EXPECT_EQ(inicios_.size(), 1u);
+}
+
 // ---- Files a plug-in leaves in its folders ----
 
 TEST_F(ServidorDePlugins, RequestsThatAreNotPlainFilesOrTooLargeAreLeftAlone) {
