@@ -24,6 +24,8 @@ namespace {
 
 constexpr std::string_view palavraTexto = "[STRID]";
 constexpr std::string_view palavraArquivo = "[FILEID]";
+constexpr std::string_view marcaTexto = "[STRID]=";
+constexpr std::string_view marcaArquivo = "[FILEID]=";
 constexpr std::string_view idNome = "nome_fileid";
 constexpr std::string_view idDados = "dados_fileid";
 constexpr std::string_view idNivel = "levelInfoPath";
@@ -117,11 +119,10 @@ private:
         const std::string_view bytes = bytes_;
         std::size_t p = bytes.starts_with("\r\n") ? 2 : 0;
         while (p < bytes.size()) {
-            const bool ehTexto = bytes.substr(p).starts_with(std::string(palavraTexto) + "=");
-            const bool ehDados = bytes.substr(p).starts_with(std::string(palavraArquivo) + "=");
-            if (!ehTexto && !ehDados)
+            const bool ehTexto = bytes.substr(p).starts_with(marcaTexto);
+            if (!ehTexto && !bytes.substr(p).starts_with(marcaArquivo))
                 return;
-            const std::size_t inicio = p + (ehTexto ? palavraTexto : palavraArquivo).size() + 1;
+            const std::size_t inicio = p + (ehTexto ? marcaTexto : marcaArquivo).size();
             const std::size_t fimDoId = bytes.find(';', inicio);
             if (fimDoId == std::string_view::npos)
                 return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
@@ -71,6 +72,8 @@ std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t l
     char bloco[65536];
     for (;;) {
         const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
