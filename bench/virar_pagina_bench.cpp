@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -20,13 +21,14 @@ namespace fs = std::filesystem;
 class PastaDoBench {
 public:
     PastaDoBench() {
-        const fs::path caminho_ = pasta_.caminho();
+        const fs::path raiz = pasta_.caminho();
         const fs::path origem = fs::path(KORIM_PASTA_DO_PROGRAMA) / "dados";
-        fs::create_directories(caminho_ / "dados" / "cfg");
+        fs::create_directories(raiz / "dados" / "cfg");
         for (const char* pasta : {"bbl", "linguagens", "img", "snd"})
-            fs::create_directory_symlink(origem / pasta, caminho_ / "dados" / pasta);
-        Funclib::gravarLinha("100",
-                             (caminho_ / "dados/cfg/limite_historico_versiculos.var").string());
+            fs::create_directory_symlink(origem / pasta, raiz / "dados" / pasta);
+        if (!Funclib::gravarLinha("100",
+                                  (raiz / "dados/cfg/limite_historico_versiculos.var").string()))
+            throw std::runtime_error("could not write the history limit");
     }
 
 private:

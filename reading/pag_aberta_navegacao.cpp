@@ -79,10 +79,11 @@ void Tfr_aberta::registrarHistorico(int modo) {
     if (!primeiro)
         return;
     const QDateTime agora = QDateTime::currentDateTime();
-    historico_.registrar(
-        primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
-        HistoricoVersiculos::dataHora(plataforma::deQString(plataforma::dataCurta(agora.date())),
-                                      plataforma::deQString(plataforma::horaLonga(agora.time()))));
+    if (!historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
+                              HistoricoVersiculos::dataHora(
+                                  plataforma::deQString(plataforma::dataCurta(agora.date())),
+                                  plataforma::deQString(plataforma::horaLonga(agora.time())))))
+        TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
 }
 
 // ---- Keys ----
