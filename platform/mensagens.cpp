@@ -1,8 +1,8 @@
 #include "platform/mensagens.h"
 
+#include "configuracao_build.h"
 #include "platform/texto_qt.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace plataforma {
@@ -13,6 +13,11 @@ std::function<void(const std::string&)>& substituto() {
     return f;
 }
 
+void caixaDeErro(const QString& texto) {
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Korim ") + QString::fromLatin1(configuracao::versao), texto);
+}
+
 } // namespace
 
 void mostrarErroFatal(const std::string& texto) {
@@ -20,7 +25,11 @@ void mostrarErroFatal(const std::string& texto) {
         substituto()(texto);
         return;
     }
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), paraQString(texto));
+    caixaDeErro(paraQString(texto));
+}
+
+void mostrarExcecao(const char* descricao) {
+    caixaDeErro(QString::fromLocal8Bit(descricao));
 }
 
 void substituirErroFatal(std::function<void(const std::string&)> f) {

@@ -143,10 +143,15 @@ void Tfr_aberta::formatarColuna(int indice) {
             const auto [inicio, tamanho] = partes[static_cast<std::size_t>(parte)];
             if (tamanho == 0)
                 continue;
+            // Part 1 adds bold and part 3 italic to the text font's style; part 2 has none.
             QTextCharFormat formato = formatoColorido(cor, tamanhoDosTitulos);
-            formato.setFontWeight(parte == 0 ? QFont::Bold : QFont::Normal);
-            formato.setFontItalic(parte == 2);
+            if (parte == 0)
+                formato.setFontWeight(QFont::Bold);
+            if (parte == 2)
+                formato.setFontItalic(true);
             if (parte == 1) {
+                formato.setFontWeight(QFont::Normal);
+                formato.setFontItalic(false);
                 formato.setFontUnderline(false);
                 formato.setFontStrikeOut(false);
             }
@@ -211,7 +216,7 @@ void Tfr_aberta::atualizar_moldura() {
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, plataforma::paraQColor(cor_das_paginas));
     setPalette(paleta);
-    const bool paginaBiblica = livro_atual >= 0 && livro_atual <= 65;
+    const bool paginaBiblica = livro_atual >= 0 && livro_atual <= protocolo::ultimoLivro;
     for (QWidget* w :
          {static_cast<QWidget*>(bt_livro_a_esquerda), static_cast<QWidget*>(bt_livro_a_direita),
           static_cast<QWidget*>(bt_print_left), static_cast<QWidget*>(bt_print_right),

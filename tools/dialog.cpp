@@ -16,6 +16,11 @@ namespace {
 
 TDialog001* instanciaAtual = nullptr;
 
+TDialog001::Respondedor& respondedorDeReserva() {
+    static TDialog001::Respondedor respondedor;
+    return respondedor;
+}
+
 constexpr int alturaDaJanela = 153;
 constexpr int tamanhoDaFigura = 48;
 
@@ -90,7 +95,13 @@ TDialog001::~TDialog001() {
 TDialog001& TDialog001::instancia() {
     if (!instanciaAtual)
         instanciaAtual = new TDialog001;
+    if (!instanciaAtual->respondedor_)
+        instanciaAtual->respondedor_ = respondedorDeReserva();
     return *instanciaAtual;
+}
+
+void TDialog001::definirRespondedorDeReserva(Respondedor respondedor) {
+    respondedorDeReserva() = std::move(respondedor);
 }
 
 void TDialog001::responder(bool sim, bool cancelou) {
