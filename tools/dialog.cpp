@@ -95,8 +95,11 @@ TDialog001::~TDialog001() {
 TDialog001& TDialog001::instancia() {
     if (!instanciaAtual)
         instanciaAtual = new TDialog001;
-    if (!instanciaAtual->respondedor_)
-        instanciaAtual->respondedor_ = respondedorDeReserva();
+    // The reserve is looked up at each box, so a test may change it afterwards.
+    if (!instanciaAtual->respondedor_ && respondedorDeReserva())
+        instanciaAtual->respondedor_ = [](Tipo tipo, const std::string& texto) {
+            return respondedorDeReserva() && respondedorDeReserva()(tipo, texto);
+        };
     return *instanciaAtual;
 }
 

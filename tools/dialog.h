@@ -33,8 +33,8 @@ public:
     void avisarFalhaAoGravar(const std::string& arquivo);
 
     void definirRespondedor(Respondedor respondedor) { respondedor_ = std::move(respondedor); }
-    // Tests: how instancia() answers while no responder of the test's own is set, in place
-    // of a modal window that nobody would close. An empty function restores the window.
+    // Tests: how a box reached through instancia() answers while no responder of the
+    // test's own is set, in place of a modal window that nobody would close.
     static void definirRespondedorDeReserva(Respondedor respondedor);
 
     bool resposta = false;
