@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -27,8 +28,9 @@ public:
             nota += "Uma linha de anota\xE7\xE3o sobre a p\xE1gina.\\par ";
         nota += "}";
         for (int i = 0; i < 300; ++i)
-            Funclib::gravarArquivo(nota, notas + "/" + std::to_string(i / 2) +
-                                             (i % 2 ? "_dir.bbl" : "_esq.bbl"));
+            if (!Funclib::gravarArquivo(nota, notas + "/" + std::to_string(i / 2) +
+                                                  (i % 2 ? "_dir.bbl" : "_esq.bbl")))
+                throw std::runtime_error("could not write the notes");
     }
     ~PastaDeNotas() {
         std::error_code erro;

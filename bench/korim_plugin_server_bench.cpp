@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -54,13 +55,14 @@ private:
     static void criarPlugin(const std::string& pasta) {
         Funclib::criarPastas(pasta + "/work");
         Funclib::criarPastas(pasta + "/conf");
-        Funclib::gravarLinha("[NAME]Plug-in", pasta + "/conf/info.txt");
-        Funclib::gravarLinha("logo", pasta + "/conf/logo.jpg");
-        Funclib::gravarLinha("#!/bin/sh", pasta + "/programa.exe");
-        Funclib::gravarLinha("", pasta + "/korimisrunning.flg");
-        Funclib::gravarLinha("", pasta + "/work/wasexecuted.flg");
-        Funclib::gravarLinha("TRUE", pasta + "/work/a.res");
-        Funclib::gravarLinha("BOOLQUESTION", pasta + "/work/b.req.ok");
+        const std::pair<const char*, const char*> arquivos[] = {
+            {"/conf/info.txt", "[NAME]Plug-in"}, {"/conf/logo.jpg", "logo"},
+            {"/programa.exe", "#!/bin/sh"},      {"/korimisrunning.flg", ""},
+            {"/work/wasexecuted.flg", ""},       {"/work/a.res", "TRUE"},
+            {"/work/b.req.ok", "BOOLQUESTION"}};
+        for (const auto& [arquivo, linha] : arquivos)
+            if (!Funclib::gravarLinha(linha, pasta + arquivo))
+                throw std::runtime_error(std::string("could not write ") + arquivo);
     }
 
     std::string caminho_;

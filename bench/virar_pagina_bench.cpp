@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -26,8 +27,9 @@ public:
         fs::create_directories(caminho_ / "dados" / "cfg");
         for (const char* pasta : {"bbl", "linguagens", "img", "snd"})
             fs::create_directory_symlink(origem / pasta, caminho_ / "dados" / pasta);
-        Funclib::gravarLinha("100",
-                             (caminho_ / "dados/cfg/limite_historico_versiculos.var").string());
+        if (!Funclib::gravarLinha(
+                "100", (caminho_ / "dados/cfg/limite_historico_versiculos.var").string()))
+            throw std::runtime_error("could not write the history limit");
         Funclib::definirPastaDoProgramaParaTestes(caminho_.string());
     }
     ~PastaDoBench() {

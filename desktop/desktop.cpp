@@ -15,6 +15,7 @@
 #include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
+#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/sobre.h"
@@ -382,7 +383,8 @@ void Tfr_KORIMdesktop::mostrarDesktop() {
         criarCapa();
         centralizarCapa();
     }
-    bandeiras::gravarMostrarDesktop(true);
+    if (!bandeiras::gravarMostrarDesktop(true))
+        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDoDesktop());
 }
 
 void Tfr_KORIMdesktop::esconderDesktop() {
@@ -396,7 +398,8 @@ void Tfr_KORIMdesktop::esconderDesktop() {
     if (aberta_)
         aberta_->bt_verDesktop->show();
     hide();
-    bandeiras::gravarMostrarDesktop(false);
+    if (!bandeiras::gravarMostrarDesktop(false))
+        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDoDesktop());
 }
 
 void Tfr_KORIMdesktop::mostrarSobre() {
@@ -580,8 +583,8 @@ void Tfr_KORIMdesktop::bt_idiomaClick() {
 
 void Tfr_KORIMdesktop::depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem,
                                       bool traducaoMudou) {
-    if (linguagemMudou)
-        lingua_.definirLinguagem(novaLinguagem);
+    if (linguagemMudou && !lingua_.definirLinguagem(novaLinguagem))
+        TDialog001::instancia().avisarFalhaAoGravar(TLinguagemInterface::arquivoPonteiro());
     if (traducaoMudou) {
         if (!criarAberta()) {
             sair();

@@ -23,8 +23,8 @@ public:
     // a missing or unreadable limit keeps every entry. `dataHora` is the moment as the
     // reader's locale writes it; a ";" or line break in it becomes a space. False when
     // the file cannot be written.
-    bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
-                   std::string_view dataHora) const;
+    [[nodiscard]] bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
+                                 std::string_view dataHora) const;
 
 private:
     std::string arquivoHistorico_;

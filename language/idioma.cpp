@@ -151,5 +151,7 @@ void Tfr_idioma::bt_okClick() {
     linguagemMudou = resultado.linguagemMudou;
     novaLinguagem = resultado.novaLinguagem;
     traducaoMudou = resultado.traducaoMudou;
+    for (const auto& arquivo : resultado.naoGravados)
+        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
     accept();
 }

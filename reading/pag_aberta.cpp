@@ -7,6 +7,7 @@
 #include "platform/mensagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "tools/dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,8 +328,8 @@ void Tfr_aberta::carregarMarcas(const std::string& pastaDaTraducao) {
     const std::string arquivo = pastaDaTraducao + "/sublinhados.bbl";
     if (auto linhas = Funclib::carregarLinhas(arquivo))
         marcas = std::move(*linhas);
-    else
-        Funclib::gravarArquivo("", arquivo);
+    else if (!Funclib::gravarArquivo("", arquivo))
+        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
 }
 
 void Tfr_aberta::dispor() {

@@ -106,8 +106,9 @@ void Tfr_aberta::registrarHistorico(int modo) {
         return;
     const QString agora =
         QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
-                         plataforma::deQString(agora));
+    if (!historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
+                              plataforma::deQString(agora)))
+        TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
 }
 
 // ---- Keys ----

@@ -5,6 +5,7 @@
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/texto_qt.h"
+#include "tools/dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -94,7 +95,8 @@ void TDicaDoDia::bt_proxima_dicaClick() {
 }
 
 void TDicaDoDia::check_mostrar_na_inicilizacaoClick(bool marcado) {
-    bandeiras::gravarMostrarDicaAoIniciar(marcado);
+    if (!bandeiras::gravarMostrarDicaAoIniciar(marcado))
+        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDaDica());
 }
 
 void TDicaDoDia::semearDoRelogio() {

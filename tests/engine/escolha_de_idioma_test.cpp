@@ -80,3 +80,20 @@ TEST(EscolhaDeIdioma, OnlyWhatChangedIsWritten) {
         EXPECT_EQ(versaoAtual(), *c.versao ? c.versao : "ARC") << c.nome;
     }
 }
+
+TEST(EscolhaDeIdioma, APointerThatCannotBeWrittenIsReportedAndItsChoiceNotTaken) {
+    PastaDoProgramaTemporaria pasta;
+    escreverPastas(pasta);
+    const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
+    const auto traducao = pasta.dados("bbl/diretorio_idioma_atual.bbl");
+    for (const auto& ponteiro : {linguagem, traducao}) {
+        // A folder in the file's place can never be written over.
+        std::filesystem::remove(ponteiro);
+        std::filesystem::create_directory(ponteiro);
+    }
+    const Resultado r = gravarEscolha("English", "English", "KJV");
+    EXPECT_FALSE(r.linguagemMudou);
+    EXPECT_EQ(r.novaLinguagem, "");
+    EXPECT_FALSE(r.traducaoMudou);
+    EXPECT_EQ(r.naoGravados, (std::vector<std::string>{linguagem, traducao}));
+}

@@ -252,9 +252,12 @@ E virar(E estado, int modo, const char* referencia, TPaginaBiblica& modelo,
     const Virada v = calcular_virada(estado, comoModo(modo), silencio, referencia, ctx);
     if (v.paginaParaMontar)
         modelo.montarPagina(*v.paginaParaMontar);
-    if (v.registrarHistorico)
-        if (const auto r = modelo.primeiroVersiculo())
-            historico.registrar(r->livro, r->capitulo, r->versiculo, v.codigoDoHistorico, "agora");
+    if (v.registrarHistorico) {
+        if (const auto r = modelo.primeiroVersiculo()) {
+            EXPECT_TRUE(historico.registrar(r->livro, r->capitulo, r->versiculo,
+                                            v.codigoDoHistorico, "agora"));
+        }
+    }
     return v.estado;
 }
 

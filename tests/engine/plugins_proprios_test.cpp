@@ -63,8 +63,8 @@ protected:
     // A script that appends its arguments, one per line and then "--", to <name>.registro.
     static void escreverFerramenta(const std::string& nome, const std::string& corpo) {
         const std::string caminho = ferramentas() + "/" + nome;
-        Funclib::gravarArquivo("#!/bin/sh\nprintf '%s\\n' \"$@\" -- >> \"$0.registro\"\n" + corpo,
-                               caminho);
+        ASSERT_TRUE(Funclib::gravarArquivo(
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" -- >> \"$0.registro\"\n" + corpo, caminho));
         fs::permissions(caminho, fs::perms::owner_all);
     }
 

@@ -326,7 +326,7 @@ private Q_SLOTS:
         const std::string arquivo = pasta.dados("wallpaper/ladrilho.png");
         std::filesystem::create_directories(pasta.dados("wallpaper"));
         QVERIFY(ladrilho.save(plataforma::caminhoParaQString(arquivo), "PNG"));
-        Funclib::gravarLinha(arquivo, pasta.dados("cfg/imgfundo.var"));
+        QVERIFY(Funclib::gravarLinha(arquivo, pasta.dados("cfg/imgfundo.var")));
 
         Tfr_KORIMdesktop desktop;
         desktop.resize(798, 568);

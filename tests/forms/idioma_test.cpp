@@ -177,6 +177,23 @@ private Q_SLOTS:
         QCOMPARE(Funclib::lerArquivo(pasta.dados("linguagens/diretorio_linguagem_atual.bbl")),
                  std::optional<std::string>("English\r\n"));
     }
+
+    void aPointerThatCannotBeSavedIsReportedAndNotTaken() {
+        PastaDoProgramaTemporaria pasta;
+        escreverPastas(pasta);
+        const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
+        Tfr_idioma idioma;
+        QVERIFY(abrir(idioma, [&linguagem](Tfr_idioma& i) {
+            // A folder in the file's place can never be written over.
+            std::filesystem::remove(linguagem);
+            std::filesystem::create_directory(linguagem);
+            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
+            i.bt_ok->click();
+        }));
+        QVERIFY(!idioma.linguagemMudou);
+        QCOMPARE(erros.size(), std::size_t{1});
+        QVERIFY(erros[0].find(linguagem) != std::string::npos);
+    }
 };
 
 KORIM_TESTE_QT_MAIN(IdiomaTest)
