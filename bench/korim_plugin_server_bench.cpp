@@ -24,7 +24,7 @@ public:
     void fecharJanelasDeFerramentas() override {}
     bool capaExiste() const override { return false; }
     void abrirLivro() override {}
-    void virarPagina(int, int, const std::string&) override {}
+    void virarPagina(ModoVirada, protocolo::Som, const std::string&) override {}
     void destacarTexto(const std::string&, Funclib::Cor) override {}
 
 private:

@@ -1,8 +1,8 @@
 #include "platform/mensagens.h"
 
+#include "configuracao_build.h"
 #include "platform/texto_qt.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <utility>
 
@@ -14,6 +14,11 @@ std::function<void(const std::string&)>& substituto() {
     return f;
 }
 
+void caixaDeErro(const QString& texto) {
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Korim ") + QString::fromLatin1(configuracao::versao), texto);
+}
+
 } // namespace
 
 void mostrarErroFatal(const std::string& texto) {
@@ -21,7 +26,11 @@ void mostrarErroFatal(const std::string& texto) {
         substituto()(texto);
         return;
     }
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), paraQString(texto));
+    caixaDeErro(paraQString(texto));
+}
+
+void mostrarExcecao(const char* descricao) {
+    caixaDeErro(QString::fromLocal8Bit(descricao));
 }
 
 std::function<void(const std::string&)>

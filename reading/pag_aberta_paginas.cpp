@@ -146,10 +146,15 @@ void Tfr_aberta::formatarColuna(int indice) {
             const auto [inicio, tamanho] = partes[static_cast<std::size_t>(parte)];
             if (tamanho == 0)
                 continue;
+            // Part 1 adds bold and part 3 italic to the text font's style; part 2 has none.
             QTextCharFormat formato = formatoColorido(cor, tamanhoDosTitulos);
-            formato.setFontWeight(parte == 0 ? QFont::Bold : QFont::Normal);
-            formato.setFontItalic(parte == 2);
+            if (parte == 0)
+                formato.setFontWeight(QFont::Bold);
+            if (parte == 2)
+                formato.setFontItalic(true);
             if (parte == 1) {
+                formato.setFontWeight(QFont::Normal);
+                formato.setFontItalic(false);
                 formato.setFontUnderline(false);
                 formato.setFontStrikeOut(false);
             }

@@ -19,6 +19,14 @@ constexpr int abertura = E::livroDeAbertura;
 constexpr int tituloAt = E::livroTituloAntigoTestamento;
 constexpr int tituloNt = E::livroTituloNovoTestamento;
 
+constexpr protocolo::Som silencio = protocolo::Som::silencio;
+constexpr protocolo::Som folha = protocolo::Som::virarPagina;
+
+// A turning mode by its number, also one outside the modes.
+ModoVirada comoModo(int numero) {
+    return static_cast<ModoVirada>(numero);
+}
+
 std::string descrever(const E& e) {
     return "(" + std::to_string(e.livro_atual) + ", " + std::to_string(e.pagina_atual) + ")";
 }
@@ -128,7 +136,8 @@ TEST_F(EstadoDaPagina, TurnsEndOnTheRightPage) {
         {{10, 500}, -2, "", T::erro, {10, 500}},
     };
     for (const auto& caso : casos) {
-        const Virada v = calcular_virada(caso.de, caso.modo, 1, caso.referencia, contexto());
+        const Virada v =
+            calcular_virada(caso.de, comoModo(caso.modo), silencio, caso.referencia, contexto());
         EXPECT_EQ(v.tela, caso.tela) << caso;
         EXPECT_EQ(v.estado, caso.para) << caso << " gives " << descrever(v.estado);
         const bool mostraPagina = caso.tela == T::paginaBiblica || caso.tela == T::paginaDeAbertura;
@@ -164,7 +173,7 @@ TEST_F(EstadoDaPagina, WalkBackFromGenesisClosesTheBook) {
     };
     E estado{0, 0};
     for (const auto& passo : passos) {
-        const Virada v = calcular_virada(estado, -1, 2, "", contexto());
+        const Virada v = calcular_virada(estado, comoModo(-1), folha, "", contexto());
         SCOPED_TRACE("from " + descrever(estado));
         EXPECT_EQ(v.tela, passo.tela);
         EXPECT_EQ(v.estado, passo.estado);
@@ -175,15 +184,15 @@ TEST_F(EstadoDaPagina, WalkBackFromGenesisClosesTheBook) {
 }
 
 TEST_F(EstadoDaPagina, FirstShowOpensOnTheOwnerPageWithoutSound) {
-    const Virada v = calcular_virada({abertura, 0}, 1, 2, "", contexto());
+    const Virada v = calcular_virada({abertura, 0}, comoModo(1), folha, "", contexto());
     EXPECT_EQ(v.tela, T::paginaDeAbertura);
     EXPECT_EQ(v.estado, (E{abertura, 1}));
     EXPECT_FALSE(v.tocarSom);
     EXPECT_FALSE(v.pedirFechamento);
     EXPECT_EQ(v.paginaDeixada, 0);
     EXPECT_EQ(v.paginaParaMontar, 1);
-    EXPECT_TRUE(calcular_virada({0, 5}, 1, 2, "", contexto()).tocarSom);
-    EXPECT_FALSE(calcular_virada({0, 5}, 1, 1, "", contexto()).tocarSom);
+    EXPECT_TRUE(calcular_virada({0, 5}, comoModo(1), folha, "", contexto()).tocarSom);
+    EXPECT_FALSE(calcular_virada({0, 5}, comoModo(1), silencio, "", contexto()).tocarSom);
 }
 
 TEST_F(EstadoDaPagina, RandomPageIsNeverZero) {
@@ -197,12 +206,12 @@ TEST_F(EstadoDaPagina, RandomPageIsNeverZero) {
     };
     for (const auto& caso : casos) {
         E e{abertura, 3};
-        ASSERT_EQ(calcular_pagina(e, 4, "", contexto([&caso] { return caso.valor; })), 0);
+        ASSERT_EQ(calcular_pagina(e, comoModo(4), "", contexto([&caso] { return caso.valor; })), 0);
         EXPECT_EQ(e, caso.para) << caso.valor << " gives " << descrever(e);
     }
     const auto ctx = contexto(sorteioDoSistema());
     for (int i = 0; i < 5000; ++i) {
-        const Virada v = calcular_virada({10, 500}, 4, 1, "", ctx);
+        const Virada v = calcular_virada({10, 500}, comoModo(4), silencio, "", ctx);
         ASSERT_EQ(v.tela, T::paginaBiblica);
         ASSERT_GE(v.estado.pagina_atual, 1);
         ASSERT_LE(v.estado.pagina_atual, 1413);
@@ -212,14 +221,14 @@ TEST_F(EstadoDaPagina, RandomPageIsNeverZero) {
 TEST_F(EstadoDaPagina, BookmarksTurnOnlyWhenSwitchedOn) {
     ContextoDaVirada ctx = contexto();
     ctx.marcadores[1] = E{18, 700};
-    const Virada para2 = calcular_virada({3, 100}, 6, 2, "", ctx);
+    const Virada para2 = calcular_virada({3, 100}, comoModo(6), folha, "", ctx);
     EXPECT_EQ(para2.estado, (E{18, 700}));
     EXPECT_EQ(para2.marcadorAberto, 1);
-    const Virada para1 = calcular_virada({3, 100}, 5, 2, "", ctx);
+    const Virada para1 = calcular_virada({3, 100}, comoModo(5), folha, "", ctx);
     EXPECT_EQ(para1.estado, (E{3, 100}));
     EXPECT_EQ(para1.marcadorAberto, std::nullopt);
     ctx.marcadores[0] = E{tituloAt, 5}; // not a Bible page: read as switched off
-    EXPECT_EQ(calcular_virada({3, 100}, 5, 2, "", ctx).estado, (E{3, 100}));
+    EXPECT_EQ(calcular_virada({3, 100}, comoModo(5), folha, "", ctx).estado, (E{3, 100}));
 }
 
 TEST_F(EstadoDaPagina, StateStepAloneFollowsItsTable) {
@@ -231,19 +240,19 @@ TEST_F(EstadoDaPagina, StateStepAloneFollowsItsTable) {
     };
     for (const auto& caso : casos) {
         E e = caso.de;
-        EXPECT_EQ(calcular_pagina(e, caso.modo, caso.referencia, contexto()), 0) << caso;
+        EXPECT_EQ(calcular_pagina(e, comoModo(caso.modo), caso.referencia, contexto()), 0) << caso;
         EXPECT_EQ(e, caso.para) << caso << " gives " << descrever(e);
     }
     E e{7, 300};
-    EXPECT_EQ(calcular_pagina(e, 8, "1 2", contexto()), -1);
-    EXPECT_EQ(calcular_pagina(e, 11, "", contexto()), -1);
+    EXPECT_EQ(calcular_pagina(e, comoModo(8), "1 2", contexto()), -1);
+    EXPECT_EQ(calcular_pagina(e, comoModo(11), "", contexto()), -1);
     EXPECT_EQ(e, (E{7, 300}));
 }
 
 // What the window does with a turn, short of drawing: build the page and record it.
 E virar(E estado, int modo, const char* referencia, TPaginaBiblica& modelo,
         const HistoricoVersiculos& historico, const ContextoDaVirada& ctx) {
-    const Virada v = calcular_virada(estado, modo, 1, referencia, ctx);
+    const Virada v = calcular_virada(estado, comoModo(modo), silencio, referencia, ctx);
     if (v.paginaParaMontar)
         modelo.montarPagina(*v.paginaParaMontar);
     if (v.registrarHistorico) {

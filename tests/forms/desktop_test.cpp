@@ -8,6 +8,7 @@
 #include "platform/som.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
+#include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/janela_modal.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -69,6 +71,17 @@ protected:
         return false;
     }
 };
+
+// A plug-in with one request waiting in its work folder.
+void escreverPedidoDePlugin(const PastaDoProgramaTemporaria& pasta, const std::string& pedido) {
+    pasta.escrever("dados/plugins/teste/conf/info.txt", "[NAME]teste\r\n");
+    pasta.escrever("dados/plugins/teste/conf/plugintype.txt", "EXECUTAVEL\r\n");
+    pasta.escrever("dados/plugins/teste/conf/logo.jpg", "");
+    pasta.escrever("dados/plugins/teste/teste.exe", "#!/bin/sh\n");
+    pasta.escrever("dados/plugins/teste/work/a.req", pedido);
+}
+
+const std::string comandoSalmo23 = "COMMAND\r\n0\r\nSl 23:1\r\n";
 
 QPoint centroDaCapa(const Tfr_KORIMdesktop& d) {
     const Tfr_capa& c = *d.capa();
@@ -218,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(desktop.aberta()->col1->isVisible());
         QVERIFY(desktop.aberta()->col2->isVisible());
         QCOMPARE(sons.back(), std::string("dados/snd/flip1.wav"));
-        QCOMPARE(desktop.comandoPendente, std::uint8_t{0});
+        QCOMPARE(desktop.comandoPendente, protocolo::PedidoDoDesktop::nenhum);
 
         // The book's close request brings the cover back, with its sound.
         desktop.aberta()->bt_fechar->click();
@@ -427,6 +440,78 @@ private Q_SLOTS:
         QVERIFY(!desktop.ocupado);
     }
 
+    void aCoverFileThatIsNoPictureChangesNothing() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        const std::string quebrada = pasta.dados("capas/quebrada.jpg");
+        pasta.escrever("dados/capas/quebrada.jpg", "not a picture");
+        pasta.escrever("dados/capas/capa_atual.bbl", "\r\n");
+        Tfr_KORIMdesktop desktop;
+        desktop.criarCapa();
+        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
+            return plataforma::caminhoParaQString(quebrada);
+        });
+        desktop.bt_skin->click();
+        QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>("\r\n"));
+        QCOMPARE(desktop.capa()->shape_capa->pixmap().toImage().pixelColor(200, 300), verde);
+        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), verde);
+        QVERIFY(!desktop.ocupado);
+    }
+
+    // The host hands a plug-in's scan to the main thread also while a modal window is
+    // open; a COMMAND then opens the book under the cover's own handler.
+    void aCommandWhileTheCoverWaitsOnItsQuickTipsOpensTheBookSafely() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/help_flag.bbl", "\r\n"); // a click shows the quick tips
+        escreverPedidoDePlugin(pasta, comandoSalmo23);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.criarCapa();
+        const QPointer<Tfr_capa> capa = desktop.capa();
+        bool escondidaEViva = false;
+        quandoAbrirModal([&](QWidget* dicas) {
+            desktop.hostDePlugins().servidorDaThread().scanRequests();
+            escondidaEViva = capa && capa->isHidden();
+            dicas->findChild<QPushButton*>(QStringLiteral("bt_abrir_biblia"))->click();
+        });
+        enviarMouse(capa->shape_capa, QEvent::MouseButtonPress, {50, 50});
+        enviarMouse(capa->shape_capa, QEvent::MouseButtonRelease, {50, 50});
+        QVERIFY(escondidaEViva);
+        QVERIFY(!desktop.capa());
+        QVERIFY(desktop.aberta()->isVisible());
+        QCOMPARE(desktop.aberta()->livro_atual, 18);
+        QTRY_VERIFY(capa.isNull());
+    }
+
+    void aCommandClosesTheToolWindows_data() {
+        QTest::addColumn<bool>("idioma");
+        QTest::newRow("language choice") << true;
+        QTest::newRow("about box") << false;
+    }
+    void aCommandClosesTheToolWindows() {
+        QFETCH(bool, idioma);
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        escreverPedidoDePlugin(pasta, comandoSalmo23);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.criarCapa();
+        bool fechada = false;
+        quandoAbrirModal([&](QWidget* janela) {
+            desktop.hostDePlugins().servidorDaThread().scanRequests();
+            fechada = !janela->isVisible();
+            janela->close(); // so that a window left open cannot hold the test
+        });
+        if (idioma)
+            desktop.bt_idiomaClick();
+        else
+            desktop.mostrarSobre();
+        QVERIFY(fechada);
+        QVERIFY(desktop.aberta()->isVisible());
+        QCOMPARE(desktop.aberta()->livro_atual, 18);
+    }
+
     void readMeIsLoadedByTheDispatcherAndItsLossEndsTheProgram() {
         PastaDoProgramaTemporaria pasta;
         prepararPasta(pasta);
@@ -521,12 +606,12 @@ private Q_SLOTS:
             idioma->cb_idioma_da_interface->setCurrentText(QStringLiteral("Outra"));
             idioma->bt_ok->click();
         });
-        desktop.aberta()->pedido_ao_desktop[0] = 5;
+        desktop.aberta()->pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::escolherIdioma;
         QTRY_COMPARE(desktop.lingua().pasta, std::string("Outra"));
         QCOMPARE(desktop.aberta(), antiga);
         QCOMPARE(desktop.lingua().nomeAntigoTestamento(), std::string("Velho"));
         QCOMPARE(desktop.aberta()->nomeAntigoTestamento, QStringLiteral("Velho"));
-        QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], std::uint8_t{0});
+        QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
     }
 
     void firstTickShowsTheTipOfTheDayWhenAsked() {

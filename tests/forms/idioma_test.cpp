@@ -70,6 +70,21 @@ private Q_SLOTS:
         QVERIFY(erros.empty());
     }
 
+    void restoringFromMinimisedKeepsThePendingChoices() {
+        PastaDoProgramaTemporaria pasta;
+        escreverPastas(pasta);
+        Tfr_idioma idioma;
+        abrir(idioma, [](Tfr_idioma& i) {
+            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
+            i.cb_versao_traducao->setCurrentText(QStringLiteral("NVI"));
+            i.showMinimized();
+            i.showNormal();
+            QCOMPARE(i.cb_idioma_da_interface->currentText(), QStringLiteral("English"));
+            QCOMPARE(i.cb_versao_traducao->currentText(), QStringLiteral("NVI"));
+            i.bt_cancelar->click();
+        });
+    }
+
     void okWithoutChangesWritesNoPointerFile() {
         PastaDoProgramaTemporaria pasta;
         escreverPastasDeIdiomas(pasta);

@@ -19,7 +19,8 @@ private Q_SLOTS:
         bool viewerWaiting = false;
         quandoAbrirModal([&](QWidget* janela) {
             titulo = janela->windowTitle();
-            viewerWaiting = sobre.leiameCarregar == 1 && sobre.memo_leiame;
+            viewerWaiting = sobre.leiameCarregar == protocolo::PedidoDoSobre::carregarLeiame &&
+                            sobre.memo_leiame;
             janela->close();
         });
         sobre.bt_leiame->click();
