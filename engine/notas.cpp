@@ -23,41 +23,11 @@ void escreverPalavra(std::string& saida, std::uint32_t valor) {
 
 } // namespace
 
-std::string_view nomeDoLado(Lado lado) {
-    return lado == Lado::direito ? "dir" : "esq";
-}
-
-bool ehPaginaBiblica(int livroAtual) {
-    return livroAtual >= 0 && livroAtual <= 65;
-}
-
-std::string nomeDoArquivo(int pagina, Lado lado) {
-    return std::to_string(pagina) + "_" + std::string(nomeDoLado(lado)) + ".bbl";
-}
-
 std::string pastaDasNotas() {
     return Funclib::caminhoDados("notas");
 }
 
-std::string arquivoDaNota(int pagina, Lado lado) {
-    return pastaDasNotas() + "/" + nomeDoArquivo(pagina, lado);
-}
-
-std::optional<NomeDeNota> lerNomeDeNota(std::string_view nome) {
-    const auto sublinhado = nome.find('_');
-    if (sublinhado == std::string_view::npos || sublinhado == 0)
-        return std::nullopt;
-    const std::string_view numero = nome.substr(0, sublinhado);
-    if (!Funclib::soDigitos(numero) || numero.size() > 9)
-        return std::nullopt;
-    const auto pagina = Funclib::lerInteiro(numero);
-    if (!pagina)
-        return std::nullopt;
-    const bool direita = sublinhado + 1 < nome.size() && nome[sublinhado + 1] == 'd';
-    return NomeDeNota{*pagina, direita ? Lado::direito : Lado::esquerdo};
-}
-
-std::string entradaDaLista(std::string_view livro, const NomeDeNota& nota,
+std::string entradaDaLista(std::string_view livro, const ChaveDeNota& nota,
                            const PalavrasDaLista& palavras, std::string_view arquivo) {
     const std::string& lado = nota.lado == Lado::direito ? palavras.direita : palavras.esquerda;
     return std::string(livro) + texto1252::deUtf8(" Página Nº ") + std::to_string(nota.pagina + 1) +
@@ -75,7 +45,7 @@ std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
     std::vector<std::string> entradas;
     entradas.reserve(nomes.size());
     for (const std::string& nome : nomes)
-        if (const auto nota = lerNomeDeNota(nome))
+        if (const auto nota = chaveDoArquivo(nome))
             entradas.push_back(entradaDaLista(livroDaNota(*nota), *nota, palavras, nome));
     std::sort(entradas.begin(), entradas.end());
     return entradas;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/arquivo_de_nota.h"
 #include "engine/funclib.h"
 
 #include <functional>
@@ -8,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// The annotations: one rich-text file per page side in dados/notas, named
-// "<page>_esq.bbl" (left column) or "<page>_dir.bbl" (right column), and the notebook's
-// background colour in the 8-byte record dados/cfgnotas.bbl.
+// The notes list and the notebook's background colour, kept in the 8-byte record
+// dados/cfgnotas.bbl (the note files are named in arquivo_de_nota.h).
 namespace notas {
-
-enum class Lado { esquerdo, direito };
 
 // The floating menu's command (its comandoMenu), run by the notebook's timer.
 enum class Comando : int {
@@ -30,27 +28,8 @@ enum class Comando : int {
     dataEHora = 10,
 };
 
-// "esq" or "dir".
-std::string_view nomeDoLado(Lado lado);
-
-// A Bible page of the open book is one whose book is 0..65 (not an opening page, the
-// index or a testament title page); only those have notes.
-bool ehPaginaBiblica(int livroAtual);
-
-// "120_dir.bbl".
-std::string nomeDoArquivo(int pagina, Lado lado);
-// The folder of the notes and the full path of one note in the program folder.
+// The folder of the notes in the program folder.
 std::string pastaDasNotas();
-std::string arquivoDaNota(int pagina, Lado lado);
-
-// The page and side a note's file name stands for: the number before the first "_" and
-// the letter after it ("d" right, anything else left). No value for a name without "_"
-// or whose part before it is not a decimal number.
-struct NomeDeNota {
-    int pagina;
-    Lado lado;
-};
-std::optional<NomeDeNota> lerNomeDeNota(std::string_view nome);
 
 // The words of the notes list's entries, from its language file.
 struct PalavrasDaLista {
@@ -59,14 +38,14 @@ struct PalavrasDaLista {
 };
 
 // One entry: "<book> Página Nº <page + 1> (<side word>)", 25 blanks, the file name.
-std::string entradaDaLista(std::string_view livro, const NomeDeNota& nota,
+std::string entradaDaLista(std::string_view livro, const ChaveDeNota& nota,
                            const PalavrasDaLista& palavras, std::string_view arquivo);
 // The file name an entry ends with (after its last blank).
 std::string arquivoDaEntrada(std::string_view entrada);
 
 // The entries for the names found in the notes folder, sorted as text. `livroDaNota`
 // names the book shown in the note's column. Names that are not notes are skipped.
-using LivroDaNota = std::function<std::string(const NomeDeNota&)>;
+using LivroDaNota = std::function<std::string(const ChaveDeNota&)>;
 std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
                                          const LivroDaNota& livroDaNota,
                                          const PalavrasDaLista& palavras);

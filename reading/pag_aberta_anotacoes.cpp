@@ -17,12 +17,12 @@ void Tfr_aberta::criarAnotacoes() {
 }
 
 void Tfr_aberta::abrirAnotacao(Lado lado) {
-    if (!notas::ehPaginaBiblica(livro_atual))
+    if (!ehPaginaBiblica(livro_atual))
         return;
     fr_anotacoes->preparar(livro_atual, pagina_atual, lado,
                            biblia_->ferramentas.nomeLivro(livro_atual));
     fr_anotacoes->exec();
-    const bool temNota = Funclib::arquivoExiste(notas::arquivoDaNota(pagina_atual, lado));
+    const bool temNota = Funclib::arquivoExiste(notas::caminhoDoArquivo({pagina_atual, lado}));
     QToolButton* clip = lado == Lado::esquerdo ? bt_clip_esq : bt_clip_dir;
     QToolButton* lapis = lado == Lado::esquerdo ? bt_lapis_esq : bt_lapis_dir;
     clip->setVisible(temNota);

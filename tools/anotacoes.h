@@ -26,7 +26,7 @@ public:
     // shows the notebook with exec().
     void preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
                   const std::string& nomeDoLivro);
-    std::string arquivoDaNota() const { return notas::arquivoDaNota(pagina, lado); }
+    std::string arquivoDaNota() const { return notas::caminhoDoArquivo({pagina, lado}); }
 
     // Runs the menu's pending command (the timer does it every 10 ms).
     void timer_sub_menuTimer();

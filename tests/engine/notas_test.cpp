@@ -10,76 +10,11 @@
 
 namespace {
 
-using notas::Lado;
-
-TEST(Notas, FileNamesOfAPageSide) {
-    struct Caso {
-        const char* nome;
-        int pagina;
-        Lado lado;
-        const char* arquivo;
-    };
-    const Caso casos[] = {
-        {"left of the first page", 0, Lado::esquerdo, "0_esq.bbl"},
-        {"right of page 120", 120, Lado::direito, "120_dir.bbl"},
-        {"last page", 1413, Lado::esquerdo, "1413_esq.bbl"},
-    };
-    PastaDoProgramaTemporaria pasta;
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(notas::nomeDoArquivo(caso.pagina, caso.lado), caso.arquivo);
-        EXPECT_EQ(notas::arquivoDaNota(caso.pagina, caso.lado),
-                  pasta.dados(std::string("notas/") + caso.arquivo));
-    }
-}
-
-TEST(Notas, OnlyBooksAreBiblePages) {
-    struct Caso {
-        int livro;
-        bool biblica;
-    };
-    for (const Caso caso : {Caso{-1, false}, Caso{0, true}, Caso{65, true}, Caso{66, false},
-                            Caso{100, false}, Caso{200, false}}) {
-        SCOPED_TRACE(caso.livro);
-        EXPECT_EQ(notas::ehPaginaBiblica(caso.livro), caso.biblica);
-    }
-}
-
-TEST(Notas, ReadsWhatANameStandsFor) {
-    struct Caso {
-        const char* nome;
-        std::optional<int> pagina;
-        Lado lado;
-    };
-    const Caso casos[] = {
-        {"120_dir.bbl", 120, Lado::direito},
-        {"7_esq.bbl", 7, Lado::esquerdo},
-        {"7_x.bbl", 7, Lado::esquerdo},
-        {"7_", 7, Lado::esquerdo},
-        {"0012_d", 12, Lado::direito},
-        {"semnumero_dir.bbl", std::nullopt, Lado::esquerdo},
-        {"_dir.bbl", std::nullopt, Lado::esquerdo},
-        {"-3_dir.bbl", std::nullopt, Lado::esquerdo},
-        {"12a_dir.bbl", std::nullopt, Lado::esquerdo},
-        {"99999999999_dir.bbl", std::nullopt, Lado::esquerdo},
-        {"120dir.bbl", std::nullopt, Lado::esquerdo},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        const auto nota = notas::lerNomeDeNota(caso.nome);
-        ASSERT_EQ(nota.has_value(), caso.pagina.has_value());
-        if (nota) {
-            EXPECT_EQ(nota->pagina, *caso.pagina);
-            EXPECT_EQ(nota->lado, caso.lado);
-        }
-    }
-}
-
 TEST(Notas, ListEntriesNameTheBookOfTheNotesOwnPageAndSortAsText) {
     const notas::PalavrasDaLista palavras{"direita", "esquerda"};
     const Funclib::ListaDeLinhas nomes = {"8_esq.bbl", "9_dir.bbl",   "lixo_dir.bbl",
                                           "sem.bbl",   "500_esq.bbl", "120_dir.bbl"};
-    const auto livro = [](const notas::NomeDeNota& n) {
+    const auto livro = [](const notas::ChaveDeNota& n) {
         return n.pagina < 100 ? std::string("Gênesis") : std::string("Salmos");
     };
     const std::string pag = texto1252::deUtf8(" Página Nº ");

@@ -55,7 +55,7 @@ struct Bloco {
     }
 
     std::string arquivo(Lado lado = Lado::esquerdo) const {
-        return notas::arquivoDaNota(120, lado);
+        return notas::caminhoDoArquivo({120, lado});
     }
 };
 
