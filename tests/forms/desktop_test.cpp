@@ -180,7 +180,7 @@ private Q_SLOTS:
         controlesDaJanela::usarLinguagem(pasta, "English");
         Tfr_KORIMdesktop desktop;
         for (const char* lingua : {"Portugues", "English"}) {
-            desktop.lingua().definirLinguagem(lingua);
+            QVERIFY(desktop.lingua().definirLinguagem(lingua));
             aplicadores::aplicarDesktop(desktop.lingua(), desktop);
             const auto linha = [&](int n) {
                 return plataforma::paraQString(Funclib::lerLinha(

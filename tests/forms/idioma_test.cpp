@@ -63,7 +63,7 @@ private Q_SLOTS:
     }
     void controlsOfTheLanguageDialog() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_idioma idioma;
         aplicadores::aplicarIdioma(TLinguagemInterface(), idioma);
@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void restoringFromMinimisedKeepsThePendingChoices() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
             i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
