@@ -2,6 +2,7 @@
 
 #include "desktop/capa.h"
 #include "engine/bandeiras.h"
+#include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/bandeja.h"
@@ -36,6 +37,7 @@
 #include <ctime>
 
 using plataforma::criarControle;
+using plataforma::criarItem;
 
 namespace {
 
@@ -192,11 +194,10 @@ void Tfr_KORIMdesktop::criarSeta() {
 }
 
 void Tfr_KORIMdesktop::criarMenus() {
-    pop_cor_fundo = new QMenu(this);
-    pop_cor_fundo->setObjectName(QStringLiteral("pop_cor_fundo"));
-    menu_cor_do_fundo__escolher_cor = pop_cor_fundo->addAction(QString());
-    menu_cor_do_fundo__cor_aleatoria = pop_cor_fundo->addAction(QString());
-    menu_cor_do_fundo__cor_pela_capa = pop_cor_fundo->addAction(QString());
+    pop_cor_fundo = criarControle<QMenu>(this, "pop_cor_fundo");
+    menu_cor_do_fundo__escolher_cor = criarItem(pop_cor_fundo, "menu_cor_do_fundo__escolher_cor");
+    menu_cor_do_fundo__cor_aleatoria = criarItem(pop_cor_fundo, "menu_cor_do_fundo__cor_aleatoria");
+    menu_cor_do_fundo__cor_pela_capa = criarItem(pop_cor_fundo, "menu_cor_do_fundo__cor_pela_capa");
     connect(menu_cor_do_fundo__escolher_cor, &QAction::triggered, this,
             &Tfr_KORIMdesktop::menu_cor_do_fundo__escolher_corClick);
     connect(menu_cor_do_fundo__cor_aleatoria, &QAction::triggered, this,
@@ -206,15 +207,14 @@ void Tfr_KORIMdesktop::criarMenus() {
     connect(bt_cor_do_fundo, &QToolButton::clicked, this,
             [this] { pop_cor_fundo->popup(QCursor::pos()); });
 
-    pop_imagem_de_fundo = new QMenu(this);
-    pop_imagem_de_fundo->setObjectName(QStringLiteral("pop_imagem_de_fundo"));
-    it_abrir_imagem_de_fundo = pop_imagem_de_fundo->addAction(QString());
+    pop_imagem_de_fundo = criarControle<QMenu>(this, "pop_imagem_de_fundo");
+    it_abrir_imagem_de_fundo = criarItem(pop_imagem_de_fundo, "it_abrir_imagem_de_fundo");
     pop_imagem_de_fundo->addSeparator();
-    it_img_fundo_centralizado = pop_imagem_de_fundo->addAction(QString());
-    it_img_fundoLadoalado1 = pop_imagem_de_fundo->addAction(QString());
-    it_img_fundo_Expandido1 = pop_imagem_de_fundo->addAction(QString());
+    it_img_fundo_centralizado = criarItem(pop_imagem_de_fundo, "it_img_fundo_centralizado");
+    it_img_fundoLadoalado1 = criarItem(pop_imagem_de_fundo, "it_img_fundoLadoalado1");
+    it_img_fundo_Expandido1 = criarItem(pop_imagem_de_fundo, "it_img_fundo_Expandido1");
     pop_imagem_de_fundo->addSeparator();
-    it_img_fundo_Limpar1 = pop_imagem_de_fundo->addAction(QString());
+    it_img_fundo_Limpar1 = criarItem(pop_imagem_de_fundo, "it_img_fundo_Limpar1");
     connect(it_abrir_imagem_de_fundo, &QAction::triggered, this,
             &Tfr_KORIMdesktop::it_abrir_imagem_de_fundoClick);
     for (auto [item, posicao] :
@@ -228,11 +228,10 @@ void Tfr_KORIMdesktop::criarMenus() {
     connect(bt_imagem_de_fundo, &QToolButton::clicked, this,
             [this] { pop_imagem_de_fundo->popup(QCursor::pos()); });
 
-    popTray = new QMenu(this);
-    popTray->setObjectName(QStringLiteral("popTray"));
-    MenuItem1 = popTray->addAction(QString());
+    popTray = criarControle<QMenu>(this, "popTray");
+    MenuItem1 = criarItem(popTray, "MenuItem1");
     popTray->addSeparator();
-    MenuItem3 = popTray->addAction(QString());
+    MenuItem3 = criarItem(popTray, "MenuItem3");
     connect(MenuItem1, &QAction::triggered, this, &Tfr_KORIMdesktop::restaurarDaBandeja);
     connect(MenuItem3, &QAction::triggered, this, &Tfr_KORIMdesktop::sair);
 }
@@ -487,9 +486,7 @@ void Tfr_KORIMdesktop::clickClick() {
         gb_click->move(gb_click->x(), -10);
         menu_plugin->move(menu_plugin->x(), topoDaBarraRecolhida + 30);
     }
-    const QString dica = click->toolTip();
-    click->setToolTip(dicaAlternativa);
-    dicaAlternativa = dica;
+    aplicador::trocarDica(click, dicaAlternativa);
 }
 
 void Tfr_KORIMdesktop::minimizarAplicacao() {

@@ -5,18 +5,46 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
+#include <algorithm>
 
 namespace aplicador {
 namespace {
 
-void definirDica(QObject* controle, const QString& texto) {
-    if (auto* acao = qobject_cast<QAction*>(controle))
+// Only widgets carry an accessible name; a menu item is read by its own text.
+void nomear(QObject* controle, const QString& nome) {
+    if (auto* w = qobject_cast<QWidget*>(controle))
+        w->setAccessibleName(nome);
+}
+
+// A text box's caption is its contents, which a screen reader reads as its value.
+bool caixaDeTexto(const QObject* controle) {
+    return qobject_cast<const QLineEdit*>(controle) || qobject_cast<const QTextEdit*>(controle) ||
+           qobject_cast<const QPlainTextEdit*>(controle);
+}
+
+void definirDica(QObject* controle, const QString& texto, bool tambemComoNome) {
+    if (auto* acao = qobject_cast<QAction*>(controle)) {
         acao->setToolTip(texto);
-    else if (auto* w = qobject_cast<QWidget*>(controle))
+    } else if (auto* w = qobject_cast<QWidget*>(controle)) {
         w->setToolTip(texto);
+        w->setAccessibleDescription(texto);
+        if (tambemComoNome)
+            w->setAccessibleName(texto);
+    }
+}
+
+bool recebeNome(std::initializer_list<Atribuicao> atribuicoes, const QObject* controle) {
+    return std::any_of(atribuicoes.begin(), atribuicoes.end(), [controle](const Atribuicao& a) {
+        const auto* p = std::get_if<ParaControle>(&a.destino);
+        return p && p->controle == controle &&
+               ((p->alvo == Alvo::legenda && !caixaDeTexto(controle)) || p->alvo == Alvo::nome);
+    });
 }
 
 void definirItens(QObject* controle, const QStringList& itens) {
@@ -52,6 +80,14 @@ std::string linha(const Funclib::ListaDeLinhas& linhas, int numero) {
 
 void definirLegenda(QObject* controle, const QString& texto) {
     plataforma::definirTexto(controle, texto);
+    if (!caixaDeTexto(controle))
+        nomear(controle, texto);
+}
+
+void trocarDica(QWidget* controle, QString& outra) {
+    const QString atual = controle->toolTip();
+    definirDica(controle, outra, controle->accessibleName() == atual);
+    outra = atual;
 }
 
 void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribuicao> atribuicoes) {
@@ -68,7 +104,10 @@ void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribui
                 definirLegenda(p.controle, texto);
                 break;
             case Alvo::dica:
-                definirDica(p.controle, texto);
+                definirDica(p.controle, texto, !recebeNome(atribuicoes, p.controle));
+                break;
+            case Alvo::nome:
+                nomear(p.controle, texto);
                 break;
             case Alvo::itens:
                 definirItens(p.controle, linhasComoItens(linhas, a.linha, p.quantidade));

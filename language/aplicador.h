@@ -8,13 +8,20 @@
 #include <variant>
 
 class QObject;
+class QWidget;
 
 // Puts the lines of a language file into controls: each applier is a list of
 // assignments "line n -> a control's caption, hint or items, or a text slot".
 // Line numbers count from 1; a line the file lacks gives the empty text.
+// Screen readers get the same lines: a caption also becomes the control's accessible
+// name and a hint its accessible description; a control the list gives no caption (a
+// picture-only button, a list) takes its hint as its name, or the line of the label that
+// stands for it.
 namespace aplicador {
 
-enum class Alvo { legenda, dica, itens };
+// nome: the accessible name alone, for a control that shows no caption of its own and
+// stands beside a label or under a title of the same file.
+enum class Alvo { legenda, dica, itens, nome };
 
 struct ParaControle {
     QObject* controle;
@@ -36,6 +43,9 @@ inline Atribuicao legenda(int linha, QObject* c) {
 inline Atribuicao dica(int linha, QObject* c) {
     return {linha, ParaControle{c, Alvo::dica}};
 }
+inline Atribuicao nome(int linha, QObject* c) {
+    return {linha, ParaControle{c, Alvo::nome}};
+}
 inline Atribuicao itens(int linha, int quantidade, QObject* c) {
     return {linha, ParaControle{c, Alvo::itens, quantidade}};
 }
@@ -53,5 +63,9 @@ void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribui
 
 // Sets a control's visible text, whatever kind of control it is.
 void definirLegenda(QObject* controle, const QString& texto);
+
+// Swaps a toggling hint with its other text (kept by the form); a control named by its
+// hint takes the new hint as its name too.
+void trocarDica(QWidget* controle, QString& outra);
 
 } // namespace aplicador

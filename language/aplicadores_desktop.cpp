@@ -90,8 +90,9 @@ void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& d) {
 void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& d) {
     using namespace aplicador;
     const auto linhas = lingua.lerArquivo("linguagem_dicas_rapidas.bbl");
-    aplicar(linhas, {legenda(1, &d), legenda(2, d.lb_titulo), legenda(19, d.bt_abrir_biblia),
-                     legenda(20, d.bt_fechar), legenda(21, d.cb_nao_mostrar_mais)});
+    aplicar(linhas, {legenda(1, &d), legenda(2, d.lb_titulo), nome(2, d.grid_help),
+                     legenda(19, d.bt_abrir_biblia), legenda(20, d.bt_fechar),
+                     legenda(21, d.cb_nao_mostrar_mais)});
     for (int linha = 0; linha < d.grid_help->rowCount(); ++linha)
         for (int coluna = 0; coluna < 2; ++coluna)
             d.grid_help->item(linha, coluna)
@@ -109,8 +110,9 @@ void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& s) {
 void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
     using namespace aplicador;
     aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
-            {legenda(1, &i), legenda(2, i.gb_interface), legenda(3, i.gb_traducao),
-             legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
+            {legenda(1, &i), legenda(2, i.gb_interface), nome(2, i.cb_idioma_da_interface),
+             legenda(3, i.gb_traducao), nome(3, i.cb_traducao_biblica_atual),
+             nome(3, i.cb_versao_traducao), legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
 }
 
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {

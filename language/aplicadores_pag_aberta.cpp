@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -69,7 +70,8 @@ void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
                      slot(19, &versao),
                      dica(20, a.bt_verDesktop),
                      legenda(21, a.lb_nao_esqueca_de_orar_antes_de_ler_a_biblia),
-                     slot(22, &titular)});
+                     slot(22, &titular),
+                     nome(22, a.ed_pertence_a)});
     a.label_pag2d_abibliasagrada->setText(titulo1 + QLatin1Char('\n') + titulo2);
     a.label_pag2d_programadapor->setText(creditos + QLatin1Char(' ') +
                                          plataforma::paraQString(configuracao::creditosAutor));
@@ -91,7 +93,8 @@ void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {
             {legenda(1, a.label_titulo_do_indice), legenda(2, a.label_at), legenda(3, a.label_nt),
              dica(4, a.cb_livro_at), dica(5, a.cb_livro_nt), slot(6, &a.palavraCapitulos),
              slot(7, &a.palavraVersiculo1), slot(8, &a.palavraVersiculo2), dica(9, a.bt_ok_do_at),
-             dica(9, a.bt_ok_do_nt), legenda(10, a.label_opcoes), itens(11, 4, a.cb_opcoes)});
+             dica(9, a.bt_ok_do_nt), legenda(10, a.label_opcoes), nome(10, a.cb_opcoes),
+             itens(11, 4, a.cb_opcoes)});
     a.cb_opcoes->setCurrentIndex(-1);
     preencherLivros(a.cb_livro_at, lingua, "AT");
     preencherLivros(a.cb_livro_nt, lingua, "NT");

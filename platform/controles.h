@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAction>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 
@@ -10,6 +12,13 @@ template <typename T> T* criarControle(QWidget* pai, const char* nome) {
     auto* controle = new T(pai);
     controle->setObjectName(QString::fromLatin1(nome));
     return controle;
+}
+
+// A menu item, added at the end of its menu, with its name as object name.
+inline QAction* criarItem(QMenu* menu, const char* nome) {
+    QAction* item = menu->addAction(QString());
+    item->setObjectName(QString::fromLatin1(nome));
+    return item;
 }
 
 } // namespace plataforma

@@ -55,6 +55,7 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor, Tfr_plugin_mais_in
     bt_obter_plugins->setGeometry(104, 40, 60, 18);
     bt_obter_plugins->setStyleSheet(QStringLiteral("font-size: 7pt;"));
     lb_plugins = criarControle<QListWidget>(this, "lb_plugins");
+    lb_plugins->setAccessibleName(lb_plugins_disponiveis->text());
     lb_plugins->setGeometry(6, 60, 156, 90);
     Panel1 = criarControle<QFrame>(this, "Panel1");
     Panel1->setGeometry(10, 154, 148, 148);

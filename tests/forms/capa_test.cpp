@@ -1,5 +1,8 @@
 #include "desktop/capa.h"
 #include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
+#include "language/aplicadores.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -42,6 +45,22 @@ private Q_SLOTS:
             perguntas.push_back(t);
             return resposta;
         });
+    }
+
+    // Every control of the cover, found by its name, with its class; with the shipped
+    // language applied, a screen reader can name each button.
+    void controlsOfTheCover_data() {
+        controlesDaJanela::linhas({{"shape_capa", "QLabel"},
+                                   {"bt_sobre", "QToolButton"},
+                                   {"bt_fechar", "QPushButton"},
+                                   {"bt_verDesktop", "QPushButton"}});
+    }
+    void controlsOfTheCover() {
+        PastaDoProgramaTemporaria pasta;
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_capa capa;
+        aplicadores::aplicarCapa(TLinguagemInterface(), capa);
+        controlesDaJanela::verificar(&capa);
     }
 
     void withQuickTipsOffAClickDoesNothingADoubleClickOrEnterOpens() {

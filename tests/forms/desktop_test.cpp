@@ -1,6 +1,7 @@
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
 #include "engine/funclib.h"
+#include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/data_e_hora.h"
 #include "platform/escolhas.h"
@@ -11,6 +12,7 @@
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -112,6 +114,86 @@ private Q_SLOTS:
             mensagens.push_back(t);
             return true;
         });
+    }
+
+    // Every control of the desktop, its menus and tray menu included, found by its name,
+    // with its class; with the shipped language applied, a screen reader can name each
+    // one a reader acts on.
+    void controlsOfTheDesktop_data() {
+        controlesDaJanela::linhas({
+            {"menu_superior", "QGroupBox"},
+            {"bt_dicas_rapidas", "QToolButton"},
+            {"bt_dica_do_dia", "QToolButton"},
+            {"bt_idioma", "QToolButton"},
+            {"bt_backup", "QToolButton"},
+            {"bt_cor_do_fundo", "QToolButton"},
+            {"bt_imagem_de_fundo", "QToolButton"},
+            {"bt_fundo_musical", "QToolButton"},
+            {"bt_skin", "QToolButton"},
+            {"bt_bloco_de_notas", "QToolButton"},
+            {"bt_historico_ultimas_acoes", "QToolButton"},
+            {"bt_porta_versiculos", "QToolButton"},
+            {"bt_pag_aleatoria", "QToolButton"},
+            {"bt_indice_digital", "QToolButton"},
+            {"bt_esconderDesktop", "QToolButton"},
+            {"bt_trayIcon", "QToolButton"},
+            {"bt_minimizar", "QToolButton"},
+            {"bt_maximizar_restaurar", "QToolButton"},
+            {"bt_fechar", "QToolButton"},
+            {"relogio", "QLabel"},
+            {"gb_click", "QGroupBox"},
+            {"click", "QToolButton"},
+            {"menu_plugin", "PainelDePlugins"},
+            {"img_fundo", "QLabel"},
+            {"timer", "QTimer"},
+            {"timer_porta_versiculos", "QTimer"},
+            {"pop_cor_fundo", "QMenu"},
+            {"menu_cor_do_fundo__escolher_cor", "QAction"},
+            {"menu_cor_do_fundo__cor_aleatoria", "QAction"},
+            {"menu_cor_do_fundo__cor_pela_capa", "QAction"},
+            {"pop_imagem_de_fundo", "QMenu"},
+            {"it_abrir_imagem_de_fundo", "QAction"},
+            {"it_img_fundo_centralizado", "QAction"},
+            {"it_img_fundoLadoalado1", "QAction"},
+            {"it_img_fundo_Expandido1", "QAction"},
+            {"it_img_fundo_Limpar1", "QAction"},
+            {"popTray", "QMenu"},
+            {"MenuItem1", "QAction"},
+            {"MenuItem3", "QAction"},
+        });
+    }
+    void controlsOfTheDesktop() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_KORIMdesktop desktop;
+        aplicadores::aplicarDesktop(desktop.lingua(), desktop);
+        controlesDaJanela::verificar(&desktop);
+    }
+
+    // The picture-only buttons are named by their hints, in the language of the moment,
+    // and the arrow's name follows its toggling hint.
+    void aLanguageChangeRenamesThePictureButtons() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        controlesDaJanela::usarLinguagem(pasta, "English");
+        Tfr_KORIMdesktop desktop;
+        for (const char* lingua : {"Portugues", "English"}) {
+            QVERIFY(desktop.lingua().definirLinguagem(lingua));
+            aplicadores::aplicarDesktop(desktop.lingua(), desktop);
+            const auto linha = [&](int n) {
+                return plataforma::paraQString(Funclib::lerLinha(
+                    n - 1, pasta.dados("linguagens/") + lingua + "/linguagem_desktop.bbl"));
+            };
+            QCOMPARE(desktop.bt_skin->accessibleName(), linha(9));
+            QCOMPARE(desktop.bt_skin->accessibleDescription(), linha(9));
+            QCOMPARE(desktop.bt_fechar->accessibleName(), linha(15));
+            QCOMPARE(desktop.click->accessibleName(), linha(16));
+            desktop.click->click();
+            QCOMPARE(desktop.click->accessibleName(), linha(17));
+            desktop.click->click();
+        }
     }
 
     void firstStartWithoutFlagHidesTheDesktopAndItsCoverButtonBringsItBack() {

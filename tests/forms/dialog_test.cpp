@@ -1,4 +1,5 @@
 #include "engine/texto_1252.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/teste_qt.h"
 #include "tools/dialog.h"
 
@@ -23,6 +24,27 @@ class DialogTest : public QObject {
     }
 
 private Q_SLOTS:
+    // Every control of the message box, found by its name, with its class; its fixed
+    // captions name its buttons for a screen reader.
+    void controlsOfTheMessageBox_data() {
+        controlesDaJanela::linhas({{"panel_message", "QFrame"},
+                                   {"img_message", "QLabel"},
+                                   {"img_error", "QLabel"},
+                                   {"re_message", "QPlainTextEdit"},
+                                   {"bt_ok", "QPushButton"},
+                                   {"panel_question", "QFrame"},
+                                   {"Image2", "QLabel"},
+                                   {"re_question", "QPlainTextEdit"},
+                                   {"bevel_buttons", "QFrame"},
+                                   {"bt_ok_question", "QPushButton"},
+                                   {"bt_nao", "QPushButton"},
+                                   {"bt_cancelar", "QPushButton"}});
+    }
+    void controlsOfTheMessageBox() {
+        TDialog001 d;
+        controlesDaJanela::verificar(&d);
+    }
+
     void questionAnswersByButtonAndCloseBox() {
         TDialog001 d;
         quandoAberto(d, [&] { d.bt_ok_question->click(); });

@@ -1,4 +1,7 @@
 #include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
+#include "language/aplicadores.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tools/dialog.h"
@@ -16,6 +19,25 @@ class DicaDoDiaTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every control of the tip of the day, found by its name, with its class; with the
+    // shipped language applied, a screen reader can name each button.
+    void controlsOfTheTipOfTheDay_data() {
+        controlesDaJanela::linhas({{"Image1", "QLabel"},
+                                   {"Image2", "QLabel"},
+                                   {"lb_voce_sabia", "QLabel"},
+                                   {"memo_dica", "QPlainTextEdit"},
+                                   {"check_mostrar_na_inicilizacao", "QCheckBox"},
+                                   {"bt_proxima_dica", "QPushButton"},
+                                   {"bt_fechar", "QPushButton"}});
+    }
+    void controlsOfTheTipOfTheDay() {
+        PastaDoProgramaTemporaria pasta;
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        TDicaDoDia dica;
+        aplicadores::aplicarDicaDoDia(TLinguagemInterface(), dica);
+        controlesDaJanela::verificar(&dica);
+    }
+
     void twoTipsAlternate() {
         TDicaDoDia dica;
         dica.dicas = {"primeira", "segunda"};

@@ -1,4 +1,5 @@
 #include "engine/funclib.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -26,6 +27,23 @@ class DicasRapidasTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every control of the quick tips, found by its name, with its class; with the shipped
+    // language, which the form applies itself, a screen reader can name each one a reader
+    // acts on (the grid by its title).
+    void controlsOfTheQuickTips_data() {
+        controlesDaJanela::linhas({{"lb_titulo", "QLabel"},
+                                   {"grid_help", "QTableWidget"},
+                                   {"bt_abrir_biblia", "QPushButton"},
+                                   {"bt_fechar", "QPushButton"},
+                                   {"cb_nao_mostrar_mais", "QCheckBox"}});
+    }
+    void controlsOfTheQuickTips() {
+        PastaDoProgramaTemporaria pasta;
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_dicas_rapidas dicas;
+        controlesDaJanela::verificar(&dicas);
+    }
+
     void languageFileFillsTheGridRowByRow() {
         PastaDoProgramaTemporaria pasta;
         escreverLinguagem(pasta);

@@ -1,6 +1,9 @@
 #include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
 #include "engine/texto_1252.h"
+#include "language/aplicadores.h"
 #include "language/idioma.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/pastas_de_idiomas.h"
@@ -43,6 +46,28 @@ private Q_SLOTS:
             erros.push_back(t);
             return true;
         });
+    }
+
+    // Every control of the language dialog, found by its name, with its class; with the
+    // shipped language applied, a screen reader can name each one a reader acts on (the
+    // lists by their group's title).
+    void controlsOfTheLanguageDialog_data() {
+        controlesDaJanela::linhas({{"gb_interface", "QGroupBox"},
+                                   {"cb_idioma_da_interface", "QComboBox"},
+                                   {"gb_traducao", "QGroupBox"},
+                                   {"cb_traducao_biblica_atual", "QComboBox"},
+                                   {"cb_versao_traducao", "QComboBox"},
+                                   {"memo_versao_traducao", "QPlainTextEdit"},
+                                   {"bt_ok", "QPushButton"},
+                                   {"bt_cancelar", "QPushButton"}});
+    }
+    void controlsOfTheLanguageDialog() {
+        PastaDoProgramaTemporaria pasta;
+        escreverPastasDeIdiomas(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_idioma idioma;
+        aplicadores::aplicarIdioma(TLinguagemInterface(), idioma);
+        controlesDaJanela::verificar(&idioma);
     }
 
     void opensOnTheCurrentChoicesWithSortedLists() {

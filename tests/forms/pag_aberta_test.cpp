@@ -9,6 +9,7 @@
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
@@ -114,6 +115,75 @@ private Q_SLOTS:
         aberta.reset();
         dialogo.reset();
         pasta.reset();
+    }
+
+    // Every control of the book, found by its name, with its class; with the shipped
+    // language applied, a screen reader can name each one a reader acts on.
+    void controlsOfTheBook_data() {
+        controlesDaJanela::linhas({
+            {"img_aberta", "QLabel"},
+            {"col1", "QTextEdit"},
+            {"col2", "QTextEdit"},
+            {"bt_fechar", "QPushButton"},
+            {"bt_verDesktop", "QPushButton"},
+            {"bot_seta_esquerda", "QToolButton"},
+            {"bot_seta_direita", "QToolButton"},
+            {"bt_livro_a_esquerda", "QToolButton"},
+            {"bt_livro_a_direita", "QToolButton"},
+            {"bt_ir_para_o_indice", "QPushButton"},
+            {"bt_print_left", "QPushButton"},
+            {"bt_print_right", "QPushButton"},
+            {"bt_lapis_esq", "QToolButton"},
+            {"bt_clip_esq", "QToolButton"},
+            {"bt_lapis_dir", "QToolButton"},
+            {"bt_clip_dir", "QToolButton"},
+            {"kit_marca_textos", "QFrame"},
+            {"kit_zoom_fonte", "QFrame"},
+            {"label_titulo_pertence_a", "QLabel"},
+            {"label_pertence_a", "QLabel"},
+            {"ed_pertence_a", "QLineEdit"},
+            {"bt_gravar_pertence_a", "QPushButton"},
+            {"label_pag2d_abibliasagrada", "QLabel"},
+            {"label_pag2d_antigoenovotestamento", "QLabel"},
+            {"label_pag2d_versao", "QLabel"},
+            {"label_pag2d_traducao1", "QLabel"},
+            {"label_pag2d_traducao2", "QLabel"},
+            {"label_pag2d_traducao3", "QLabel"},
+            {"label_pag2d_data", "QLabel"},
+            {"label_pag2d_programadapor", "QLabel"},
+            {"label_pag2d_link_site", "QLabel"},
+            {"memo_pag3e", "QPlainTextEdit"},
+            {"lb_nao_esqueca_de_orar_antes_de_ler_a_biblia", "QLabel"},
+            {"label_titulo_do_indice", "QLabel"},
+            {"label_at", "QLabel"},
+            {"cb_livro_at", "QComboBox"},
+            {"cb_cap_at", "QComboBox"},
+            {"label_2pontos_at", "QLabel"},
+            {"cb_vers_at", "QComboBox"},
+            {"bt_ok_do_at", "QPushButton"},
+            {"label_nt", "QLabel"},
+            {"cb_livro_nt", "QComboBox"},
+            {"cb_cap_nt", "QComboBox"},
+            {"label_2pontos_nt", "QLabel"},
+            {"cb_vers_nt", "QComboBox"},
+            {"bt_ok_do_nt", "QPushButton"},
+            {"label_opcoes", "QLabel"},
+            {"cb_opcoes", "QComboBox"},
+            {"gb_busca", "QGroupBox"},
+            {"gb_exportar2html", "QGroupBox"},
+            {"gb_impressao", "QGroupBox"},
+            {"gb_preferencias", "QGroupBox"},
+            {"cb_ir_para", "QComboBox"},
+            {"popup_col1", "QMenu"},
+            {"popup_col2", "QMenu"},
+            {"MenuItem1", "QAction"},
+            {"Irpara2", "QAction"},
+        });
+    }
+    void controlsOfTheBook() {
+        controlesDaJanela::usarLinguagem(*pasta, "Portugues");
+        aplicadores::aplicarAberta(TLinguagemInterface(), *aberta);
+        controlesDaJanela::verificar(aberta.get());
     }
 
     void missingTranslationShowsTheMessageAndRefusesToStart() {

@@ -6,6 +6,7 @@
 #include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
@@ -32,6 +33,49 @@ class PluginsTest : public QObject {
 
 private Q_SLOTS:
     void init() { abertos.clear(); }
+
+    // Every control of the plug-in panel, found by its name, with its class; its fixed
+    // captions name each one a reader acts on (the list by its title).
+    void controlsOfThePluginPanel_data() {
+        controlesDaJanela::linhas({{"bt_plugins", "QPushButton"},
+                                   {"bt_hide_bt_plugin", "QPushButton"},
+                                   {"lb_plugins_disponiveis", "QLabel"},
+                                   {"bt_obter_plugins", "QPushButton"},
+                                   {"lb_plugins", "QListWidget"},
+                                   {"Panel1", "QFrame"},
+                                   {"img_plugin", "QLabel"},
+                                   {"memo_plugin_info", "QPlainTextEdit"},
+                                   {"bt_plugin_mais_info", "QPushButton"},
+                                   {"bt_plugin_executar", "QPushButton"},
+                                   {"check_plugin_ativado", "QCheckBox"}});
+    }
+    void controlsOfThePluginPanel() {
+        PastaDoProgramaTemporaria pasta;
+        AnfitriaoDoDesktop anfitriao({[] { return nullptr; }, {}, {}, {}});
+        KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
+        Tfr_plugin_mais_info info;
+        PainelDePlugins painel(servidor, info);
+        controlesDaJanela::verificar(&painel);
+    }
+
+    // Every control of the plug-in details, found by its name, with its class.
+    void controlsOfThePluginDetails_data() {
+        controlesDaJanela::linhas({{"panel_topo", "QFrame"},
+                                   {"img_plugin", "QLabel"},
+                                   {"ed_nome", "QLineEdit"},
+                                   {"ed_ver", "QLineEdit"},
+                                   {"ed_data", "QLineEdit"},
+                                   {"ed_desc1", "QPlainTextEdit"},
+                                   {"memo_info", "QPlainTextEdit"},
+                                   {"gb_autor", "QGroupBox"},
+                                   {"lb_nome_autor", "QLabel"},
+                                   {"lb_email_autor", "QLabel"},
+                                   {"lb_hp_autor", "QLabel"}});
+    }
+    void controlsOfThePluginDetails() {
+        Tfr_plugin_mais_info info;
+        controlesDaJanela::verificar(&info);
+    }
 
     void detailsShowTheDescriptorAndOpenOnlySafeLinks() {
         Tfr_plugin_mais_info info;

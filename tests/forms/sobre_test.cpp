@@ -1,6 +1,10 @@
+#include "engine/linguagem_interface.h"
+#include "language/aplicadores.h"
 #include "platform/shell.h"
 #include "platform/substituicao.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
+#include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tools/sobre.h"
 
@@ -12,6 +16,26 @@ class SobreTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every control of the about box, found by its name, with its class; with the shipped
+    // language applied, a screen reader can name each button.
+    void controlsOfTheAboutBox_data() {
+        controlesDaJanela::linhas({{"lb_titulo", "QLabel"},
+                                   {"label_versao", "QLabel"},
+                                   {"memo_mensagem", "QPlainTextEdit"},
+                                   {"bt_leiame", "QPushButton"},
+                                   {"bt_ok", "QPushButton"},
+                                   {"img_sobre", "QLabel"},
+                                   {"lb_creditos", "QLabel"},
+                                   {"lb_contato", "QLabel"}});
+    }
+    void controlsOfTheAboutBox() {
+        PastaDoProgramaTemporaria pasta;
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_sobre sobre;
+        aplicadores::aplicarSobre(TLinguagemInterface(), sobre);
+        controlesDaJanela::verificar(&sobre);
+    }
+
     void readMeCaptionTakesTheVersionEverywhereAndAsksForTheText() {
         Tfr_sobre sobre;
         sobre.tituloLeiame = QStringLiteral("Korim [sVersion] - Leia-me ([sVersion])");

@@ -6,7 +6,19 @@
 #include <QMouseEvent>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QWidget>
 #include <string>
+
+// Windows still alive once every test and its fixture are gone: a window nobody deletes.
+// The leak checker cannot see one, since Qt keeps hold of every widget to the end.
+inline int janelasQueFicaram() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto janelas = QApplication::topLevelWidgets();
+    for (const QWidget* janela : janelas)
+        qWarning("window left alive: %s \"%s\"", janela->metaObject()->className(),
+                 qPrintable(janela->objectName()));
+    return janelas.isEmpty() ? 0 : 1;
+}
 
 // A message box that a test reaches through TDialog001::instancia() without answering it
 // fails the test at once, instead of waiting for the time-out on a modal window.
@@ -31,7 +43,8 @@ inline QByteArray offscreenComTela(int largura, int altura) {
     return "offscreen:configfile=" + arquivo.fileName().toUtf8();
 }
 
-// main() of a form test: the offscreen platform, so no display is needed.
+// main() of a form test: the offscreen platform, so no display is needed. It fails when
+// the tests leave a window behind.
 #define KORIM_TESTE_QT_MAIN(Classe) KORIM_TESTE_QT_MAIN_EM(Classe, "offscreen")
 // The same on an offscreen screen of the given size.
 #define KORIM_TESTE_QT_MAIN_NA_TELA(Classe, largura, altura)                                       \
@@ -41,8 +54,12 @@ inline QByteArray offscreenComTela(int largura, int altura) {
         qputenv("QT_QPA_PLATFORM", plataforma);                                                    \
         QApplication app(argc, argv);                                                              \
         TDialog001::definirRespondedorDeReserva(&falharCaixaSemResposta);                          \
-        Classe teste;                                                                              \
-        return QTest::qExec(&teste, argc, argv);                                                   \
+        int falhas = 0;                                                                            \
+        {                                                                                          \
+            Classe teste;                                                                          \
+            falhas = QTest::qExec(&teste, argc, argv);                                             \
+        }                                                                                          \
+        return falhas != 0 ? falhas : janelasQueFicaram();                                         \
     }
 
 // Sends a left-button mouse event at a point of a widget, as a reader's hand would.
