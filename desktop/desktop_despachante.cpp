@@ -3,6 +3,7 @@
 #include "engine/bandeiras.h"
 #include "engine/estado_pagina.h"
 #include "platform/texto_qt.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/dica_do_dia.h"
 #include "tools/sobre.h"
@@ -55,6 +56,7 @@ void Tfr_KORIMdesktop::timerTimer() {
     atenderCapa();
     atenderAberta();
     atenderSobre();
+    atenderCaixa();
     atenderHistorico();
 }
 
@@ -136,19 +138,33 @@ void Tfr_KORIMdesktop::atenderCapa() {
 }
 
 void Tfr_KORIMdesktop::atenderAberta() {
+    using protocolo::PedidoAoDesktop;
     if (!aberta_ || aberta_->pedido_ao_desktop[0] == 0)
         return;
-    switch (tomar<std::uint8_t>(aberta_->pedido_ao_desktop[0], 0)) {
-    case 1:
+    switch (static_cast<PedidoAoDesktop>(tomar<std::uint8_t>(aberta_->pedido_ao_desktop[0], 0))) {
+    case PedidoAoDesktop::fecharLivro:
         fecharLivro();
         break;
-    case 4:
+    case PedidoAoDesktop::mostrarCaixaDeVersiculos:
+        caixa_->abrirOcorrencia(*aberta_);
+        foraDoTique([this] {
+            if (caixa_ && !caixa_->isVisible())
+                caixa_->exec();
+        });
+        break;
+    case PedidoAoDesktop::esconderCaixaDeVersiculos:
+        if (caixa_->isVisible()) {
+            caixa_->close();
+            aberta_->esconder_indice();
+        }
+        break;
+    case PedidoAoDesktop::mostrarDesktop:
         mostrarDesktop();
         break;
-    case 5:
+    case PedidoAoDesktop::escolherIdioma:
         foraDoTique([this] { bt_idiomaClick(); });
         break;
-    default:
+    case PedidoAoDesktop::nenhum:
         break;
     }
 }
@@ -164,6 +180,15 @@ void Tfr_KORIMdesktop::atenderSobre() {
     }
     if (sobre_->memo_leiame)
         sobre_->memo_leiame->setPlainText(plataforma::paraQString(*texto));
+}
+
+void Tfr_KORIMdesktop::atenderCaixa() {
+    if (!caixa_ || caixa_->pedido == 0)
+        return;
+    const auto pedido =
+        static_cast<protocolo::PedidoDaCaixa>(tomar<std::uint8_t>(caixa_->pedido, 0));
+    if (aberta_ && pedido <= protocolo::PedidoDaCaixa::copiarParaPortaVersiculos)
+        caixa_->atenderPedido(pedido, *aberta_);
 }
 
 void Tfr_KORIMdesktop::atenderHistorico() {

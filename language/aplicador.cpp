@@ -73,6 +73,10 @@ void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribui
             case Alvo::itens:
                 definirItens(p.controle, linhasComoItens(linhas, a.linha, p.quantidade));
                 break;
+            case Alvo::nome:
+                if (auto* w = qobject_cast<QWidget*>(p.controle))
+                    w->setAccessibleName(texto);
+                break;
             }
         }
     }

@@ -14,7 +14,7 @@ class QObject;
 // Line numbers count from 1; a line the file lacks gives the empty text.
 namespace aplicador {
 
-enum class Alvo { legenda, dica, itens };
+enum class Alvo { legenda, dica, itens, nome };
 
 struct ParaControle {
     QObject* controle;
@@ -35,6 +35,10 @@ inline Atribuicao legenda(int linha, QObject* c) {
 }
 inline Atribuicao dica(int linha, QObject* c) {
     return {linha, ParaControle{c, Alvo::dica}};
+}
+// The accessible name a screen reader speaks, from the line of the caption or hint.
+inline Atribuicao nome(int linha, QObject* c) {
+    return {linha, ParaControle{c, Alvo::nome}};
 }
 inline Atribuicao itens(int linha, int quantidade, QObject* c) {
     return {linha, ParaControle{c, Alvo::itens, quantidade}};

@@ -5,7 +5,9 @@
 #include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/texto_qt.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/sobre.h"
@@ -122,7 +124,10 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
         preencherIrPara(lingua, *aberta);
         aplicarPopUpCols(lingua, *aberta);
         aplicarIndiceDigital(lingua, *aberta);
+        aplicarFerramentaBusca(lingua, *aberta->gb_busca);
     }
+    if (desktop.caixa())
+        aplicarCaixa1(lingua, *desktop.caixa());
     if (desktop.dicaDoDia())
         aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
     if (desktop.aberta())

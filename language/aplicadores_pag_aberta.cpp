@@ -123,6 +123,7 @@ void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     preencherIrPara(lingua, aberta);
     aplicarPopUpCols(lingua, aberta);
     aplicarIndiceDigital(lingua, aberta);
+    aplicarFerramentaBusca(lingua, *aberta.gb_busca);
     aplicarRotulosDaTraducao(aberta);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/mensagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "reading/painel_busca.h"
 
 #include <QAction>
 #include <QApplication>
@@ -228,9 +229,8 @@ void Tfr_aberta::criarIndice() {
     label_opcoes = plataforma::criarControle<QLabel>(this, "label_opcoes");
     cb_opcoes = plataforma::criarControle<QComboBox>(this, "cb_opcoes");
 
-    gb_busca = plataforma::criarControle<QGroupBox>(this, "gb_busca");
-    panel_referencias_encontradas =
-        plataforma::criarControle<QFrame>(this, "panel_referencias_encontradas");
+    gb_busca = new PainelBusca(*this);
+    panel_referencias_encontradas = gb_busca->panel_referencias_encontradas;
     gb_exportar2html = plataforma::criarControle<QGroupBox>(this, "gb_exportar2html");
     gb_impressao = plataforma::criarControle<QGroupBox>(this, "gb_impressao");
     gb_preferencias = plataforma::criarControle<QGroupBox>(this, "gb_preferencias");

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class PainelBusca;
 struct PedidoDeTecla;
 
 // The open book: the loaded translation shown as two facing pages, turned by
@@ -138,7 +139,7 @@ public:
     QPushButton* bt_ok_do_nt;
     QLabel* label_opcoes;
     QComboBox* cb_opcoes;
-    QGroupBox* gb_busca;
+    PainelBusca* gb_busca;
     QFrame* panel_referencias_encontradas;
     QGroupBox* gb_exportar2html;
     QGroupBox* gb_impressao;

@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
+#include "reading/painel_busca.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>

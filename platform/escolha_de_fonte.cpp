@@ -1,0 +1,29 @@
+#include "platform/escolha_de_fonte.h"
+
+#include <QFontDialog>
+
+namespace plataforma {
+namespace {
+
+std::function<std::optional<QFont>(const QFont&)>& substituta() {
+    static std::function<std::optional<QFont>(const QFont&)> f;
+    return f;
+}
+
+} // namespace
+
+std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai) {
+    if (substituta())
+        return substituta()(fonte);
+    bool escolhida = false;
+    const QFont nova = QFontDialog::getFont(&escolhida, fonte, pai);
+    if (!escolhida)
+        return std::nullopt;
+    return nova;
+}
+
+void substituirEscolherFonte(std::function<std::optional<QFont>(const QFont&)> substituto) {
+    substituta() = std::move(substituto);
+}
+
+} // namespace plataforma
