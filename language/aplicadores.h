@@ -1,6 +1,8 @@
 #pragma once
 
 class PainelBusca;
+class PainelExportacao;
+class PainelImpressao;
 class TDicaDoDia;
 class Tcaixa_1;
 class TLinguagemInterface;
@@ -25,6 +27,9 @@ void aplicarRotulosDaTraducao(Tfr_aberta& aberta);
 
 // The search panel; its two book lists receive every book.
 void aplicarFerramentaBusca(const TLinguagemInterface& lingua, PainelBusca& busca);
+// The export and print panels; their book lists receive every book.
+void aplicarFerramentaBiblia2html(const TLinguagemInterface& lingua, PainelExportacao& exportacao);
+void aplicarFerramentaImpressao(const TLinguagemInterface& lingua, PainelImpressao& impressao);
 // The verse box, and its caption "KORIM v 6.7 Freeware".
 void aplicarCaixa1(const TLinguagemInterface& lingua, Tcaixa_1& caixa);
 

@@ -1,12 +1,15 @@
-// The appliers of the open book's search panel and of the verse box.
+// The appliers of the open book's search, export and print panels and of the verse box.
 #include "configuracao_build.h"
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
 #include "reading/caixa_versiculos.h"
+#include "reading/listas_de_trecho.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -93,6 +96,70 @@ void aplicarFerramentaBusca(const TLinguagemInterface& lingua, PainelBusca& b) {
     item0->setChecked(true);
     preencherTodosOsLivros(lingua, {b.cb_busca_intervalo_de, b.cb_busca_intervalo_ate});
     b.atualizarDicaDoProcurar();
+}
+
+void aplicarFerramentaBiblia2html(const TLinguagemInterface& lingua, PainelExportacao& e) {
+    using namespace aplicador;
+    const auto linhas = lingua.lerArquivo("linguagem_ferramenta_biblia2html.bbl");
+    aplicar(linhas, {legenda(1, &e),
+                     legenda(2, e.lb_exp_html),
+                     dica(3, e.cb_livro_a_exportar_para_html),
+                     nome(3, e.cb_livro_a_exportar_para_html),
+                     legenda(4, e.radio_livro_inteiro_blb2html),
+                     nome(4, e.radio_livro_inteiro_blb2html),
+                     legenda(5, e.radio_trecho_blb2html),
+                     nome(5, e.radio_trecho_blb2html),
+                     legenda(6, e.lb_exp_html_de),
+                     nome(6, e.cb_cap_de_blb2html),
+                     nome(6, e.cb_vers_de_blb2html),
+                     legenda(7, e.lb_exp_html_ate),
+                     nome(7, e.cb_cap_ate_blb2html),
+                     nome(7, e.cb_vers_ate_blb2html),
+                     legenda(8, e.lb_exp_html_fonte),
+                     nome(8, e.FontName),
+                     nome(8, e.cb_font_size),
+                     legenda(9, e.lb_exp_html_cor_fundo),
+                     nome(9, e.ed_cor_fundo),
+                     legenda(10, e.bt_exportar_para_html),
+                     nome(10, e.bt_exportar_para_html),
+                     dica(11, e.bt_exportar_para_html)});
+    preencherTodosOsLivros(lingua, {e.cb_livro_a_exportar_para_html});
+    e.listas->livroAlterado();
+}
+
+void aplicarFerramentaImpressao(const TLinguagemInterface& lingua, PainelImpressao& i) {
+    using namespace aplicador;
+    const auto linhas = lingua.lerArquivo("linguagem_ferramenta_impressao.bbl");
+    aplicar(linhas, {legenda(1, &i),
+                     legenda(2, i.lb_imprimir),
+                     dica(3, i.cb_livro_a_imprimir),
+                     nome(3, i.cb_livro_a_imprimir),
+                     legenda(4, i.radio_livro_inteiro),
+                     nome(4, i.radio_livro_inteiro),
+                     legenda(5, i.radio_imprimir_capitulo_inteiro),
+                     nome(5, i.radio_imprimir_capitulo_inteiro),
+                     nome(5, i.cb_imprimir_capitulo_inteiro),
+                     legenda(6, i.radio_imprimir_trecho_de_um_capitulo),
+                     nome(6, i.radio_imprimir_trecho_de_um_capitulo),
+                     legenda(7, i.radio_trecho),
+                     nome(7, i.radio_trecho),
+                     legenda(8, i.lb_imprimir_cap),
+                     nome(8, i.cb_capitulo_imprimir_trecho_de_um_capitulo),
+                     legenda(9, i.lb_imprimir_cap_de),
+                     legenda(9, i.lb_imprimir_de),
+                     nome(9, i.cb_vers_de_imprimir_trecho_de_um_capitulo),
+                     nome(9, i.cb_cap_de),
+                     nome(9, i.cb_vers_de),
+                     legenda(10, i.lb_imprimir_cap_ate),
+                     legenda(10, i.lb_imprimir_ate),
+                     nome(10, i.cb_vers_ate_imprimir_trecho_de_um_capitulo),
+                     nome(10, i.cb_cap_ate),
+                     nome(10, i.cb_vers_ate),
+                     legenda(11, i.bt_imprimir_especial),
+                     nome(11, i.bt_imprimir_especial),
+                     dica(12, i.bt_imprimir_especial)});
+    preencherTodosOsLivros(lingua, {i.cb_livro_a_imprimir});
+    i.cb_livro_a_imprimirChange();
 }
 
 void aplicarCaixa1(const TLinguagemInterface& lingua, Tcaixa_1& c) {

@@ -8,6 +8,8 @@
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
 #include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,8 +233,8 @@ void Tfr_aberta::criarIndice() {
 
     gb_busca = new PainelBusca(*this);
     panel_referencias_encontradas = gb_busca->panel_referencias_encontradas;
-    gb_exportar2html = plataforma::criarControle<QGroupBox>(this, "gb_exportar2html");
-    gb_impressao = plataforma::criarControle<QGroupBox>(this, "gb_impressao");
+    gb_exportar2html = new PainelExportacao(*this);
+    gb_impressao = new PainelImpressao(*this);
     gb_preferencias = plataforma::criarControle<QGroupBox>(this, "gb_preferencias");
 
     const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,

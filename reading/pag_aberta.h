@@ -25,6 +25,8 @@ class QPushButton;
 class QTextEdit;
 class QToolButton;
 class PainelBusca;
+class PainelExportacao;
+class PainelImpressao;
 struct PedidoDeTecla;
 
 // The open book: the loaded translation shown as two facing pages, turned by
@@ -141,8 +143,8 @@ public:
     QComboBox* cb_opcoes;
     PainelBusca* gb_busca;
     QFrame* panel_referencias_encontradas;
-    QGroupBox* gb_exportar2html;
-    QGroupBox* gb_impressao;
+    PainelExportacao* gb_exportar2html;
+    PainelImpressao* gb_impressao;
     QGroupBox* gb_preferencias;
 
     // Go-to-book list and the column menus.
