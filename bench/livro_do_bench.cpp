@@ -4,10 +4,11 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicadores.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <QApplication>
-#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 namespace bench {
 namespace {
@@ -17,23 +18,18 @@ namespace fs = std::filesystem;
 class PastaDoBench {
 public:
     PastaDoBench() {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        caminho_ = ::mkdtemp(modelo.data());
+        const fs::path raiz = pasta_.caminho();
         const fs::path origem = fs::path(KORIM_PASTA_DO_PROGRAMA) / "dados";
-        fs::create_directories(caminho_ / "dados" / "cfg");
+        fs::create_directories(raiz / "dados" / "cfg");
         for (const char* pasta : {"bbl", "linguagens", "img", "snd"})
-            fs::create_directory_symlink(origem / pasta, caminho_ / "dados" / pasta);
-        Funclib::gravarLinha("100",
-                             (caminho_ / "dados/cfg/limite_historico_versiculos.var").string());
-        Funclib::definirPastaDoProgramaParaTestes(caminho_.string());
-    }
-    ~PastaDoBench() {
-        std::error_code erro;
-        fs::remove_all(caminho_, erro);
+            fs::create_directory_symlink(origem / pasta, raiz / "dados" / pasta);
+        if (!Funclib::gravarLinha("100",
+                                  (raiz / "dados/cfg/limite_historico_versiculos.var").string()))
+            throw std::runtime_error("could not write the history limit");
     }
 
 private:
-    fs::path caminho_;
+    PastaDoProgramaTemporaria pasta_;
 };
 
 } // namespace

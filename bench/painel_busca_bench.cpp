@@ -21,7 +21,7 @@ namespace {
 PainelBusca& painelMostrado() {
     Tfr_aberta& a = bench::livro();
     plataforma::substituirSom([](const std::string&) {});
-    a.virar_pagina(modoVirada::indice, 1, "");
+    a.virar_pagina(ModoVirada::indice, protocolo::Som::silencio, "");
     a.cb_opcoes->setCurrentIndex(0);
     return *a.gb_busca;
 }

@@ -12,13 +12,13 @@ using bench::livro;
 // Turns to the page of the reference, then measures "next page" from the page before it.
 void virarPara(benchmark::State& estado, const char* referencia) {
     Tfr_aberta& a = livro();
-    a.virar_pagina(modoVirada::referencia, 1, referencia);
+    a.virar_pagina(ModoVirada::referencia, protocolo::Som::silencio, referencia);
     const int alvo = a.pagina_atual;
     const int livroAlvo = a.livro_atual;
     for (auto _ : estado) {
         a.livro_atual = livroAlvo;
         a.pagina_atual = alvo - 1;
-        a.virar_pagina(modoVirada::proximaPagina, 1, "");
+        a.virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
     }
     if (a.pagina_atual != alvo)
         estado.SkipWithError("the turn did not reach the page");

@@ -6,12 +6,10 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace plataforma {
 namespace {
-
-using EscolhaDeImagem =
-    std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>;
 
 std::function<QColor(const QColor&)>& escolhaDeCorSubstituta() {
     static std::function<QColor(const QColor&)> f;
@@ -64,12 +62,13 @@ QString filtroDoEscolhedor(const QString& filtro) {
     return filtros.join(QStringLiteral(";;"));
 }
 
-void substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
-    escolhaDeCorSubstituta() = std::move(substituto);
+std::function<QColor(const QColor&)>
+substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
+    return std::exchange(escolhaDeCorSubstituta(), std::move(substituto));
 }
 
-void substituirEscolherImagem(EscolhaDeImagem substituto) {
-    escolhaDeImagemSubstituta() = std::move(substituto);
+EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto) {
+    return std::exchange(escolhaDeImagemSubstituta(), std::move(substituto));
 }
 
 } // namespace plataforma

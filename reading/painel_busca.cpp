@@ -403,8 +403,7 @@ void PainelBusca::abrirOcorrencia() {
     const Versiculo v = resultado.versiculo(linha);
     ocorrencia = {v.livro, v.capitulo, v.versiculo};
     lista_de_referencias_encontradas->setToolTip(plataforma::paraQString(modelo->texto(linha)));
-    aberta_.pedido_ao_desktop[0] =
-        static_cast<std::uint8_t>(protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos);
+    aberta_.pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos;
 }
 
 // ---- Results panel ----

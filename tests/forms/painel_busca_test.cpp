@@ -235,7 +235,7 @@ private Q_SLOTS:
         QCOMPARE(b.lista_de_referencias_encontradas->model()->rowCount(), 1);
         QVERIFY(b.bt_imprimir_lista_de_ocorrencias->isHidden());
         b.abrirOcorrencia();
-        QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{0});
+        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
     }
 
     void theBookRangeSwapsAndLimitsTheSearch() {
@@ -274,7 +274,7 @@ private Q_SLOTS:
         b.selecionarLinha(n - 1);
         b.abrirOcorrencia();
         QCOMPARE(aberta->pedido_ao_desktop[0],
-                 static_cast<std::uint8_t>(protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos));
+                 protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos);
         caixa->abrirOcorrencia(*aberta);
         const QString texto = caixa->re_versiculo->toPlainText();
         QVERIFY(texto.startsWith(QStringLiteral("\"Livro 66 cap")));
