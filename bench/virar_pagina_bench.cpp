@@ -1,59 +1,13 @@
 // Turning the open book's page end to end (build, format, frame, history entry) on the
 // densest pages of the King James text, under the offscreen platform.
-#include "engine/funclib.h"
-#include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
+#include "bench/livro_do_bench.h"
 #include "reading/pag_aberta.h"
-#include "tests/support/pasta_temporaria.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A program folder of its own whose translations, languages and pictures are those of
-// build/korim, so the benchmark never writes into the reader's history.
-class PastaDoBench {
-public:
-    PastaDoBench() {
-        const fs::path raiz = pasta_.caminho();
-        const fs::path origem = fs::path(KORIM_PASTA_DO_PROGRAMA) / "dados";
-        fs::create_directories(raiz / "dados" / "cfg");
-        for (const char* pasta : {"bbl", "linguagens", "img", "snd"})
-            fs::create_directory_symlink(origem / pasta, raiz / "dados" / pasta);
-        if (!Funclib::gravarLinha("100",
-                                  (raiz / "dados/cfg/limite_historico_versiculos.var").string()))
-            throw std::runtime_error("could not write the history limit");
-    }
-
-private:
-    PastaDoProgramaTemporaria pasta_;
-};
-
-Tfr_aberta& livro() {
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "korim_bench";
-        static char* argv[] = {nome, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    static PastaDoBench pasta;
-    static Tfr_aberta* aberta = [] {
-        auto* a = new Tfr_aberta;
-        aplicadores::aplicarAberta(TLinguagemInterface(), *a);
-        a->resize(1000, 700);
-        a->show();
-        return a;
-    }();
-    (void)app;
-    return *aberta;
-}
+using bench::livro;
 
 // Turns to the page of the reference, then measures "next page" from the page before it.
 void virarPara(benchmark::State& estado, const char* referencia) {

@@ -15,6 +15,7 @@
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/anotacoes.h"
 #include "tools/dialog.h"
@@ -92,6 +93,8 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     criarHostDePlugins();
     criarMenus();
     aplicarCor(cor_);
+    caixa_ = std::make_unique<Tcaixa_1>();
+    registrarJanelaDeFerramenta(caixa_.get());
     criarTemporizadores();
 }
 

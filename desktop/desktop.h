@@ -26,6 +26,7 @@ class AnfitriaoDoDesktop;
 class KORIMpluginServerThread;
 class PainelDePlugins;
 class TDicaDoDia;
+class Tcaixa_1;
 class Tfr_aberta;
 class Tfr_capa;
 class Tfr_plugin_mais_info;
@@ -50,6 +51,7 @@ public:
     bool criarAberta();
     Tfr_aberta* aberta() const { return aberta_.get(); }
     Tfr_capa* capa() const { return capa_.get(); }
+    Tcaixa_1* caixa() const { return caixa_.get(); }
     TDicaDoDia* dicaDoDia() const { return dicaDoDia_; }
     void definirDicaDoDia(TDicaDoDia* dica) { dicaDoDia_ = dica; }
     // The about box while it is open.
@@ -216,6 +218,7 @@ private:
     void atenderCapa();
     void atenderAberta();
     void atenderSobre();
+    void atenderCaixa();
     void atenderHistorico();
     // Opens the book past its opening pages.
     void abrirNaBiblia();
@@ -227,6 +230,7 @@ private:
     TLinguagemInterface lingua_;
     std::unique_ptr<Tfr_aberta> aberta_;
     std::unique_ptr<Tfr_capa> capa_;
+    std::unique_ptr<Tcaixa_1> caixa_;
     // The plug-in host: the desktop's view for it, its thread (which owns the two host
     // objects) and the details form of the panel.
     std::unique_ptr<AnfitriaoDoDesktop> anfitriaoPlugins_;

@@ -4,6 +4,7 @@
 #include "engine/estado_pagina.h"
 #include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/dica_do_dia.h"
 #include "tools/sobre.h"
@@ -46,6 +47,7 @@ void Tfr_KORIMdesktop::timerTimer() {
     atenderCapa();
     atenderAberta();
     atenderSobre();
+    atenderCaixa();
     atenderHistorico();
 }
 
@@ -127,19 +129,33 @@ void Tfr_KORIMdesktop::atenderCapa() {
 }
 
 void Tfr_KORIMdesktop::atenderAberta() {
-    if (!aberta_ || aberta_->pedido_ao_desktop[0] == protocolo::PedidoAoDesktop::nenhum)
+    using protocolo::PedidoAoDesktop;
+    if (!aberta_ || aberta_->pedido_ao_desktop[0] == PedidoAoDesktop::nenhum)
         return;
-    switch (tomar(aberta_->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum)) {
-    case protocolo::PedidoAoDesktop::fecharLivro:
+    switch (tomar(aberta_->pedido_ao_desktop[0], PedidoAoDesktop::nenhum)) {
+    case PedidoAoDesktop::fecharLivro:
         fecharLivro();
         break;
-    case protocolo::PedidoAoDesktop::mostrarDesktop:
+    case PedidoAoDesktop::mostrarCaixaDeVersiculos:
+        caixa_->abrirOcorrencia(*aberta_);
+        foraDoTique([this] {
+            if (caixa_ && !caixa_->isVisible())
+                caixa_->exec();
+        });
+        break;
+    case PedidoAoDesktop::esconderCaixaDeVersiculos:
+        if (caixa_->isVisible()) {
+            caixa_->close();
+            aberta_->esconder_indice();
+        }
+        break;
+    case PedidoAoDesktop::mostrarDesktop:
         mostrarDesktop();
         break;
-    case protocolo::PedidoAoDesktop::escolherIdioma:
+    case PedidoAoDesktop::escolherIdioma:
         foraDoTique([this] { bt_idiomaClick(); });
         break;
-    default:
+    case PedidoAoDesktop::nenhum:
         break;
     }
 }
@@ -155,6 +171,15 @@ void Tfr_KORIMdesktop::atenderSobre() {
     }
     if (sobre_->memo_leiame)
         sobre_->memo_leiame->setPlainText(plataforma::paraQString(*texto));
+}
+
+void Tfr_KORIMdesktop::atenderCaixa() {
+    if (!caixa_ || caixa_->pedido == 0)
+        return;
+    const auto pedido =
+        static_cast<protocolo::PedidoDaCaixa>(tomar<std::uint8_t>(caixa_->pedido, 0));
+    if (aberta_ && pedido <= protocolo::PedidoDaCaixa::copiarParaPortaVersiculos)
+        caixa_->atenderPedido(pedido, *aberta_);
 }
 
 void Tfr_KORIMdesktop::atenderHistorico() {

@@ -103,12 +103,24 @@ void escreverCabecalhoHtml(std::string& texto, const ListaVersiculos& lista, int
     texto += fimDoCabecalho;
 }
 
+// A "<" or "&" of a verse text is written as an entity, so the page stays valid HTML.
+void escreverTextoHtml(std::string& texto, std::string_view versiculo) {
+    std::size_t inicio = 0;
+    for (std::size_t i = versiculo.find_first_of("<&"); i != std::string_view::npos;
+         i = versiculo.find_first_of("<&", inicio)) {
+        texto += versiculo.substr(inicio, i - inicio);
+        texto += versiculo[i] == '<' ? "&lt;" : "&amp;";
+        inicio = i + 1;
+    }
+    texto += versiculo.substr(inicio);
+}
+
 void escreverVersiculoHtml(std::string& texto, const ListaVersiculos& lista, int indice,
                            std::string_view abertura, std::string_view fecho) {
     texto += abertura;
     escreverNumero(texto, lista.versiculoEm(indice));
     texto += "</b> ";
-    texto += lista.textoEm(indice);
+    escreverTextoHtml(texto, lista.textoEm(indice));
     texto += fecho;
 }
 

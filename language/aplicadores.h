@@ -1,6 +1,10 @@
 #pragma once
 
+class PainelBusca;
+class PainelExportacao;
+class PainelImpressao;
 class TDicaDoDia;
+class Tcaixa_1;
 class TLinguagemInterface;
 class Tfr_KORIMdesktop;
 class Tfr_aberta;
@@ -20,6 +24,14 @@ void aplicarPopUpCols(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 void preencherIrPara(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 // The three description lines of the loaded translation on the title page.
 void aplicarRotulosDaTraducao(Tfr_aberta& aberta);
+
+// The search panel; its two book lists receive every book.
+void aplicarFerramentaBusca(const TLinguagemInterface& lingua, PainelBusca& busca);
+// The export and print panels; their book lists receive every book.
+void aplicarFerramentaBiblia2html(const TLinguagemInterface& lingua, PainelExportacao& exportacao);
+void aplicarFerramentaImpressao(const TLinguagemInterface& lingua, PainelImpressao& impressao);
+// The verse box, and its caption "KORIM v 6.7 Freeware".
+void aplicarCaixa1(const TLinguagemInterface& lingua, Tcaixa_1& caixa);
 
 // Every applier of the open book, in the order of the desktop's full pass.
 void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);

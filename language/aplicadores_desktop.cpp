@@ -5,7 +5,11 @@
 #include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/texto_qt.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/sobre.h"
@@ -124,7 +128,12 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
         preencherIrPara(lingua, *aberta);
         aplicarPopUpCols(lingua, *aberta);
         aplicarIndiceDigital(lingua, *aberta);
+        aplicarFerramentaBusca(lingua, *aberta->gb_busca);
+        aplicarFerramentaBiblia2html(lingua, *aberta->gb_exportar2html);
+        aplicarFerramentaImpressao(lingua, *aberta->gb_impressao);
     }
+    if (desktop.caixa())
+        aplicarCaixa1(lingua, *desktop.caixa());
     if (desktop.dicaDoDia())
         aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
     if (desktop.aberta())

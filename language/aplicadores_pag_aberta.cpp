@@ -4,6 +4,9 @@
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -126,6 +129,9 @@ void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     preencherIrPara(lingua, aberta);
     aplicarPopUpCols(lingua, aberta);
     aplicarIndiceDigital(lingua, aberta);
+    aplicarFerramentaBusca(lingua, *aberta.gb_busca);
+    aplicarFerramentaBiblia2html(lingua, *aberta.gb_exportar2html);
+    aplicarFerramentaImpressao(lingua, *aberta.gb_impressao);
     aplicarRotulosDaTraducao(aberta);
 }
 

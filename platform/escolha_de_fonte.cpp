@@ -5,7 +5,7 @@
 namespace plataforma {
 namespace {
 
-std::function<std::optional<QFont>(const QFont&)>& substituto() {
+std::function<std::optional<QFont>(const QFont&)>& substituta() {
     static std::function<std::optional<QFont>(const QFont&)> f;
     return f;
 }
@@ -13,17 +13,17 @@ std::function<std::optional<QFont>(const QFont&)>& substituto() {
 } // namespace
 
 std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai) {
-    if (substituto())
-        return substituto()(fonte);
-    bool ok = false;
-    const QFont escolhida = QFontDialog::getFont(&ok, fonte, pai);
-    if (!ok)
+    if (substituta())
+        return substituta()(fonte);
+    bool escolhida = false;
+    const QFont nova = QFontDialog::getFont(&escolhida, fonte, pai);
+    if (!escolhida)
         return std::nullopt;
-    return escolhida;
+    return nova;
 }
 
-void substituirEscolherFonte(std::function<std::optional<QFont>(const QFont&)> f) {
-    substituto() = std::move(f);
+void substituirEscolherFonte(std::function<std::optional<QFont>(const QFont&)> substituto) {
+    substituta() = std::move(substituto);
 }
 
 } // namespace plataforma

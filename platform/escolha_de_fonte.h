@@ -8,7 +8,7 @@ class QWidget;
 
 namespace plataforma {
 
-// The font chooser, opened on `fonte`; no value on cancel.
+// The font chooser, opened on `fonte`; the chosen font, or none on cancel.
 std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai = nullptr);
 
 // Tests answer the chooser; an empty function restores it.

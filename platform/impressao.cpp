@@ -1,66 +1,83 @@
 #include "platform/impressao.h"
 
+#include "engine/funclib.h"
+#include "platform/texto_qt.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QTextDocument>
 
 namespace plataforma {
 namespace {
 
-struct Substitutos {
-    std::function<bool()> escolher;
-    std::function<void(const QString&, const QString&)> imprimir;
-};
-
-Substitutos& substitutos() {
-    static Substitutos s;
-    return s;
+std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)>& substituto() {
+    static std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f;
+    return f;
 }
 
-QPrinter& impressora() {
-    static QPrinter p;
-    return p;
+// A job title may hold any character; a file name keeps none that names a folder.
+QString nomeDeArquivo(const QString& titulo) {
+    QString nome = titulo;
+    for (QChar& c : nome)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20)
+            c = QLatin1Char('-');
+    nome = nome.trimmed();
+    if (nome.isEmpty() || nome.startsWith(QLatin1Char('.')))
+        nome.prepend(QStringLiteral("Korim"));
+    return nome + QStringLiteral(".pdf");
 }
 
-// A job with no printer to go to is kept as a PDF the reader can find.
-QString arquivoPdf(const QString& titulo) {
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(pasta);
-    return QDir(pasta).filePath(titulo + QStringLiteral(".pdf"));
+void imprimirDocumento(const TrabalhoDeImpressao& t, QPrinter& impressora) {
+    impressora.setDocName(t.titulo);
+    if (t.documento) {
+        t.documento->print(&impressora);
+        return;
+    }
+    QTextDocument documento;
+    if (t.fonte)
+        documento.setDefaultFont(*t.fonte);
+    documento.setPlainText(t.texto);
+    documento.print(&impressora);
 }
 
 } // namespace
 
-bool escolherImpressora(QWidget* pai) {
-    if (substitutos().escolher)
-        return substitutos().escolher();
-    QPrintDialog dialogo(&impressora(), pai);
-    return dialogo.exec() == QDialog::Accepted;
+QString arquivoDeImpressaoSemImpressora(const QString& titulo) {
+    return caminhoParaQString(Funclib::pastaDoPrograma()) + QStringLiteral("/Impressões/") +
+           nomeDeArquivo(titulo);
 }
 
-QString imprimirDocumento(const QTextDocument& documento, const QString& titulo) {
-    if (substitutos().imprimir) {
-        substitutos().imprimir(documento.toPlainText(), titulo);
-        return {};
+ResultadoDaImpressao imprimir(const TrabalhoDeImpressao& t, QWidget* pai) {
+    if (substituto())
+        return substituto()(t);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString arquivo = arquivoDeImpressaoSemImpressora(t.titulo);
+        QDir().mkpath(QFileInfo(arquivo).absolutePath());
+        QFile::remove(arquivo);
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(arquivo);
+        pdf.setCreator(QStringLiteral("Korim"));
+        imprimirDocumento(t, pdf);
+        const bool gravado = QFileInfo(arquivo).size() > 0;
+        return {gravado ? ResultadoDaImpressao::Como::pdf : ResultadoDaImpressao::Como::falhou,
+                arquivo};
     }
-    QPrinter& p = impressora();
-    p.setDocName(titulo);
-    QString pdf;
-    if (p.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::defaultPrinter().isNull()) {
-        pdf = arquivoPdf(titulo);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
+    QPrinter impressora(QPrinter::HighResolution);
+    if (t.comDialogo) {
+        QPrintDialog dialogo(&impressora, pai);
+        if (dialogo.exec() != QDialog::Accepted)
+            return {ResultadoDaImpressao::Como::cancelado, {}};
     }
-    documento.print(&p);
-    return pdf;
+    imprimirDocumento(t, impressora);
+    return {};
 }
 
-void substituirImpressao(std::function<bool()> escolher,
-                         std::function<void(const QString&, const QString&)> imprimir) {
-    substitutos() = {std::move(escolher), std::move(imprimir)};
+void substituirImpressao(std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f) {
+    substituto() = std::move(f);
 }
 
 } // namespace plataforma

@@ -1,24 +1,41 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QTextDocument;
 class QWidget;
 
-// Printing of rich text: the printer chooser and the print job.
+// Printing a text document. With a printer the job goes through the system's print
+// path; without one (no CUPS printer) it is written as a PDF named after the job title
+// into the folder "Impressões" of the program folder.
 namespace plataforma {
 
-// The printer chooser; true on OK. The chosen printer serves the next print.
-bool escolherImpressora(QWidget* pai = nullptr);
+struct TrabalhoDeImpressao {
+    QString titulo;
+    QString texto;
+    // The whole document's font; none keeps the document's default.
+    std::optional<QFont> fonte;
+    // Ask with the printer dialog first (a cancelled dialog prints nothing).
+    bool comDialogo = false;
+    // Rich text printed as it stands, instead of `texto`; it outlives the call.
+    const QTextDocument* documento = nullptr;
+};
 
-// Prints the document with the job title `titulo`. Without a printer the job becomes a
-// PDF file in the reader's documents folder; its path is given, otherwise the empty text.
-QString imprimirDocumento(const QTextDocument& documento, const QString& titulo);
+struct ResultadoDaImpressao {
+    enum class Como { impresso, cancelado, pdf, falhou } como = Como::impresso;
+    // The PDF written, or the one that could not be written.
+    QString arquivo;
+};
 
-// Tests answer the chooser and record the jobs (the document's plain text and the job
-// title); empty functions restore printing.
-void substituirImpressao(std::function<bool()> escolher,
-                         std::function<void(const QString& texto, const QString& titulo)> imprimir);
+ResultadoDaImpressao imprimir(const TrabalhoDeImpressao& trabalho, QWidget* pai = nullptr);
+
+// The PDF a job without a printer is written to.
+QString arquivoDeImpressaoSemImpressora(const QString& titulo);
+
+// Tests record the jobs instead of printing them; an empty function restores printing.
+void substituirImpressao(std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f);
 
 } // namespace plataforma

@@ -7,6 +7,9 @@
 #include "platform/mensagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 #include "tools/anotacoes.h"
 #include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
@@ -237,11 +240,10 @@ void Tfr_aberta::criarIndice() {
     label_opcoes = plataforma::criarControle<QLabel>(this, "label_opcoes");
     cb_opcoes = plataforma::criarControle<QComboBox>(this, "cb_opcoes");
 
-    gb_busca = plataforma::criarControle<QGroupBox>(this, "gb_busca");
-    panel_referencias_encontradas =
-        plataforma::criarControle<QFrame>(this, "panel_referencias_encontradas");
-    gb_exportar2html = plataforma::criarControle<QGroupBox>(this, "gb_exportar2html");
-    gb_impressao = plataforma::criarControle<QGroupBox>(this, "gb_impressao");
+    gb_busca = new PainelBusca(*this);
+    panel_referencias_encontradas = gb_busca->panel_referencias_encontradas;
+    gb_exportar2html = new PainelExportacao(*this);
+    gb_impressao = new PainelImpressao(*this);
     gb_preferencias = plataforma::criarControle<QGroupBox>(this, "gb_preferencias");
 
     const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,

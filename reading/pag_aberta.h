@@ -27,6 +27,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class PainelBusca;
+class PainelExportacao;
+class PainelImpressao;
 class Tfr_anotacoes;
 class Tfr_sub_menu_do_bloco_de_notas;
 struct PedidoDeTecla;
@@ -149,10 +152,10 @@ public:
     QPushButton* bt_ok_do_nt;
     QLabel* label_opcoes;
     QComboBox* cb_opcoes;
-    QGroupBox* gb_busca;
+    PainelBusca* gb_busca;
     QFrame* panel_referencias_encontradas;
-    QGroupBox* gb_exportar2html;
-    QGroupBox* gb_impressao;
+    PainelExportacao* gb_exportar2html;
+    PainelImpressao* gb_impressao;
     QGroupBox* gb_preferencias;
 
     // Go-to-book list and the column menus.

@@ -6,6 +6,9 @@
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
+#include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -231,6 +234,8 @@ void Tfr_aberta::irParaReferencia(int livro, int capitulo, int versiculo, const 
 void Tfr_aberta::mostrarOpcao(int opcao) {
     gb_busca->setVisible(opcao == 0);
     panel_referencias_encontradas->setVisible(opcao == 0);
+    if (opcao == 1)
+        gb_exportar2html->preencherFontes();
     gb_exportar2html->setVisible(opcao == 1);
     gb_impressao->setVisible(opcao == 2);
     gb_preferencias->setVisible(opcao == 3);

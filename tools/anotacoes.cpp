@@ -5,6 +5,7 @@
 #include "platform/impressao.h"
 #include "platform/rtf.h"
 #include "platform/texto_qt.h"
+#include "reading/impressao_avisada.h"
 #include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
@@ -216,12 +217,15 @@ void Tfr_anotacoes::excluir() {
 }
 
 void Tfr_anotacoes::imprimir() {
-    plataforma::imprimirDocumento(*bloco_de_notas->document(), texto(tituloDaImpressao));
+    plataforma::TrabalhoDeImpressao trabalho;
+    trabalho.titulo = texto(tituloDaImpressao);
+    trabalho.documento = bloco_de_notas->document();
+    trabalho.comDialogo = true;
+    imprimirEAvisar(trabalho, this);
 }
 
 void Tfr_anotacoes::Imprimir1Click() {
-    if (plataforma::escolherImpressora(this))
-        imprimir();
+    imprimir();
 }
 
 void Tfr_anotacoes::mudarCorDeFundo() {

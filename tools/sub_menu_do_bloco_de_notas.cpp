@@ -3,7 +3,6 @@
 #include "platform/controles.h"
 #include "platform/escolha_de_fonte.h"
 #include "platform/escolhas.h"
-#include "platform/impressao.h"
 #include "platform/texto_qt.h"
 #include "tools/dialog.h"
 
@@ -58,8 +57,7 @@ void Tfr_sub_menu_do_bloco_de_notas::bt_excluirClick() {
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_imprimirClick() {
-    if (plataforma::escolherImpressora(this))
-        comandoMenu = Comando::imprimir;
+    comandoMenu = Comando::imprimir;
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_cor_de_fundoClick() {

@@ -34,18 +34,18 @@ using notas::Lado;
 // The notebook and its menu, with the message box answering and recording.
 struct Bloco {
     PastaDoProgramaTemporaria pasta;
+    TDialog001 dialogo;
     Tfr_sub_menu_do_bloco_de_notas menu;
     Tfr_anotacoes bloco{menu};
     std::vector<std::string> mensagens;
     bool respostaDaPergunta = true;
 
     Bloco() {
-        TDialog001::instancia().definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
+        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
             mensagens.push_back(t);
             return respostaDaPergunta;
         });
     }
-    ~Bloco() { TDialog001::instancia().definirRespondedor({}); }
 
     // Opens the notebook for page 120, runs `acao` inside it and gives exec's result.
     int abrir(Lado lado, const std::function<void()>& acao) {
@@ -231,11 +231,12 @@ private Q_SLOTS:
     void printSendsTheNoteWithItsJobTitle() {
         Bloco b;
         std::vector<QString> titulos;
-        plataforma::substituirImpressao(
-            [] { return true; },
-            [&](const QString&, const QString& titulo) { titulos.push_back(titulo); });
+        plataforma::substituirImpressao([&](const plataforma::TrabalhoDeImpressao& t) {
+            titulos.push_back(t.titulo);
+            return plataforma::ResultadoDaImpressao{};
+        });
         const int resultado = b.abrir(Lado::esquerdo, [&] { b.menu.bt_imprimir->click(); });
-        plataforma::substituirImpressao({}, {});
+        plataforma::substituirImpressao({});
         QCOMPARE(resultado, int(QDialog::Accepted));
         QCOMPARE(titulos, std::vector<QString>{QStringLiteral("Anotação Bíblica")});
         QVERIFY(!Funclib::arquivoExiste(b.arquivo()));

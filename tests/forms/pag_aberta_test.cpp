@@ -9,6 +9,9 @@
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -510,8 +513,9 @@ private Q_SLOTS:
         QCOMPARE(aberta->col2->size(), QSize(450, 650));
         QCOMPARE(aberta->col2->x(), 1000 / 2 + 10);
         const QRect direita = aberta->col2->geometry();
-        for (const QGroupBox* painel : {aberta->gb_busca, aberta->gb_exportar2html,
-                                        aberta->gb_impressao, aberta->gb_preferencias}) {
+        for (const QGroupBox* painel : std::initializer_list<const QGroupBox*>{
+                 aberta->gb_busca, aberta->gb_exportar2html, aberta->gb_impressao,
+                 aberta->gb_preferencias}) {
             QCOMPARE(painel->x(), direita.x());
             QCOMPARE(painel->width(), direita.width());
             QCOMPARE(painel->height(), 530);

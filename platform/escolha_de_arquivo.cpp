@@ -1,0 +1,34 @@
+#include "platform/escolha_de_arquivo.h"
+
+#include "platform/escolhas.h"
+
+#include <QFileDialog>
+
+namespace plataforma {
+namespace {
+
+std::function<QString(const QString&)>& substituta() {
+    static std::function<QString(const QString&)> f;
+    return f;
+}
+
+} // namespace
+
+QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao, QWidget* pai) {
+    if (substituta())
+        return substituta()(filtro);
+    QFileDialog dialogo(pai);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilter(filtroDoEscolhedor(filtro));
+    dialogo.setDefaultSuffix(extensao);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+void substituirEscolherArquivoParaGravar(std::function<QString(const QString&)> f) {
+    substituta() = std::move(f);
+}
+
+} // namespace plataforma

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace plataforma {
+
+// The save chooser with a filter written as pairs of description and masks separated by
+// "|" and a default extension added to a name without one; the chosen path, or the empty
+// text on cancel. The chosen folder must exist.
+QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao,
+                                  QWidget* pai = nullptr);
+
+// Tests answer the chooser with a path (empty for a cancel); an empty function restores it.
+void substituirEscolherArquivoParaGravar(std::function<QString(const QString& filtro)> f);
+
+} // namespace plataforma

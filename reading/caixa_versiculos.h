@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/protocolo.h"
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QToolButton;
+class PainelBusca;
+class Tfr_aberta;
+struct Versiculo;
+
+// The verse box: one search result with the occurrences of the search term marked. Its
+// buttons only leave a request in `pedido`; the desktop's timer carries it out through
+// atenderPedido.
+class Tcaixa_1 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tcaixa_1(QWidget* pai = nullptr);
+
+    std::uint8_t pedido = 0;
+    std::string endereco_busca_online;
+    // The program's caption and the other hint of bt_alinhar_menu.
+    QString legendaDoPrograma;
+    QString dicaAlternativa;
+
+    // Fills the box with the result the search panel left in `ocorrencia`.
+    void abrirOcorrencia(Tfr_aberta& aberta);
+    // Carries out a request left in `pedido` (already cleared by the desktop).
+    void atenderPedido(protocolo::PedidoDaCaixa p, Tfr_aberta& aberta);
+    // Colours green, two points larger, every occurrence of the word (not of one letter).
+    void marcar_ocorrencias(const std::string& palavra);
+
+    QTextEdit* re_versiculo;
+    QLabel* Panel1;
+    QFrame* gb_menu;
+    QMenu* pop_re_versiculo;
+    QPushButton* bt_vers_anterior;
+    QPushButton* bt_prox_versiculo;
+    QPushButton* bt_ver_capitulo;
+    QPushButton* bt_Abrir_na_pagina;
+    QPushButton* bt_copiar_porta_versiculo;
+    QPushButton* bt_fundo;
+    QPushButton* bt_fonte;
+    QPushButton* bt_copiar;
+    QPushButton* bt_print;
+    QPushButton* bt_pesquisar_online;
+    QToolButton* bt_alinhar_menu;
+    QPushButton* bt_fechar;
+    QAction* it_cor_do_fundo;
+    QAction* it_fonte;
+    QAction* it_copiar_versiculo;
+    QAction* it_copiar_selecao;
+    QAction* it_imprimir;
+    QAction* it_pesquisar_online;
+
+    void bt_copiarClick();
+    void bt_printClick();
+    void bt_alinhar_menuClick();
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void criarBotoes();
+    void criarMenu();
+    void dispor();
+    void pedir(protocolo::PedidoDaCaixa p);
+    // The verse of the grid's selected row.
+    static Versiculo ocorrenciaSelecionada(const PainelBusca& busca);
+    void mostrarTexto(const std::string& texto, const PainelBusca& busca);
+    void marcarTermo(const PainelBusca& busca);
+    void restaurarFormato();
+
+    bool barraEmCima_ = false;
+};

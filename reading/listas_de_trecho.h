@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class Biblia;
+class QComboBox;
+
+// The book list and the four chapter and verse lists of a passage, kept consistent by the
+// passage rules; the print panel and the export panel each hold one.
+class ListasDeTrecho : public QObject {
+    Q_OBJECT
+
+public:
+    ListasDeTrecho(const Biblia& biblia, QComboBox* livro, QComboBox* capDe, QComboBox* versDe,
+                   QComboBox* capAte, QComboBox* versAte, QObject* pai);
+
+    // Refills both chapter lists for the chosen book, selects the first chapters and runs
+    // both chapter changes.
+    void livroAlterado();
+    void capituloDeAlterado();
+    void capituloAteAlterado();
+    void versiculoDeAlterado();
+    void versiculoAteAlterado();
+    void habilitar(bool sim);
+
+private:
+    template <typename Regra> void aplicar(Regra regra);
+
+    const Biblia& biblia_;
+    QComboBox* livro_;
+    QComboBox* capDe_;
+    QComboBox* versDe_;
+    QComboBox* capAte_;
+    QComboBox* versAte_;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/regras_de_busca.h"
+#include "engine/resultado_pesquisa.h"
+
+#include <QAbstractTableModel>
+#include <QGroupBox>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTimer;
+class QToolButton;
+class Tfr_aberta;
+
+// The hits of the last search as the rows of the results grid: reference, verse text.
+// Rows are made when they are drawn, so a search that finds most of the Bible shows at
+// once. With no hits the grid keeps one empty row.
+class ModeloDeOcorrencias : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    ModeloDeOcorrencias(const Biblia& biblia, QObject* pai);
+
+    void definir(const ResultadoPesquisa* resultado);
+    bool temOcorrencias() const { return resultado_ && resultado_->quantidade() > 0; }
+    std::string referencia(int linha) const;
+    std::string texto(int linha) const;
+
+    int rowCount(const QModelIndex& pai = {}) const override;
+    int columnCount(const QModelIndex& pai = {}) const override;
+    QVariant data(const QModelIndex& indice, int papel) const override;
+
+private:
+    const Biblia& biblia_;
+    const ResultadoPesquisa* resultado_ = nullptr;
+};
+
+// The search panel of the index page and its results panel, which lies over the left
+// page. Opening a result leaves the verse for the verse box and asks the desktop to show it.
+class PainelBusca : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit PainelBusca(Tfr_aberta& aberta);
+
+    // ---- Search state ----
+    std::string termo_busca;
+    ResultadoPesquisa resultado;
+    std::uint8_t tipo_busca = 0;
+    std::vector<std::string> palavras_busca;
+    std::uint8_t qtd_palavras = 0;
+    // Book, chapter and verse of the verse shown in the verse box.
+    std::array<int, 3> ocorrencia{-1, -1, -1};
+
+    // Texts from the interface language.
+    QString textoVazio;         // T-empty
+    QString textoBuscando;      // T-busy
+    QString palavraOcorrencias; // T-word
+    QString textoNenhum;        // T-none
+    QString dicaAlternativa;    // T-expand
+    QString aberturaDaDica;     // T-hint
+
+    // ---- Controls ----
+    QLabel* label_op_busca_procurar;
+    QLineEdit* ed_busca;
+    QPushButton* bt_procurar;
+    QPushButton* bt_procurar_korim_buscaonline;
+    QCheckBox* cb_exata;
+    QCheckBox* cb_busca_flex;
+    QGroupBox* rd_busca_flex;
+    QButtonGroup* itens_busca_flex;
+    QCheckBox* cb_palavra_inteira;
+    QCheckBox* cb_diferenciar_maiusculas_de_minusculas;
+    QCheckBox* cb_imediata;
+    QRadioButton* radio_busca_biblia_toda;
+    QRadioButton* radio_busca_at;
+    QRadioButton* radio_busca_nt;
+    QRadioButton* radio_busca_int;
+    QComboBox* cb_busca_intervalo_de;
+    QLabel* lb_busca_ate;
+    QComboBox* cb_busca_intervalo_ate;
+    QTimer* timer_busca_imediata;
+
+    QFrame* panel_referencias_encontradas;
+    QLabel* label_referencias_encontradas;
+    QTableView* lista_de_referencias_encontradas;
+    QToolButton* bt_expandir_lista_de_referencias_encontradas;
+    QPushButton* bt_imprimir_lista_de_ocorrencias;
+    ModeloDeOcorrencias* modelo;
+
+    // ---- Events ----
+    void bt_procurarClick();
+    void ed_buscaKeyUp(int tecla);
+    void timer_busca_imediataTimer();
+    void cb_exataClick();
+    void cb_busca_flexClick();
+    void atualizarDicaDoProcurar();
+    void cb_busca_intervalo_deChange();
+    void cb_busca_intervalo_ateChange();
+    void abrirOcorrencia();
+    void bt_expandir_lista_de_referencias_encontradasClick();
+    void bt_imprimir_lista_de_ocorrenciasClick();
+    void bt_procurar_korim_buscaonlineClick();
+
+    // The selected row of the grid, or -1.
+    int linhaSelecionada() const;
+    void selecionarLinha(int linha);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void criarOpcoes();
+    void criarResultados();
+    void dispor();
+    regrasDeBusca::Escopo escopo() const;
+    QString legendaDoEscopo() const;
+    std::string termoDigitado() const;
+
+    Tfr_aberta& aberta_;
+    QRect geometriaRecolhida_;
+};

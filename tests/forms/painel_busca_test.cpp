@@ -1,0 +1,401 @@
+#include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
+#include "engine/protocolo.h"
+#include "engine/texto_1252.h"
+#include "language/aplicadores.h"
+#include "platform/escolha_de_arquivo.h"
+#include "platform/impressao.h"
+#include "platform/som.h"
+#include "platform/texto_qt.h"
+#include "reading/caixa_versiculos.h"
+#include "reading/listas_de_trecho.h"
+#include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/teste_qt.h"
+#include "tests/support/traducao_ficticia.h"
+#include "tools/dialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const arquivosDeLingua[] = {"linguagem_ferramenta_busca.bbl", "linguagem_caixa1.bbl",
+                                        "linguagem_ferramenta_impressao.bbl",
+                                        "linguagem_ferramenta_biblia2html.bbl"};
+
+QString deUtf8(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+// The colour of the character at a position of a text field.
+QColor corEm(QTextEdit* campo, int posicao) {
+    QTextCursor cursor(campo->document());
+    cursor.setPosition(posicao + 1);
+    return cursor.charFormat().foreground().color();
+}
+
+} // namespace
+
+class PainelBuscaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
+    std::unique_ptr<TDialog001> dialogo;
+    std::unique_ptr<Tfr_aberta> aberta;
+    std::unique_ptr<Tcaixa_1> caixa;
+    std::vector<std::string> mensagens;
+    std::vector<std::string> sons;
+    std::vector<plataforma::TrabalhoDeImpressao> impressoes;
+
+    PainelBusca& busca() { return *aberta->gb_busca; }
+    void procurar(const char* termo) {
+        busca().ed_busca->setText(QString::fromLatin1(termo));
+        QTest::keyClick(busca().ed_busca, Qt::Key_Return);
+    }
+
+private Q_SLOTS:
+    void init() {
+        mensagens.clear();
+        sons.clear();
+        impressoes.clear();
+        pasta = std::make_unique<PastaDoProgramaTemporaria>();
+        traducaoFicticia::escrever(pasta->caminho());
+        for (const char* arquivo : arquivosDeLingua)
+            pasta->escrever(
+                std::string("dados/linguagens/Teste/") + arquivo,
+                Funclib::lerArquivo(std::string(KORIM_PASTA_LINGUAGENS) + "/Portugues/" + arquivo)
+                    .value_or(""));
+        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
+        plataforma::substituirImpressao([this](const plataforma::TrabalhoDeImpressao& t) {
+            impressoes.push_back(t);
+            return plataforma::ResultadoDaImpressao{};
+        });
+        dialogo = std::make_unique<TDialog001>();
+        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
+            mensagens.push_back(t);
+            return false;
+        });
+        aberta = std::make_unique<Tfr_aberta>();
+        QVERIFY(aberta->traducaoCarregada());
+        caixa = std::make_unique<Tcaixa_1>();
+        const TLinguagemInterface lingua;
+        aplicadores::aplicarFerramentaBusca(lingua, busca());
+        aplicadores::aplicarFerramentaImpressao(lingua, *aberta->gb_impressao);
+        aplicadores::aplicarFerramentaBiblia2html(lingua, *aberta->gb_exportar2html);
+        aplicadores::aplicarCaixa1(lingua, *caixa);
+    }
+    void cleanup() {
+        caixa.reset();
+        aberta.reset();
+        dialogo.reset();
+        pasta.reset();
+        plataforma::substituirSom({});
+        plataforma::substituirImpressao({});
+        plataforma::substituirEscolherArquivoParaGravar({});
+    }
+
+    void controlsHaveTheirNamesClassesAndAccessibleNames_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("acessivel");
+        const auto linha = [](const char* nome, const char* classe, const char* acessivel) {
+            QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromLatin1(classe)
+                                << deUtf8(acessivel);
+        };
+        linha("ed_busca", "QLineEdit", "Procurar:");
+        linha("bt_procurar", "QPushButton", "Procurar a palavra ou frase digitada");
+        linha("bt_procurar_korim_buscaonline", "QPushButton", "Pesquisar On-Line");
+        linha("cb_exata", "QCheckBox", "Busca exata");
+        linha("cb_busca_flex", "QCheckBox", "Busca flexível");
+        linha("rd_busca_flex_item0", "QRadioButton", "Todas as palavras");
+        linha("rd_busca_flex_item1", "QRadioButton", "Qualquer palavra");
+        linha("cb_imediata", "QCheckBox", "Busca imediata");
+        linha("cb_palavra_inteira", "QCheckBox", "Palavra inteira");
+        linha("cb_diferenciar_maiusculas_de_minusculas", "QCheckBox", "Diferenciar maiúsculas");
+        linha("radio_busca_biblia_toda", "QRadioButton", "Na Bíblia toda");
+        linha("radio_busca_at", "QRadioButton", "No Antigo Testamento");
+        linha("radio_busca_nt", "QRadioButton", "No Novo Testamento");
+        linha("radio_busca_int", "QRadioButton", "De");
+        linha("cb_busca_intervalo_de", "QComboBox", "De");
+        linha("cb_busca_intervalo_ate", "QComboBox", "até");
+        linha("bt_imprimir_lista_de_ocorrencias", "QPushButton", "Imprimir lista de ocorrências");
+        linha("bt_expandir_lista_de_referencias_encontradas", "QToolButton",
+              "Ampliar a lista de ocorrências");
+        linha("lista_de_referencias_encontradas", "QTableView", "");
+        linha("cb_livro_a_imprimir", "QComboBox", "Escolha o livro a imprimir");
+        linha("radio_imprimir_trecho_de_um_capitulo", "QRadioButton", "Trecho de um capítulo");
+        linha("cb_cap_de", "QComboBox", "de");
+        linha("cb_vers_ate", "QComboBox", "até");
+        linha("bt_imprimir_especial", "QPushButton", "Imprimir");
+        linha("cb_livro_a_exportar_para_html", "QComboBox", "Escolha o livro a exportar");
+        linha("radio_trecho_blb2html", "QRadioButton", "Trecho");
+        linha("FontName", "QComboBox", "Fonte:");
+        linha("ed_cor_fundo", "QComboBox", "Cor de fundo:");
+        linha("bt_exportar_para_html", "QPushButton", "Exportar");
+        linha("caixa:bt_vers_anterior", "QPushButton", "Ocorrência anterior");
+        linha("caixa:bt_prox_versiculo", "QPushButton", "Próxima ocorrência");
+        linha("caixa:bt_ver_capitulo", "QPushButton", "Ver Capítulo");
+        linha("caixa:bt_Abrir_na_pagina", "QPushButton", "Abrir na Bíblia");
+        linha("caixa:bt_copiar_porta_versiculo", "QPushButton", "Porta Versículos");
+        linha("caixa:bt_copiar", "QPushButton", "Copiar Versículo");
+        linha("caixa:bt_print", "QPushButton", "Imprimir");
+        linha("caixa:bt_fundo", "QPushButton", "Cor do Fundo");
+        linha("caixa:bt_fonte", "QPushButton", "Fonte");
+        linha("caixa:bt_pesquisar_online", "QPushButton", "Pesquisar On-Line");
+        linha("caixa:bt_alinhar_menu", "QToolButton", "Levar os botões para o alto da janela");
+        linha("caixa:bt_fechar", "QPushButton", "Fechar");
+        linha("caixa:re_versiculo", "QTextEdit", "KORIM v 6.7 Freeware");
+    }
+    void controlsHaveTheirNamesClassesAndAccessibleNames() {
+        QFETCH(QString, nome);
+        QFETCH(QString, classe);
+        QFETCH(QString, acessivel);
+        QWidget* dono = aberta.get();
+        if (nome.startsWith(QStringLiteral("caixa:"))) {
+            dono = caixa.get();
+            nome.remove(0, 6);
+        }
+        auto* controle = dono->findChild<QWidget*>(nome);
+        QVERIFY2(controle, qPrintable(nome));
+        QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
+        QCOMPARE(controle->accessibleName(), acessivel);
+    }
+
+    void initialStatesAndExclusiveOptions() {
+        PainelBusca& b = busca();
+        QVERIFY(b.cb_busca_flex->isChecked());
+        QVERIFY(!b.cb_exata->isChecked());
+        QVERIFY(b.cb_palavra_inteira->isHidden());
+        QVERIFY(b.cb_busca_intervalo_de->isHidden());
+        b.cb_exata->click();
+        QVERIFY(!b.cb_busca_flex->isChecked());
+        QVERIFY(!b.rd_busca_flex->isEnabled());
+        QVERIFY(!b.cb_palavra_inteira->isHidden());
+        QVERIFY(b.cb_diferenciar_maiusculas_de_minusculas->isChecked());
+        b.cb_exata->click();
+        QVERIFY(b.cb_busca_flex->isChecked());
+        b.cb_busca_flex->click();
+        QVERIFY(b.cb_exata->isChecked());
+        b.radio_busca_int->click();
+        QVERIFY(!b.cb_busca_intervalo_de->isHidden());
+    }
+
+    void aBlankTermShowsTheEmptyTextAndDoesNotSearch() {
+        procurar("     ");
+        QCOMPARE(busca().label_referencias_encontradas->text(),
+                 deUtf8("Digite uma palavra ou frase para procurar."));
+        QVERIFY(sons.empty());
+        QVERIFY(!busca().modelo->temOcorrencias());
+        QCOMPARE(busca().bt_procurar->toolTip(),
+                 deUtf8("Digite uma palavra ou frase para procurar."));
+    }
+
+    void aSearchFillsTheGridAndTheResultLine() {
+        PainelBusca& b = busca();
+        b.cb_exata->click();
+        procurar("Livro 1 cap");
+        QCOMPARE(b.tipo_busca, std::uint8_t{1});
+        const QAbstractItemModel* m = b.lista_de_referencias_encontradas->model();
+        QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Genesis 1:1"));
+        QCOMPARE(m->index(0, 1).data().toString(),
+                 plataforma::paraQString(traducaoFicticia::texto(0, 0, 0)));
+        QCOMPARE(b.label_referencias_encontradas->text(),
+                 QString::number(m->rowCount()) + deUtf8(" versículo(s) encontrado(s)."));
+        QCOMPARE(sons, std::vector<std::string>{"dados/snd/bip2.wav"});
+        QVERIFY(!b.bt_imprimir_lista_de_ocorrencias->isHidden());
+        QCOMPARE(b.bt_procurar->toolTip(),
+                 deUtf8("Clique para procurar \"Livro 1 cap\" Na Bíblia toda."));
+    }
+
+    void aSearchWithoutHitsKeepsOneEmptyRowAndDoubleClickDoesNothing() {
+        procurar("zzzqqq");
+        PainelBusca& b = busca();
+        QCOMPARE(b.label_referencias_encontradas->text(), deUtf8("Nenhum versículo encontrado."));
+        QCOMPARE(sons, std::vector<std::string>{"dados/snd/bip1.wav"});
+        QCOMPARE(b.lista_de_referencias_encontradas->model()->rowCount(), 1);
+        QVERIFY(b.bt_imprimir_lista_de_ocorrencias->isHidden());
+        b.abrirOcorrencia();
+        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+    }
+
+    void theBookRangeSwapsAndLimitsTheSearch() {
+        PainelBusca& b = busca();
+        b.radio_busca_int->click();
+        b.cb_busca_intervalo_de->setCurrentIndex(1);
+        b.cb_busca_intervalo_ate->setCurrentIndex(0);
+        b.cb_busca_intervalo_ateChange();
+        QCOMPARE(b.cb_busca_intervalo_de->currentIndex(), 0);
+        QCOMPARE(b.cb_busca_intervalo_ate->currentIndex(), 1);
+        b.cb_busca_intervalo_de->setCurrentIndex(3);
+        b.cb_busca_intervalo_deChange();
+        QCOMPARE(b.cb_busca_intervalo_ate->currentIndex(), 3);
+        procurar("Livro");
+        QCOMPARE(b.resultado.quantidade(), aberta->biblia().qtdVersiculosDoLivro(3));
+    }
+
+    void searchWhileTypingSearchesOnceAfterTheFirstKey() {
+        PainelBusca& b = busca();
+        b.cb_imediata->click();
+        for (const char tecla : {'L', 'i', 'v', 'r', 'o'})
+            QTest::keyClick(b.ed_busca, tecla);
+        QVERIFY(b.timer_busca_imediata->isActive());
+        QVERIFY(sons.empty());
+        QTRY_COMPARE(sons.size(), std::size_t{1});
+        QVERIFY(!b.timer_busca_imediata->isActive());
+        QCOMPARE(b.termo_busca, std::string("Livro"));
+    }
+
+    void theVerseBoxMarksStepsAndStopsAtTheLastHit() {
+        PainelBusca& b = busca();
+        b.cb_exata->click();
+        procurar("Livro 66 cap");
+        const int n = b.resultado.quantidade();
+        QVERIFY(n > 1);
+        b.selecionarLinha(n - 1);
+        b.abrirOcorrencia();
+        QCOMPARE(aberta->pedido_ao_desktop[0],
+                 protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos);
+        caixa->abrirOcorrencia(*aberta);
+        const QString texto = caixa->re_versiculo->toPlainText();
+        QVERIFY(texto.startsWith(QStringLiteral("\"Livro 66 cap")));
+        QVERIFY(texto.endsWith(QStringLiteral("(Revelation 22 : 21)")));
+        QCOMPARE(corEm(caixa->re_versiculo, 1), QColor(0, 128, 0));
+        QCOMPARE(corEm(caixa->re_versiculo, 14), caixa->re_versiculo->palette().text().color());
+        caixa->atenderPedido(protocolo::PedidoDaCaixa::proximaOcorrencia, *aberta);
+        QCOMPARE(b.linhaSelecionada(), n - 1);
+        QVERIFY(caixa->re_versiculo->toPlainText().endsWith(QStringLiteral("(Revelation 22:21)")));
+        QCOMPARE(caixa->windowTitle(), QStringLiteral("Revelation 22 : 21"));
+        caixa->atenderPedido(protocolo::PedidoDaCaixa::ocorrenciaAnterior, *aberta);
+        QCOMPARE(b.linhaSelecionada(), n - 2);
+    }
+
+    void aOneLetterWordIsNotMarked() {
+        caixa->re_versiculo->setPlainText(QStringLiteral("a casa"));
+        caixa->marcar_ocorrencias("a");
+        QVERIFY(corEm(caixa->re_versiculo, 0) != QColor(0, 128, 0));
+        caixa->marcar_ocorrencias("ca");
+        QCOMPARE(corEm(caixa->re_versiculo, 2), QColor(0, 128, 0));
+    }
+
+    void theResultsPrintHasReferenceAndTextLines() {
+        busca().cb_exata->click();
+        procurar("Livro 31 cap");
+        busca().bt_imprimir_lista_de_ocorrencias->click();
+        QCOMPARE(impressoes.size(), std::size_t{1});
+        QCOMPARE(impressoes[0].titulo, deUtf8("Lista de Ocorrências"));
+        QVERIFY(!impressoes[0].comDialogo);
+        const QStringList linhas = impressoes[0].texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 21);
+        QCOMPARE(linhas[0], QStringLiteral("Obadiah 1:1 : ") +
+                                plataforma::paraQString(traducaoFicticia::texto(30, 0, 0)));
+    }
+
+    void printingPartOfAChapterPrintsItsHeadingAfterTheDialog() {
+        PainelImpressao& p = *aberta->gb_impressao;
+        p.radio_imprimir_trecho_de_um_capitulo->click();
+        p.cb_capitulo_imprimir_trecho_de_um_capitulo->setCurrentIndex(2);
+        p.cb_capitulo_imprimir_trecho_de_um_capituloChange();
+        p.cb_vers_de_imprimir_trecho_de_um_capitulo->setCurrentIndex(4);
+        p.cb_vers_ate_imprimir_trecho_de_um_capitulo->setCurrentIndex(8);
+        p.bt_imprimir_especial->click();
+        QCOMPARE(impressoes.size(), std::size_t{1});
+        QCOMPARE(impressoes[0].titulo, QStringLiteral("Genesis"));
+        QVERIFY(impressoes[0].comDialogo);
+        QVERIFY(impressoes[0].texto.startsWith(QStringLiteral("Genesis 3 : 5 - 9\n\n")));
+    }
+
+    void aToChapterBeforeTheFromChapterMovesTheStart() {
+        PainelImpressao& p = *aberta->gb_impressao;
+        p.radio_trecho->click();
+        p.cb_cap_de->setCurrentIndex(4);
+        p.listas->capituloDeAlterado();
+        p.cb_vers_de->setCurrentIndex(6);
+        p.cb_cap_ate->setCurrentIndex(1);
+        p.listas->capituloAteAlterado();
+        QCOMPARE(p.cb_cap_de->currentIndex(), 1);
+        QCOMPARE(p.cb_vers_de->currentIndex(), p.cb_vers_ate->currentIndex());
+        QCOMPARE(p.cb_vers_de->count(), aberta->biblia().qtdVersiculos(0, 1));
+    }
+
+    void printingAColumnReplacesTheClipboardAndUsesTheTextFont() {
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        aberta->col1->setPlainText(QStringLiteral("coluna da esquerda"));
+        aberta->bt_print_left->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("coluna da esquerda"));
+        QCOMPARE(impressoes.size(), std::size_t{1});
+        QCOMPARE(impressoes[0].titulo, QStringLiteral("KORIM V6.7"));
+        QVERIFY(impressoes[0].fonte.has_value());
+        QVERIFY(!impressoes[0].comDialogo);
+    }
+
+    void exportWritesThePageAndCancelWritesNothing() {
+        PainelExportacao& e = *aberta->gb_exportar2html;
+        const std::string arquivo = pasta->caminho() + "/obadias.html";
+        e.cb_livro_a_exportar_para_html->setCurrentIndex(30);
+        plataforma::substituirEscolherArquivoParaGravar([](const QString&) { return QString(); });
+        e.bt_exportar_para_html->click();
+        QVERIFY(!Funclib::arquivoExiste(arquivo));
+        QVERIFY(mensagens.empty());
+        plataforma::substituirEscolherArquivoParaGravar(
+            [&](const QString&) { return plataforma::caminhoParaQString(arquivo); });
+        e.bt_exportar_para_html->click();
+        const std::string pagina = Funclib::lerArquivo(arquivo).value_or("");
+        QVERIFY(pagina.starts_with("<html>\n"));
+        QVERIFY(pagina.ends_with("</html>\r\n"));
+        QVERIFY(pagina.find("bgcolor=#AFD7E0><center><h1>Obadiah</h1>") != std::string::npos);
+        QVERIFY(pagina.find("<font face=\"Arial\" size=\"3\">\n\n") != std::string::npos);
+        QCOMPARE(mensagens, std::vector<std::string>{texto1252::deUtf8("Exportação Concluída!")});
+    }
+
+    void anExportThatCannotBeWrittenIsReportedAndLeavesNoFile() {
+        pasta->escrever("arquivo_comum", "x");
+        const std::string arquivo = pasta->caminho() + "/arquivo_comum/pagina.html";
+        plataforma::substituirEscolherArquivoParaGravar(
+            [&](const QString&) { return plataforma::caminhoParaQString(arquivo); });
+        aberta->gb_exportar2html->bt_exportar_para_html->click();
+        QVERIFY(!Funclib::arquivoExiste(arquivo));
+        QCOMPARE(mensagens.size(), std::size_t{1});
+        QVERIFY(mensagens[0].find(arquivo) != std::string::npos);
+    }
+
+    void withoutAPrinterTheJobBecomesAPdfNamedAfterItsTitle() {
+        plataforma::substituirImpressao({});
+        const auto r = plataforma::imprimir(
+            {deUtf8("Gênesis 1"), deUtf8("No princípio criou Deus"), std::nullopt, true});
+        QCOMPARE(r.como, plataforma::ResultadoDaImpressao::Como::pdf);
+        QCOMPARE(r.arquivo, plataforma::caminhoParaQString(pasta->caminho()) +
+                                deUtf8("/Impressões/Gênesis 1.pdf"));
+        QProcess texto;
+        texto.start(QStringLiteral("pdftotext"), {r.arquivo, QStringLiteral("-")});
+        QVERIFY(texto.waitForFinished());
+        QVERIFY(QString::fromUtf8(texto.readAllStandardOutput())
+                    .contains(deUtf8("No princípio criou Deus")));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {r.arquivo});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(deUtf8("Gênesis 1")));
+    }
+};
+
+KORIM_TESTE_QT_MAIN(PainelBuscaTest)
+#include "painel_busca_test.moc"
