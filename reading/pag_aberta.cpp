@@ -1,12 +1,14 @@
 #include "reading/pag_aberta.h"
 
 #include "configuracao_build.h"
+#include "engine/preferencias_de_leitura.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
 #include "platform/mensagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,8 +86,12 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     criarPaginasDeAbertura();
     criarIndice();
     criarMenus();
+    kit_marca_textos = new TKitMarcaTextos(*this, pastaDaTraducao);
+    for (QMenu* menu : {popup_col1, popup_col2})
+        connect(menu, &QMenu::aboutToShow, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
+    for (QPushButton* bt : {bt_zoom_fonte_menos, bt_zoom_fonte_mais, bt_print_left, bt_print_right})
+        connect(bt, &QPushButton::clicked, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
     carregarFontes();
-    carregarMarcas(pastaDaTraducao);
     dispor();
     // Nothing is on the pages until the book is opened.
     for (int pagina : {1, 2, EstadoPagina::paginaDoIndice})
@@ -153,7 +159,6 @@ void Tfr_aberta::criarBotoes() {
     bt_lapis_dir = criarBotaoDeFigura(this, "bt_lapis_dir", "lapis");
     bt_clip_dir = criarBotaoDeFigura(this, "bt_clip_dir", "clip");
 
-    kit_marca_textos = plataforma::criarControle<QFrame>(this, "kit_marca_textos");
     kit_zoom_fonte = plataforma::criarControle<QFrame>(this, "kit_zoom_fonte");
     bt_zoom_fonte_menos = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_menos", QStringLiteral("f-"));
     bt_zoom_fonte_mais = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_mais", QStringLiteral("f+"));
@@ -315,15 +320,6 @@ void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {
         lista->addItem(QString::number(i));
 }
 
-void Tfr_aberta::carregarMarcas(const std::string& pastaDaTraducao) {
-    // The store must exist from the start: a translation without marks gets an empty one.
-    const std::string arquivo = pastaDaTraducao + "/sublinhados.bbl";
-    if (auto linhas = Funclib::carregarLinhas(arquivo))
-        marcas = std::move(*linhas);
-    else
-        Funclib::gravarArquivo("", arquivo);
-}
-
 void Tfr_aberta::dispor() {
     const int w = width(), h = height();
     img_aberta->setGeometry(0, 0, w, h);
@@ -345,7 +341,7 @@ void Tfr_aberta::dispor() {
     bt_print_left->setGeometry(margem + 52, base, 24, 20);
     bt_lapis_esq->setGeometry(margem + 78, base - 4, 28, 24);
     bt_clip_esq->setGeometry(margem + 78, base - 4, 28, 24);
-    kit_marca_textos->setGeometry(w / 2 - 120, base, 110, 20);
+    kit_marca_textos->move(w / 2 - 15 - kit_marca_textos->width(), base);
     bt_ir_para_o_indice->setGeometry(w / 2 - 10, base, 20, 20);
     kit_zoom_fonte->move(w / 2 + 20, base);
     const int direita = w / 2 + 10 + larguraColuna;
@@ -425,10 +421,9 @@ void Tfr_aberta::showEvent(QShowEvent* evento) {
 void Tfr_aberta::primeiraExibicao() {
     formatando = false;
     destacando = false;
-    const std::string cor = Funclib::lerLinha(0, Funclib::caminhoDados("corcols.bbl"));
-    cor_das_paginas = Funclib::corDoTexto(cor.empty() ? "clWhite" : cor).value_or(0xFFFFFF);
-    if (fonte_pertence_a.cor == fonte_texto.cor || (fonte_pertence_a.cor & 0xFF000000u) != 0)
-        fonte_pertence_a.cor = Funclib::corInversa(cor_das_paginas);
+    cor_das_paginas = preferenciasDeLeitura::lerCorDasPaginas();
+    fonte_pertence_a.cor = preferenciasDeLeitura::corDoNomeDoDono(fonte_pertence_a.cor,
+                                                                  fonte_texto.cor, cor_das_paginas);
     label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
                                     plataforma::paraQColor(fonte_pertence_a.cor).name() +
                                     QStringLiteral(";"));

@@ -24,6 +24,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class TKitMarcaTextos;
+class TMarcadores;
+class TPainelPreferencias;
 struct PedidoDeTecla;
 
 // The open book: the loaded translation shown as two facing pages, turned by
@@ -57,6 +60,10 @@ public:
     void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
     // Fills a chapter or verse list with "1" to "quantidade".
     static void numerar(QComboBox* lista, int quantidade);
+    // The map between a column's offsets (0 = col1) and its document positions.
+    const MapaDePosicoes& mapaDaColuna(int coluna) const {
+        return mapaDaColuna_[static_cast<std::size_t>(coluna)];
+    }
 
     int livro_atual = EstadoPagina::livroDeAbertura;
     int pagina_atual = 0;
@@ -67,8 +74,6 @@ public:
     Funclib::Fonte fonte_texto;
     Funclib::Fonte fonte_pertence_a;
     Funclib::Cor cor_das_paginas = Funclib::corRGB(255, 255, 255);
-    // The pen marks of the loaded translation, four lines a mark, in file order.
-    Funclib::ListaDeLinhas marcas;
 
     // Texts from the interface language.
     QString texto_pertence_a;
@@ -99,7 +104,7 @@ public:
     QToolButton* bt_clip_esq;
     QToolButton* bt_lapis_dir;
     QToolButton* bt_clip_dir;
-    QFrame* kit_marca_textos;
+    TKitMarcaTextos* kit_marca_textos;
     QFrame* kit_zoom_fonte;
     QPushButton* bt_zoom_fonte_menos;
     QPushButton* bt_zoom_fonte_mais;
@@ -168,7 +173,6 @@ private:
     void criarMenus();
     QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
     void carregarFontes();
-    void carregarMarcas(const std::string& pastaDaTraducao);
     void dispor();
     void primeiraExibicao();
 

@@ -5,6 +5,7 @@
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -28,6 +29,7 @@ ContextoDaVirada Tfr_aberta::contexto() const {
 }
 
 void Tfr_aberta::virar_pagina(int modo, int som, const std::string& referencia) {
+    kit_marca_textos->ponteiroClick();
     const EstadoPagina atual{livro_atual, pagina_atual};
     const Virada v = calcular_virada(atual, modo, som, referencia, contexto());
     if (v.tocarSom)

@@ -4,6 +4,7 @@
 #include "language/aplicadores.h"
 #include "platform/mensagens.h"
 #include "platform/som.h"
+#include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -103,11 +104,11 @@ private Q_SLOTS:
     }
 
     void creationLoadsTheMarksStoreOrCreatesAnEmptyOne() {
-        QVERIFY(aberta->marcas.empty());
+        QVERIFY(aberta->kit_marca_textos->marcas.empty());
         QCOMPARE(Funclib::lerArquivo(pasta->dados("bbl/Teste/KJV/sublinhados.bbl")), std::string());
         pasta->escrever("dados/bbl/Teste/KJV/sublinhados.bbl", "12e\r\n40\r\n7\r\nr\r\n");
         Tfr_aberta outra;
-        QCOMPARE(outra.marcas, (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
+        QCOMPARE(outra.kit_marca_textos->marcas, (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
     }
 
     void walkBackFromGenesisToTheClosedBook() {
