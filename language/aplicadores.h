@@ -21,6 +21,9 @@ void preencherIrPara(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 // The three description lines of the loaded translation on the title page.
 void aplicarRotulosDaTraducao(Tfr_aberta& aberta);
 
+// The open book's pen kit, bookmarks and preferences panel.
+void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+
 // Every applier of the open book, in the order of the desktop's full pass.
 void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 

@@ -123,6 +123,7 @@ void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     preencherIrPara(lingua, aberta);
     aplicarPopUpCols(lingua, aberta);
     aplicarIndiceDigital(lingua, aberta);
+    aplicarKitMarcaTextos(lingua, aberta);
     aplicarRotulosDaTraducao(aberta);
 }
 

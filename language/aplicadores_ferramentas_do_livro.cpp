@@ -1,0 +1,38 @@
+// The open book's tools: the pen kit, the bookmarks and the preferences panel.
+#include "engine/linguagem_interface.h"
+#include "language/aplicador.h"
+#include "language/aplicadores.h"
+#include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
+#include "reading/pag_aberta.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace aplicadores {
+namespace {
+
+// A control reached by the reader is named for screen readers by the line that gives its
+// hint: the picture-only buttons have nothing else to be called by.
+void nomearPelaDica(std::initializer_list<QWidget*> controles) {
+    for (QWidget* c : controles) {
+        c->setAccessibleName(c->toolTip());
+        c->setAccessibleDescription(c->toolTip());
+    }
+}
+
+} // namespace
+
+void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+    using namespace aplicador;
+    TKitMarcaTextos& k = *aberta.kit_marca_textos;
+    aplicar(lingua.lerArquivo("linguagem_kit_marca_textos.bbl"),
+            {dica(1, k.borracha), dica(2, k.lapis_vermelho), dica(3, k.lapis_verde),
+             dica(4, k.lapis_azul), dica(5, k.ponteiro), dica(6, k.bt_del_marcas_esq),
+             dica(7, k.bt_del_marcas_dir), slot(8, &k.pergunta_apagar_marcas)});
+    nomearPelaDica({k.borracha, k.lapis_vermelho, k.lapis_verde, k.lapis_azul, k.ponteiro,
+                    k.bt_del_marcas_esq, k.bt_del_marcas_dir});
+}
+
+} // namespace aplicadores
