@@ -4,6 +4,7 @@
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "reading/pag_aberta.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,17 @@ void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta
              dica(7, k.bt_del_marcas_dir), slot(8, &k.pergunta_apagar_marcas)});
     nomearPelaDica({k.borracha, k.lapis_vermelho, k.lapis_verde, k.lapis_azul, k.ponteiro,
                     k.bt_del_marcas_esq, k.bt_del_marcas_dir});
+}
+
+void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+    using namespace aplicador;
+    TMarcadores& m = *aberta.ferramenta_marcador;
+    aplicar(lingua.lerArquivo("linguagem_ferramenta_marcador.bbl"),
+            {dica(1, m.bt_marcador), dica(2, m.bt_marcador2), dica(3, m.img_mini_marcador),
+             dica(4, m.img_mini_marcador2), dica(5, m.bt_desativar_marcador),
+             slot(6, &m.pergunta_desativar)});
+    nomearPelaDica({m.bt_marcador, m.bt_marcador2, m.img_mini_marcador, m.img_mini_marcador2,
+                    m.bt_desativar_marcador});
 }
 
 } // namespace aplicadores

@@ -124,6 +124,7 @@ void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     aplicarPopUpCols(lingua, aberta);
     aplicarIndiceDigital(lingua, aberta);
     aplicarKitMarcaTextos(lingua, aberta);
+    aplicarFerramentaMarcador(lingua, aberta);
     aplicarRotulosDaTraducao(aberta);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,7 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
         connect(menu, &QMenu::aboutToShow, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
     for (QPushButton* bt : {bt_zoom_fonte_menos, bt_zoom_fonte_mais, bt_print_left, bt_print_right})
         connect(bt, &QPushButton::clicked, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
+    ferramenta_marcador = new TMarcadores(*this);
     carregarFontes();
     dispor();
     // Nothing is on the pages until the book is opened.
@@ -416,6 +418,10 @@ void Tfr_aberta::showEvent(QShowEvent* evento) {
     livro_atual = EstadoPagina::livroDeAbertura;
     pagina_atual = 0;
     virar_pagina(modoVirada::proximaPagina, 2, "");
+    // The bookmarks are not read when the owner's name could not be.
+    if (preferenciasDeLeitura::lerNomeDoDono().estado !=
+        preferenciasDeLeitura::NomeDoDono::Estado::ilegivel)
+        ferramenta_marcador->lerMarcadores();
 }
 
 void Tfr_aberta::primeiraExibicao() {

@@ -5,6 +5,7 @@
 #include "engine/funclib.h"
 #include "engine/historico_versiculos.h"
 #include "engine/mapa_de_posicoes.h"
+#include "engine/marcadores.h"
 #include "engine/pagina_biblica.h"
 
 #include <QString>
@@ -42,7 +43,12 @@ public:
     explicit Tfr_aberta(QWidget* pai = nullptr);
     ~Tfr_aberta() override;
 
+    // One of the two bookmarks (Tfr_aberta::st_marcador).
+    using st_marcador = Marcador;
+
     bool traducaoCarregada() const { return carregada_; }
+    // The layout of screens wider than 800 pixels.
+    bool layoutLargo() const { return layoutLargo_; }
     Biblia& biblia() { return *biblia_; }
     TPaginaBiblica& pagina() { return biblia_->ferramentas.pagina; }
 
@@ -105,6 +111,8 @@ public:
     QToolButton* bt_lapis_dir;
     QToolButton* bt_clip_dir;
     TKitMarcaTextos* kit_marca_textos;
+    // The bookmarks and the resume-point panel.
+    TMarcadores* ferramenta_marcador;
     QFrame* kit_zoom_fonte;
     QPushButton* bt_zoom_fonte_menos;
     QPushButton* bt_zoom_fonte_mais;

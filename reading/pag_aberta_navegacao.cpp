@@ -6,6 +6,7 @@
 #include "platform/som.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -25,7 +26,7 @@ const char* const somDeFolha = "dados/snd/flip1.wav";
 } // namespace
 
 ContextoDaVirada Tfr_aberta::contexto() const {
-    return ContextoDaVirada{biblia_->lista, {}, sorteio};
+    return ContextoDaVirada{biblia_->lista, ferramenta_marcador->ativos(), sorteio};
 }
 
 void Tfr_aberta::virar_pagina(int modo, int som, const std::string& referencia) {

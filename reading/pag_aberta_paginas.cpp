@@ -5,6 +5,7 @@
 #include "platform/cores_e_fontes.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -232,6 +233,7 @@ void Tfr_aberta::atualizar_moldura() {
     bt_lapis_esq->setVisible(paginaBiblica && !notaEsquerda);
     bt_clip_dir->setVisible(notaDireita);
     bt_lapis_dir->setVisible(paginaBiblica && !notaDireita);
+    ferramenta_marcador->atualizar();
     if (paginaBiblica)
         manterZoom();
 }
