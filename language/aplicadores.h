@@ -24,6 +24,7 @@ void aplicarRotulosDaTraducao(Tfr_aberta& aberta);
 // The open book's pen kit, bookmarks and preferences panel.
 void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 
 // Every applier of the open book, in the order of the desktop's full pass.
 void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);

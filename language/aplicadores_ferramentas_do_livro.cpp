@@ -6,8 +6,11 @@
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_preferencias.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -45,6 +48,24 @@ void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& ab
              slot(6, &m.pergunta_desativar)});
     nomearPelaDica({m.bt_marcador, m.bt_marcador2, m.img_mini_marcador, m.img_mini_marcador2,
                     m.bt_desativar_marcador});
+}
+
+void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+    using namespace aplicador;
+    TPainelPreferencias& p = *aberta.gb_preferencias;
+    aplicar(lingua.lerArquivo("linguagem_opcao_preferencias.bbl"),
+            {legenda(1, &p), dica(2, p.bt_gravar_pretence_a1), legenda(3, p.bt_definir_fonte),
+             dica(4, p.bt_definir_fonte), dica(5, p.bt_fonte_pertence_a),
+             legenda(6, p.bt_definir_idioma), legenda(7, p.label_mini_pertence_a),
+             legenda(8, p.bt_definir_cor_de_fundo_das_paginas)});
+    nomearPelaDica({p.bt_gravar_pretence_a1, p.bt_fonte_pertence_a});
+    for (QAbstractButton* bt :
+         {p.bt_definir_fonte, p.bt_definir_idioma, p.bt_definir_cor_de_fundo_das_paginas}) {
+        bt->setAccessibleName(bt->text());
+        bt->setAccessibleDescription(bt->toolTip());
+    }
+    // The name field is named by the label above it.
+    p.ed_pertence_a1->setAccessibleName(p.label_mini_pertence_a->text());
 }
 
 } // namespace aplicadores

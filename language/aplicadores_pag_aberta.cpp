@@ -125,6 +125,7 @@ void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     aplicarIndiceDigital(lingua, aberta);
     aplicarKitMarcaTextos(lingua, aberta);
     aplicarFerramentaMarcador(lingua, aberta);
+    aplicarOpcaoPreferencias(lingua, aberta);
     aplicarRotulosDaTraducao(aberta);
 }
 

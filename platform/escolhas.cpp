@@ -1,7 +1,10 @@
 #include "platform/escolhas.h"
 
+#include "platform/cores_e_fontes.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -15,6 +18,13 @@ using EscolhaDeImagem =
 
 std::function<QColor(const QColor&)>& escolhaDeCorSubstituta() {
     static std::function<QColor(const QColor&)> f;
+    return f;
+}
+
+using EscolhaDeFonte = std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)>;
+
+EscolhaDeFonte& escolhaDeFonteSubstituta() {
+    static EscolhaDeFonte f;
     return f;
 }
 
@@ -34,6 +44,20 @@ QString perguntarImagem(const QString& filtro, const QString& pasta, const QStri
 }
 
 } // namespace
+
+std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget* pai) {
+    if (escolhaDeFonteSubstituta())
+        return escolhaDeFonteSubstituta()(fonte);
+    bool escolheu = false;
+    const QFont escolhida = QFontDialog::getFont(&escolheu, paraQFont(fonte), pai);
+    if (!escolheu)
+        return std::nullopt;
+    return deQFont(escolhida, paraQColor(fonte.cor));
+}
+
+void substituirEscolherFonte(EscolhaDeFonte substituto) {
+    escolhaDeFonteSubstituta() = std::move(substituto);
+}
 
 QColor escolherCor(const QColor& cor, QWidget* pai) {
     if (escolhaDeCorSubstituta())

@@ -10,6 +10,7 @@
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
+#include "reading/painel_preferencias.h"
 
 #include <QAction>
 #include <QApplication>
@@ -240,7 +241,7 @@ void Tfr_aberta::criarIndice() {
         plataforma::criarControle<QFrame>(this, "panel_referencias_encontradas");
     gb_exportar2html = plataforma::criarControle<QGroupBox>(this, "gb_exportar2html");
     gb_impressao = plataforma::criarControle<QGroupBox>(this, "gb_impressao");
-    gb_preferencias = plataforma::criarControle<QGroupBox>(this, "gb_preferencias");
+    gb_preferencias = new TPainelPreferencias(*this);
 
     const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,
                                         QPushButton* ok, int primeiro) {
@@ -427,21 +428,27 @@ void Tfr_aberta::showEvent(QShowEvent* evento) {
 void Tfr_aberta::primeiraExibicao() {
     formatando = false;
     destacando = false;
-    cor_das_paginas = preferenciasDeLeitura::lerCorDasPaginas();
+    aplicarCorDasPaginas(preferenciasDeLeitura::lerCorDasPaginas());
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    layoutLargo_ = tela && tela->geometry().width() > larguraMinimaDaTelaParaLayoutLargo;
+    resize(layoutLargo_ ? tamanhoLargo : tamanhoDeProjeto);
+    dispor();
+}
+
+void Tfr_aberta::aplicarCorDasPaginas(Funclib::Cor cor) {
+    cor_das_paginas = cor;
     fonte_pertence_a.cor = preferenciasDeLeitura::corDoNomeDoDono(fonte_pertence_a.cor,
                                                                   fonte_texto.cor, cor_das_paginas);
     label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
                                     plataforma::paraQColor(fonte_pertence_a.cor).name() +
                                     QStringLiteral(";"));
-    for (QTextEdit* coluna : {col1, col2}) {
-        QPalette paleta = coluna->palette();
-        paleta.setColor(QPalette::Base, plataforma::paraQColor(cor_das_paginas));
-        coluna->setPalette(paleta);
+    const QColor qcor = plataforma::paraQColor(cor_das_paginas);
+    for (QWidget* w : {static_cast<QWidget*>(col1), static_cast<QWidget*>(col2),
+                       static_cast<QWidget*>(img_aberta), static_cast<QWidget*>(this)}) {
+        QPalette paleta = w->palette();
+        paleta.setColor(w == col1 || w == col2 ? QPalette::Base : QPalette::Window, qcor);
+        w->setPalette(paleta);
     }
-    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    layoutLargo_ = tela && tela->geometry().width() > larguraMinimaDaTelaParaLayoutLargo;
-    resize(layoutLargo_ ? tamanhoLargo : tamanhoDeProjeto);
-    dispor();
 }
 
 void Tfr_aberta::closeEvent(QCloseEvent* evento) {

@@ -66,6 +66,11 @@ public:
     void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
     // Fills a chapter or verse list with "1" to "quantidade".
     static void numerar(QComboBox* lista, int quantidade);
+    // The page colour on both columns, the book picture's background and the window, and
+    // the owner-name colour that goes with it.
+    void aplicarCorDasPaginas(Funclib::Cor cor);
+    // Reads the text font and the owner-name font and gives them to the columns and labels.
+    void carregarFontes();
     // The map between a column's offsets (0 = col1) and its document positions.
     const MapaDePosicoes& mapaDaColuna(int coluna) const {
         return mapaDaColuna_[static_cast<std::size_t>(coluna)];
@@ -155,7 +160,7 @@ public:
     QFrame* panel_referencias_encontradas;
     QGroupBox* gb_exportar2html;
     QGroupBox* gb_impressao;
-    QGroupBox* gb_preferencias;
+    TPainelPreferencias* gb_preferencias;
 
     // Go-to-book list and the column menus.
     QComboBox* cb_ir_para;
@@ -180,7 +185,6 @@ private:
     void criarIndice();
     void criarMenus();
     QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
-    void carregarFontes();
     void dispor();
     void primeiraExibicao();
 

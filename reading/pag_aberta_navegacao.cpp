@@ -7,6 +7,7 @@
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
+#include "reading/painel_preferencias.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTextEdit>
 
@@ -240,6 +242,8 @@ void Tfr_aberta::mostrarOpcao(int opcao) {
     gb_exportar2html->setVisible(opcao == 1);
     gb_impressao->setVisible(opcao == 2);
     gb_preferencias->setVisible(opcao == 3);
+    if (opcao == 3)
+        gb_preferencias->ed_pertence_a1->setText(ed_pertence_a->text());
 }
 
 // ---- Go-to-book list ----
