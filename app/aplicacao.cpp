@@ -3,22 +3,17 @@
 #include "desktop/desktop.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
+#include "platform/mensagens.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <exception>
 
 namespace {
 
 constexpr int tempoDasDicas = 5000;
 constexpr int esperaMaximaPelaPintura = 1000;
-
-void mostrarExcecao(const char* descricao) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
-                          QString::fromLocal8Bit(descricao));
-}
 
 void esperarPintura(const Tfr_KORIMdesktop& desktop) {
     QElapsedTimer espera;
@@ -30,7 +25,6 @@ void esperarPintura(const Tfr_KORIMdesktop& desktop) {
 } // namespace
 
 KorimApplication::KorimApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationDisplayName(QStringLiteral("Korim 6.7"));
     setApplicationName(QStringLiteral("korim"));
     plataforma::registrarSubstitutosDeFontes();
 }
@@ -39,9 +33,9 @@ bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
     try {
         return QApplication::notify(receptor, evento);
     } catch (const std::exception& e) {
-        mostrarExcecao(e.what());
+        plataforma::mostrarExcecao(e.what());
     } catch (...) {
-        mostrarExcecao("Erro desconhecido");
+        plataforma::mostrarExcecao("Erro desconhecido");
     }
     return false;
 }
@@ -62,7 +56,7 @@ int executarKorim(KorimApplication& app) {
         desktop.janelasCriadas();
         return app.exec();
     } catch (const std::exception& e) {
-        mostrarExcecao(e.what());
+        plataforma::mostrarExcecao(e.what());
         return 1;
     }
 }

@@ -1,10 +1,11 @@
 #include "engine/arquivo_empacotado.h"
 #include "engine/funclib.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -13,13 +14,14 @@ namespace {
 
 // A temporary folder with an annotation folder of 300 small notes, as a backup packs it.
 class PastaDeNotas {
+    PastaDoProgramaTemporaria pasta_;
+
 public:
+    const std::string notas = pasta_.caminho() + "/notas";
+    const std::string arquivo = pasta_.caminho() + "/notas.bka";
+    const std::string destino = pasta_.caminho() + "/restaurado";
+
     PastaDeNotas() {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        raiz = ::mkdtemp(modelo.data()) ? modelo : std::string();
-        notas = raiz + "/notas";
-        arquivo = raiz + "/notas.bka";
-        destino = raiz + "/restaurado";
         fs::create_directories(notas);
         fs::create_directories(destino);
         std::string nota = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
@@ -27,17 +29,10 @@ public:
             nota += "Uma linha de anota\xE7\xE3o sobre a p\xE1gina.\\par ";
         nota += "}";
         for (int i = 0; i < 300; ++i)
-            Funclib::gravarArquivo(nota, notas + "/" + std::to_string(i / 2) +
-                                             (i % 2 ? "_dir.bbl" : "_esq.bbl"));
+            if (!Funclib::gravarArquivo(nota, notas + "/" + std::to_string(i / 2) +
+                                                  (i % 2 ? "_dir.bbl" : "_esq.bbl")))
+                throw std::runtime_error("could not write the notes");
     }
-    ~PastaDeNotas() {
-        std::error_code erro;
-        fs::remove_all(raiz, erro);
-    }
-    PastaDeNotas(const PastaDeNotas&) = delete;
-    PastaDeNotas& operator=(const PastaDeNotas&) = delete;
-
-    std::string raiz, notas, arquivo, destino;
 };
 
 void BM_Empacotar300Notas(benchmark::State& estado) {

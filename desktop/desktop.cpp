@@ -4,6 +4,7 @@
 #include "engine/bandeiras.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
+#include "platform/bandeja.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/janelas.h"
@@ -14,6 +15,7 @@
 #include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
+#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/sobre.h"
@@ -27,7 +29,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <ctime>
@@ -108,6 +109,7 @@ void Tfr_KORIMdesktop::criarHostDePlugins() {
 }
 
 void Tfr_KORIMdesktop::registrarJanelaDeFerramenta(QWidget* janela) {
+    std::erase_if(janelasDeFerramentas_, [](const QPointer<QWidget>& j) { return j.isNull(); });
     janelasDeFerramentas_.emplace_back(janela);
 }
 
@@ -115,8 +117,6 @@ void Tfr_KORIMdesktop::fecharJanelasDeFerramentas() {
     for (const QPointer<QWidget>& janela : janelasDeFerramentas_)
         if (janela && janela->isVisible())
             janela->close();
-    if (sobre_)
-        sobre_->close();
 }
 
 void Tfr_KORIMdesktop::criarBarra() {
@@ -152,8 +152,10 @@ void Tfr_KORIMdesktop::criarBarra() {
     connect(bt_dica_do_dia, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_dica_do_diaClick);
     connect(bt_idioma, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_idiomaClick);
     connect(bt_skin, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_skinClick);
-    connect(bt_pag_aleatoria, &QToolButton::clicked, this, [this] { comandoPendente = 1; });
-    connect(bt_indice_digital, &QToolButton::clicked, this, [this] { comandoPendente = 2; });
+    connect(bt_pag_aleatoria, &QToolButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDoDesktop::paginaAleatoria; });
+    connect(bt_indice_digital, &QToolButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDoDesktop::paginaDoIndice; });
 }
 
 void Tfr_KORIMdesktop::criarBotoesDeJanela() {
@@ -326,6 +328,10 @@ void Tfr_KORIMdesktop::criarCapa() {
 }
 
 void Tfr_KORIMdesktop::destruirCapa() {
+    // A cover whose handler waits on a window it opened is on the stack below a plug-in
+    // request: it goes once that window closes.
+    if (capa_ && capa_->esperandoJanela())
+        capa_.release()->descartar();
     capa_.reset();
 }
 
@@ -377,7 +383,8 @@ void Tfr_KORIMdesktop::mostrarDesktop() {
         criarCapa();
         centralizarCapa();
     }
-    bandeiras::gravarMostrarDesktop(true);
+    if (!bandeiras::gravarMostrarDesktop(true))
+        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDoDesktop());
 }
 
 void Tfr_KORIMdesktop::esconderDesktop() {
@@ -391,12 +398,14 @@ void Tfr_KORIMdesktop::esconderDesktop() {
     if (aberta_)
         aberta_->bt_verDesktop->show();
     hide();
-    bandeiras::gravarMostrarDesktop(false);
+    if (!bandeiras::gravarMostrarDesktop(false))
+        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDoDesktop());
 }
 
 void Tfr_KORIMdesktop::mostrarSobre() {
     Tfr_sobre sobre(this);
     aplicadores::aplicarSobre(lingua_, sobre);
+    registrarJanelaDeFerramenta(&sobre);
     sobre_ = &sobre;
     sobre.exec();
     sobre_ = nullptr;
@@ -488,24 +497,16 @@ void Tfr_KORIMdesktop::minimizarAplicacao() {
 void Tfr_KORIMdesktop::bt_trayIconClick() {
     minimizarAplicacao();
     // Without a notification area the button only minimises.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!plataforma::bandejaDisponivel())
         return;
     plataforma::esconderAplicacao();
-    trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon->setToolTip(QStringLiteral("Korim"));
-    trayIcon->setContextMenu(popTray);
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason motivo) {
-                if (motivo == QSystemTrayIcon::DoubleClick)
-                    restaurarDaBandeja();
-            });
-    trayIcon->show();
+    trayIcon = plataforma::criarIconeDaBandeja(this, windowIcon(), QStringLiteral("Korim"), popTray,
+                                               [this] { restaurarDaBandeja(); });
 }
 
 void Tfr_KORIMdesktop::restaurarDaBandeja() {
     if (trayIcon) {
-        trayIcon->hide();
-        trayIcon->deleteLater();
+        plataforma::removerIconeDaBandeja(trayIcon);
         trayIcon = nullptr;
     }
     plataforma::mostrarAplicacao();
@@ -564,7 +565,7 @@ void Tfr_KORIMdesktop::bt_dicas_rapidasClick() {
         criarCapa();
     const bool abrir = mostrarDicasRapidas(true) != 0;
     if (abrir && !livroVisivel() && capa_)
-        capa_->comandoPendente = 1;
+        capa_->comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
 }
 
 void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
@@ -575,14 +576,15 @@ void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
 void Tfr_KORIMdesktop::bt_idiomaClick() {
     Tfr_idioma idioma(this);
     aplicadores::aplicarIdioma(lingua_, idioma);
+    registrarJanelaDeFerramenta(&idioma);
     idioma.exec();
     depoisDoIdioma(idioma.linguagemMudou, idioma.novaLinguagem, idioma.traducaoMudou);
 }
 
 void Tfr_KORIMdesktop::depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem,
                                       bool traducaoMudou) {
-    if (linguagemMudou)
-        lingua_.definirLinguagem(novaLinguagem);
+    if (linguagemMudou && !lingua_.definirLinguagem(novaLinguagem))
+        TDialog001::instancia().avisarFalhaAoGravar(TLinguagemInterface::arquivoPonteiro());
     if (traducaoMudou) {
         if (!criarAberta()) {
             sair();

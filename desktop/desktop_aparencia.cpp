@@ -73,7 +73,8 @@ void Tfr_KORIMdesktop::trocarCor(Funclib::Cor cor) {
 }
 
 void Tfr_KORIMdesktop::gravarCor(Funclib::Cor cor) {
-    aparencia::gravarCor(cor);
+    if (!aparencia::gravarCor(cor))
+        TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaCor());
 }
 
 void Tfr_KORIMdesktop::menu_cor_do_fundo__escolher_corClick() {
@@ -136,7 +137,8 @@ void Tfr_KORIMdesktop::marcarPosicao(int n) {
 void Tfr_KORIMdesktop::aplicarPapelDeParede(int n) {
     if (n > 0) {
         marcarPosicao(n);
-        aparencia::gravarPosicaoDoPapelDeParede(n);
+        if (!aparencia::gravarPosicaoDoPapelDeParede(n))
+            TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaPosicao());
     }
     const std::string papel = aparencia::arquivoDoPapelDeParede();
     if (!existe(papel))
@@ -189,17 +191,17 @@ void Tfr_KORIMdesktop::it_abrir_imagem_de_fundoClick() {
         this);
     if (!escolhida.isEmpty()) {
         img_fundo->show();
-        aparencia::gravarArquivoDoPapelDeParede(plataforma::caminhoDeQString(escolhida));
+        if (!aparencia::gravarArquivoDoPapelDeParede(plataforma::caminhoDeQString(escolhida)))
+            TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaImagem());
         const int marcada = posicaoMarcada();
-        const int n = marcada != 0 ? marcada : aparencia::expandido;
-        aparencia::gravarPosicaoDoPapelDeParede(n);
-        aplicarPapelDeParede(n);
+        aplicarPapelDeParede(marcada != 0 ? marcada : aparencia::expandido);
     }
     ocupado = false;
 }
 
 void Tfr_KORIMdesktop::it_img_fundo_Limpar1Click() {
-    aparencia::gravarArquivoDoPapelDeParede("");
+    if (!aparencia::gravarArquivoDoPapelDeParede(""))
+        TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaImagem());
     img_fundo->hide();
 }
 
@@ -246,12 +248,15 @@ void Tfr_KORIMdesktop::bt_skinClick() {
     const QString escolhida = plataforma::escolherImagem(AbrirFiguraDialog.filtro,
                                                          arquivo(Funclib::caminhoDados("capas")),
                                                          nullptr, AbrirFiguraDialog.titulo, this);
-    if (!escolhida.isEmpty()) {
+    // A file that is no picture changes nothing: no path is written, no colour taken.
+    const QPixmap figura = escolhida.isEmpty() ? QPixmap() : QPixmap(escolhida);
+    if (!figura.isNull()) {
         if (!capa_)
             fecharLivro();
         if (capa_) {
-            capa_->shape_capa->setPixmap(QPixmap(escolhida));
-            aparencia::gravarArquivoDaCapa(plataforma::caminhoDeQString(escolhida));
+            capa_->shape_capa->setPixmap(figura);
+            if (!aparencia::gravarArquivoDaCapa(plataforma::caminhoDeQString(escolhida)))
+                TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaCapaAtual());
             colorirBotaoSobre();
         }
     }

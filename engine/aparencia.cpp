@@ -7,6 +7,8 @@ namespace {
 
 constexpr Funclib::Cor bytesDeCor = 0x00FFFFFFu;
 
+} // namespace
+
 std::string arquivoDaCor() {
     return Funclib::caminhoDados("fundo.bbl");
 }
@@ -19,8 +21,6 @@ std::string arquivoDaPosicao() {
 std::string arquivoDaCapaAtual() {
     return Funclib::caminhoDados("capas/capa_atual.bbl");
 }
-
-} // namespace
 
 int GeradorAleatorio::rnd(std::int32_t n) {
     if (n == 0)
@@ -71,16 +71,16 @@ std::optional<Funclib::Cor> lerCorDoFundo() {
     return Funclib::corDoTexto(linhas->front());
 }
 
-void gravarCor(Funclib::Cor cor) {
-    Funclib::gravarLinha(Funclib::textoDaCor(cor), arquivoDaCor());
+bool gravarCor(Funclib::Cor cor) {
+    return Funclib::gravarLinha(Funclib::textoDaCor(cor), arquivoDaCor());
 }
 
 std::string arquivoDoPapelDeParede() {
     return Funclib::lerLinha(0, arquivoDaImagem());
 }
 
-void gravarArquivoDoPapelDeParede(const std::string& caminho) {
-    Funclib::gravarLinha(caminho, arquivoDaImagem());
+bool gravarArquivoDoPapelDeParede(const std::string& caminho) {
+    return Funclib::gravarLinha(caminho, arquivoDaImagem());
 }
 
 int posicaoDoPapelDeParede() {
@@ -88,8 +88,8 @@ int posicaoDoPapelDeParede() {
     return Funclib::lerInteiro(linha).value_or(0);
 }
 
-void gravarPosicaoDoPapelDeParede(int posicao) {
-    Funclib::gravarLinha(std::to_string(posicao), arquivoDaPosicao());
+bool gravarPosicaoDoPapelDeParede(int posicao) {
+    return Funclib::gravarLinha(std::to_string(posicao), arquivoDaPosicao());
 }
 
 std::string capaOriginal() {
@@ -103,8 +103,8 @@ std::string arquivoDaCapa() {
     return linhas->front();
 }
 
-void gravarArquivoDaCapa(const std::string& caminho) {
-    Funclib::gravarLinha(caminho, arquivoDaCapaAtual());
+bool gravarArquivoDaCapa(const std::string& caminho) {
+    return Funclib::gravarLinha(caminho, arquivoDaCapaAtual());
 }
 
 } // namespace aparencia

@@ -48,23 +48,29 @@ std::vector<Ponto> ladrilhos(int larguraArea, int alturaArea, int largura, int a
 
 // ---- Files ----
 
+// The setting files themselves; each writer gives false when its file could not be written.
+std::string arquivoDaCor();
+std::string arquivoDaImagem();
+std::string arquivoDaPosicao();
+std::string arquivoDaCapaAtual();
+
 // dados/fundo.bbl as colour text; none when missing, empty or unreadable.
 std::optional<Funclib::Cor> lerCorDoFundo();
-void gravarCor(Funclib::Cor cor);
+[[nodiscard]] bool gravarCor(Funclib::Cor cor);
 
 // Placements of the wallpaper, by their item in the wallpaper menu.
 enum Posicao { centralizado = 2, ladoALado = 3, expandido = 4 };
 
 std::string arquivoDoPapelDeParede();
-void gravarArquivoDoPapelDeParede(const std::string& caminho);
+[[nodiscard]] bool gravarArquivoDoPapelDeParede(const std::string& caminho);
 // Line 1 of dados/cfg/idximgfundo.var as a number; 0 when it is not one.
 int posicaoDoPapelDeParede();
-void gravarPosicaoDoPapelDeParede(int posicao);
+[[nodiscard]] bool gravarPosicaoDoPapelDeParede(int posicao);
 
 // The picture the cover shows: the path in dados/capas/capa_atual.bbl, or the standard
 // cover when that file has no line or names no existing file. The file is not rewritten.
 std::string arquivoDaCapa();
 std::string capaOriginal();
-void gravarArquivoDaCapa(const std::string& caminho);
+[[nodiscard]] bool gravarArquivoDaCapa(const std::string& caminho);
 
 } // namespace aparencia

@@ -24,6 +24,8 @@ namespace {
 
 constexpr std::string_view palavraTexto = "[STRID]";
 constexpr std::string_view palavraArquivo = "[FILEID]";
+constexpr std::string_view marcaTexto = "[STRID]=";
+constexpr std::string_view marcaArquivo = "[FILEID]=";
 constexpr std::string_view idNome = "nome_fileid";
 constexpr std::string_view idDados = "dados_fileid";
 constexpr std::string_view idNivel = "levelInfoPath";
@@ -59,8 +61,8 @@ bool anexar(const std::string& arquivo, std::initializer_list<std::string_view> 
 
 // Restored files are written over in place and then cut to their new length: replacing
 // existing files by renames, or emptying them first, makes the file system flush each
-// one, many times slower. A link at the target is replaced by the file, never followed;
-// anything but a regular file is refused.
+// one, many times slower. A link at the target is replaced by the file (gravarArquivo
+// replaces it), never followed; anything else but a regular file is refused.
 bool gravarNoLugar(std::string_view bytes, const std::string& arquivo) {
     const int fd =
         ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
@@ -82,15 +84,13 @@ void relatarSe(const Relator& relatar, const std::string& mensagem) {
         relatar(mensagem);
 }
 
-// An archive read once. For each id the first record is found the way a scan from the
-// first byte finds it: at every tag the id runs to the next ";", and after an id that
-// is not the one wanted the scan goes on right after that ";".
+// An archive read once, by walking its records by their lengths from the first byte after
+// the opening CR LF, so tags inside a record's bytes are never taken for records. The
+// walk stops at the first byte that does not start a well-formed record; the records
+// before it stay readable. For each id the first record wins.
 class Arquivo {
 public:
-    explicit Arquivo(std::string bytes) : bytes_(std::move(bytes)) {
-        indexar(palavraTexto, textos_);
-        indexar(palavraArquivo, dados_);
-    }
+    explicit Arquivo(std::string bytes) : bytes_(std::move(bytes)) { percorrer(); }
 
     std::optional<std::string_view> texto(std::string_view id) const {
         auto conteudo = registro(textos_, id);
@@ -106,38 +106,40 @@ public:
     }
 
 private:
-    // Id -> the byte after the ";" that ends it, for the first record of each id.
-    using Indice = std::unordered_map<std::string, std::size_t>;
+    using Indice = std::unordered_map<std::string, std::string_view>;
 
-    void indexar(std::string_view palavra, Indice& indice) const {
-        const std::string marca = std::string(palavra) + "=";
-        const std::string_view bytes = bytes_;
-        for (std::size_t p = bytes.find(marca); p != std::string_view::npos;
-             p = bytes.find(marca, p)) {
-            const std::size_t inicio = p + marca.size();
-            const std::size_t fim = bytes.find(';', inicio);
-            if (fim == std::string_view::npos)
-                return;
-            indice.emplace(std::string(bytes.substr(inicio, fim - inicio)), fim + 1);
-            p = fim + 1;
-        }
-    }
-
-    // The content of a record; none when its length is not a number or runs past the end.
-    std::optional<std::string_view> registro(const Indice& indice, std::string_view id) const {
+    static std::optional<std::string_view> registro(const Indice& indice, std::string_view id) {
         const auto it = indice.find(std::string(id));
         if (it == indice.end())
             return std::nullopt;
+        return it->second;
+    }
+
+    void percorrer() {
         const std::string_view bytes = bytes_;
-        const std::size_t fim = bytes.find(';', it->second);
-        if (fim == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view campo = bytes.substr(it->second, fim - it->second);
-        std::size_t tamanho = 0;
-        const auto lido = std::from_chars(campo.data(), campo.data() + campo.size(), tamanho);
-        if (!soDigitos(campo) || lido.ec != std::errc() || tamanho > bytes.size() - fim - 1)
-            return std::nullopt;
-        return bytes.substr(fim + 1, tamanho);
+        std::size_t p = bytes.starts_with("\r\n") ? 2 : 0;
+        while (p < bytes.size()) {
+            const bool ehTexto = bytes.substr(p).starts_with(marcaTexto);
+            if (!ehTexto && !bytes.substr(p).starts_with(marcaArquivo))
+                return;
+            const std::size_t inicio = p + (ehTexto ? marcaTexto : marcaArquivo).size();
+            const std::size_t fimDoId = bytes.find(';', inicio);
+            if (fimDoId == std::string_view::npos)
+                return;
+            const std::size_t fimDoTamanho = bytes.find(';', fimDoId + 1);
+            if (fimDoTamanho == std::string_view::npos)
+                return;
+            const std::string_view campo = bytes.substr(fimDoId + 1, fimDoTamanho - fimDoId - 1);
+            std::size_t tamanho = 0;
+            const auto lido = std::from_chars(campo.data(), campo.data() + campo.size(), tamanho);
+            if (!soDigitos(campo) || lido.ec != std::errc() ||
+                tamanho > bytes.size() - fimDoTamanho - 1)
+                return;
+            (ehTexto ? textos_ : dados_)
+                .emplace(std::string(bytes.substr(inicio, fimDoId - inicio)),
+                         bytes.substr(fimDoTamanho + 1, tamanho));
+            p = fimDoTamanho + 1 + tamanho;
+        }
     }
 
     std::string bytes_;
@@ -158,13 +160,32 @@ std::string mensagemDoEmpacotamento(std::string_view detalhe) {
     return "PackDirectoryIntoFile :: ERRO\n\n " + std::string(detalhe);
 }
 
+bool ehPasta(const std::string& caminho) {
+    std::error_code erro;
+    return fs::is_directory(fs::path(caminho), erro);
+}
+
+struct Identidade {
+    dev_t dispositivo = 0;
+    ino_t inode = 0;
+    bool operator==(const Identidade&) const = default;
+};
+
+std::optional<Identidade> identidade(const std::string& arquivo) {
+    struct stat info {};
+    if (::stat(arquivo.c_str(), &info) != 0)
+        return std::nullopt;
+    return Identidade{info.st_dev, info.st_ino};
+}
+
 class Empacotador {
 public:
+    // The archive must already exist, so that it is known when it lies in the packed folder.
     Empacotador(const std::string& arquivo, Relator relatar)
-        : arquivo_(arquivo), relatar_(std::move(relatar)) {}
+        : arquivo_(arquivo), relatar_(std::move(relatar)), identidade_(identidade(arquivo)) {}
 
     bool empacotar(const std::string& pasta) {
-        if (!fs::is_directory(fs::path(pasta)))
+        if (!ehPasta(pasta))
             return falhar(texto1252::deUtf8("DIRETÓRIO \"") + pasta +
                           texto1252::deUtf8("\" não existe"));
         for (const std::string& nome : listarArquivosComuns(pasta, "*"))
@@ -192,6 +213,9 @@ public:
 
 private:
     bool empacotarArquivo(const std::string& caminho) {
+        // The archive never packs a partial copy of itself.
+        if (identidade_ && identidade(caminho) == identidade_)
+            return true;
         const std::string n = std::to_string(contador_);
         if (!addStringToBinaryFile(arquivo_, std::string(idNome) + n, caminho, relatar_) ||
             !addFileToBinaryFile(arquivo_, std::string(idDados) + n, caminho, relatar_))
@@ -208,6 +232,7 @@ private:
 
     const std::string& arquivo_;
     Relator relatar_;
+    std::optional<Identidade> identidade_;
     long long contador_ = 0;
 };
 
@@ -275,10 +300,26 @@ bool falharAoDesempacotar(const Relator& relatar, const std::string& detalhe) {
     return false;
 }
 
+// True when a folder, once its links are resolved, lies below the (resolved) destination;
+// a folder that does not exist yet is judged by the part of it that does.
+bool abaixoDe(const std::string& pasta, const fs::path& destinoReal) {
+    std::error_code erro;
+    const fs::path real = fs::weakly_canonical(fs::path(pasta), erro);
+    if (erro)
+        return false;
+    auto d = destinoReal.begin();
+    for (auto r = real.begin(); d != destinoReal.end(); ++d, ++r)
+        if (r == real.end() || *r != *d)
+            return false;
+    return true;
+}
+
 class Desempacotador {
 public:
-    Desempacotador(const Arquivo& arquivo, const std::string& destino, const Relator& relatar)
-        : arquivo_(arquivo), destino_(destino), relatar_(relatar) {}
+    Desempacotador(const Arquivo& arquivo, const std::string& destino, fs::path destinoReal,
+                   const Relator& relatar)
+        : arquivo_(arquivo), destino_(destino), destinoReal_(std::move(destinoReal)),
+          relatar_(relatar) {}
 
     bool restaurar() {
         const std::string quantidade = arquivo_.textoOuVazio(idQuantidade);
@@ -306,7 +347,9 @@ private:
             return falhar("Erro recuperando nome de arquivo [" + id + "]");
         const Alvo alvo = alvoRestaurado(armazenado, nivel, destino_);
         const std::string pasta = alvo.caminho.substr(0, alvo.caminho.rfind('/') + 1);
-        if (!alvo.dentroDoDestino || (!fs::is_directory(fs::path(pasta)) && !criarPastas(pasta)))
+        // A folder of the destination that links elsewhere is refused like a ".." step.
+        if (!alvo.dentroDoDestino || !abaixoDe(pasta, destinoReal_) ||
+            (!ehPasta(pasta) && !criarPastas(pasta)))
             return falhar("Erro criando path [" + pasta + "]");
         const auto dados = arquivo_.dados(std::string(idDados) + n);
         if (!dados || !gravarNoLugar(*dados, alvo.caminho))
@@ -316,6 +359,7 @@ private:
 
     const Arquivo& arquivo_;
     const std::string& destino_;
+    const fs::path destinoReal_;
     const Relator& relatar_;
 };
 
@@ -358,22 +402,29 @@ bool extractFileFromBinaryFile(const std::string& arquivo, std::string_view id,
 
 bool PackDirectoryIntoFile(const std::string& pasta, const std::string& arquivo, bool mostrarErros,
                            const Relator& relatar) {
-    gravarArquivo("\r\n", arquivo);
-    Empacotador empacotador(arquivo, mostrarErros ? relatar : Relator());
+    const Relator mostrar = mostrarErros ? relatar : Relator();
+    // When the archive cannot even be started, an old archive of that name stays as it was.
+    if (!gravarArquivo("\r\n", arquivo)) {
+        relatarSe(mostrar, mensagemDoEmpacotamento("addStringToBinaryFile FALHOU."));
+        return false;
+    }
+    Empacotador empacotador(arquivo, mostrar);
     return empacotador.empacotar(pasta) && empacotador.fechar(pasta);
 }
 
 bool UnPackFile(const std::string& arquivo, const std::string& destino, bool mostrarErros,
                 const Relator& relatar) {
     const Relator mostrar = mostrarErros ? relatar : Relator();
-    if (!fs::is_directory(fs::path(destino)))
+    std::error_code erro;
+    fs::path destinoReal = fs::canonical(fs::path(destino), erro);
+    if (erro || !ehPasta(destino))
         return falharAoDesempacotar(mostrar, texto1252::deUtf8("DIRETÓRIO \"") + destino +
                                                  texto1252::deUtf8("\" não existe"));
     const auto lido = abrir(arquivo);
     if (!lido)
         return falharAoDesempacotar(mostrar, "ARQUIVO \"PACKED\" [\"" + arquivo +
                                                  texto1252::deUtf8("\"] não existe"));
-    return Desempacotador(*lido, destino, mostrar).restaurar();
+    return Desempacotador(*lido, destino, std::move(destinoReal), mostrar).restaurar();
 }
 
 } // namespace Funclib

@@ -15,27 +15,27 @@ using Relator = std::function<void(const std::string& mensagem)>;
 
 // Append one record; false when a reserved word is refused (reported through relatar,
 // when given) or the write fails.
-bool addStringToBinaryFile(const std::string& arquivo, std::string_view id, std::string_view texto,
-                           const Relator& relatar = {});
-bool addFileToBinaryFile(const std::string& arquivo, std::string_view id, const std::string& origem,
-                         const Relator& relatar = {});
+[[nodiscard]] bool addStringToBinaryFile(const std::string& arquivo, std::string_view id,
+                                         std::string_view texto, const Relator& relatar = {});
+[[nodiscard]] bool addFileToBinaryFile(const std::string& arquivo, std::string_view id,
+                                       const std::string& origem, const Relator& relatar = {});
 
 // The text of the first text record with that id, up to its first zero byte; the empty
 // text when there is none or its length field is broken.
 std::string getStringFromBinaryFile(const std::string& arquivo, std::string_view id);
 // Replaces destino by the bytes of the first data record with that id; false when there
 // is none, its length field is broken, or the write fails.
-bool extractFileFromBinaryFile(const std::string& arquivo, std::string_view id,
-                               const std::string& destino);
+[[nodiscard]] bool extractFileFromBinaryFile(const std::string& arquivo, std::string_view id,
+                                             const std::string& destino);
 
 // Packs every ordinary file below pasta into a new archive; a failed packing leaves no
 // archive. Messages go to relatar only when mostrarErros.
-bool PackDirectoryIntoFile(const std::string& pasta, const std::string& arquivo, bool mostrarErros,
-                           const Relator& relatar);
+[[nodiscard]] bool PackDirectoryIntoFile(const std::string& pasta, const std::string& arquivo,
+                                         bool mostrarErros, const Relator& relatar);
 // Restores the files of an archive below destino, stopping at the first failure. A
 // stored path is rewritten from the packed folder to destino, with "/" for the "\" of
 // archives made on Windows; one that would lead outside destino is never written.
-bool UnPackFile(const std::string& arquivo, const std::string& destino, bool mostrarErros,
-                const Relator& relatar);
+[[nodiscard]] bool UnPackFile(const std::string& arquivo, const std::string& destino,
+                              bool mostrarErros, const Relator& relatar);
 
 } // namespace Funclib

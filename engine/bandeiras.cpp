@@ -8,6 +8,12 @@
 namespace bandeiras {
 namespace {
 
+bool primeiraLinhaAparadaE(const std::string& arquivo, std::string_view texto) {
+    return texto1252::aparar(Funclib::lerLinha(0, arquivo)) == texto;
+}
+
+} // namespace
+
 std::string arquivoDoDesktop() {
     return Funclib::caminhoDados("cfg/showdesktop_flag.bbl");
 }
@@ -18,34 +24,28 @@ std::string arquivoDasDicasRapidas() {
     return Funclib::caminhoDados("help_flag.bbl");
 }
 
-bool primeiraLinhaAparadaE(const std::string& arquivo, std::string_view texto) {
-    return texto1252::aparar(Funclib::lerLinha(0, arquivo)) == texto;
-}
-
-} // namespace
-
 bool mostrarDesktop() {
     return Funclib::lerLinha(0, arquivoDoDesktop()) == "sim";
 }
 
-void gravarMostrarDesktop(bool mostrar) {
-    Funclib::gravarLinha(mostrar ? "sim" : "n\xE3o", arquivoDoDesktop());
+bool gravarMostrarDesktop(bool mostrar) {
+    return Funclib::gravarLinha(mostrar ? "sim" : "n\xE3o", arquivoDoDesktop());
 }
 
 bool mostrarDicaAoIniciar() {
     return primeiraLinhaAparadaE(arquivoDaDica(), "1");
 }
 
-void gravarMostrarDicaAoIniciar(bool mostrar) {
-    Funclib::gravarLinha(mostrar ? "1" : "0", arquivoDaDica());
+bool gravarMostrarDicaAoIniciar(bool mostrar) {
+    return Funclib::gravarLinha(mostrar ? "1" : "0", arquivoDaDica());
 }
 
 bool dicasRapidasDispensadas() {
     return primeiraLinhaAparadaE(arquivoDasDicasRapidas(), "OK");
 }
 
-void gravarDicasRapidasDispensadas(bool dispensadas) {
-    Funclib::gravarLinha(dispensadas ? "OK" : "", arquivoDasDicasRapidas());
+bool gravarDicasRapidasDispensadas(bool dispensadas) {
+    return Funclib::gravarLinha(dispensadas ? "OK" : "", arquivoDasDicasRapidas());
 }
 
 } // namespace bandeiras

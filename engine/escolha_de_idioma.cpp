@@ -89,15 +89,20 @@ Resultado gravarEscolha(const std::string& linguagem, const std::string& linguag
                         const std::string& versao) {
     Resultado r;
     if (!linguagem.empty() && linguagem != linguagemAtual()) {
-        Funclib::gravarLinha(linguagem, ponteiroDaLinguagem());
-        r.novaLinguagem = linguagem;
-        r.linguagemMudou = true;
+        if (Funclib::gravarLinha(linguagem, ponteiroDaLinguagem())) {
+            r.novaLinguagem = linguagem;
+            r.linguagemMudou = true;
+        } else {
+            r.naoGravados.push_back(ponteiroDaLinguagem());
+        }
     }
     const bool escolhida = !linguagemDaTraducao.empty() && !versao.empty();
     if (escolhida &&
         (linguagemDaTraducao != linguagemDaTraducaoAtual() || versao != versaoAtual())) {
-        Funclib::gravarDuasLinhas(linguagemDaTraducao, versao, ponteiroDaTraducao());
-        r.traducaoMudou = true;
+        if (Funclib::gravarDuasLinhas(linguagemDaTraducao, versao, ponteiroDaTraducao()))
+            r.traducaoMudou = true;
+        else
+            r.naoGravados.push_back(ponteiroDaTraducao());
     }
     return r;
 }

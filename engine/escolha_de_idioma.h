@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The choice of interface language and Bible translation: the folders offered, the
 // description of a version, and the pointer files written for what changed.
@@ -35,11 +36,14 @@ struct Resultado {
     bool linguagemMudou = false;
     std::string novaLinguagem;
     bool traducaoMudou = false;
+    // The pointer files that could not be written; their choice is not taken.
+    std::vector<std::string> naoGravados;
 };
 
 // Writes the pointer files whose choice differs from what they hold, and only those. An
 // empty choice (a list without a selection) keeps its file: a pointer never names nothing.
-Resultado gravarEscolha(const std::string& linguagem, const std::string& linguagemDaTraducao,
-                        const std::string& versao);
+[[nodiscard]] Resultado gravarEscolha(const std::string& linguagem,
+                                      const std::string& linguagemDaTraducao,
+                                      const std::string& versao);
 
 } // namespace escolhaDeIdioma

@@ -2,9 +2,12 @@
 
 #include "engine/texto_1252.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,17 +30,6 @@ std::string pastaDoExecutavel() {
     return exe.parent_path().string();
 }
 
-// Writes straight into something that is not a regular file (a device, a pipe):
-// replacing it by a rename would destroy it.
-bool gravarDireto(std::string_view conteudo, const std::string& arquivo) {
-    std::FILE* f = std::fopen(arquivo.c_str(), "wb");
-    if (!f)
-        return false;
-    const bool escreveu = std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size();
-    const bool fechou = std::fclose(f) == 0;
-    return escreveu && fechou;
-}
-
 bool gravarSubstituindo(std::string_view conteudo, const std::string& arquivo) {
     std::string modelo = arquivo + ".tmp-XXXXXX";
     const int fd = ::mkstemp(modelo.data());
@@ -50,14 +42,46 @@ bool gravarSubstituindo(std::string_view conteudo, const std::string& arquivo) {
             break;
         escrito += static_cast<std::size_t>(n);
     }
+    const bool gravou = escrito == conteudo.size() && ::fchmod(fd, 0644) == 0;
     const bool fechou = ::close(fd) == 0;
-    if (escrito != conteudo.size() || !fechou ||
-        std::rename(modelo.c_str(), arquivo.c_str()) != 0) {
+    if (!gravou || !fechou || std::rename(modelo.c_str(), arquivo.c_str()) != 0) {
         std::remove(modelo.c_str());
         return false;
     }
-    ::chmod(arquivo.c_str(), 0644);
     return true;
+}
+
+// A folder or a device in the file's place is never replaced: it is no file of the reader's.
+bool podeSerSubstituido(const std::string& arquivo) {
+    struct stat info {};
+    if (::lstat(arquivo.c_str(), &info) != 0)
+        return true;
+    return !S_ISDIR(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode);
+}
+
+bool ehArquivoComum(const std::string& arquivo) {
+    struct stat info {};
+    return ::stat(arquivo.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The bytes of an open file, up to its end; none when they pass the limit or a read fails.
+// The size is a hint only: a file that grows meanwhile is read to its end.
+std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t limite) {
+    std::string conteudo;
+    conteudo.reserve(std::min(tamanho, limite));
+    char bloco[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return conteudo;
+        if (static_cast<std::size_t>(n) > limite - conteudo.size())
+            return std::nullopt;
+        conteudo.append(bloco, static_cast<std::size_t>(n));
+    }
 }
 
 bool ehOculto(const std::string& nome) {
@@ -68,13 +92,14 @@ bool confereLiteral(std::string_view nome, std::string_view mascara) {
     // Iterative wildcard match with one back-tracking point for the last "*".
     std::size_t n = 0, m = 0, estrela = std::string_view::npos, volta = 0;
     while (n < nome.size()) {
-        if (m < mascara.size() && (mascara[m] == '?' || texto1252::maiuscula(mascara[m]) ==
-                                                            texto1252::maiuscula(nome[n]))) {
-            ++n;
-            ++m;
-        } else if (m < mascara.size() && mascara[m] == '*') {
+        // A "*" of the mask is a wildcard even where the name holds a "*" too.
+        if (m < mascara.size() && mascara[m] == '*') {
             estrela = m++;
             volta = n;
+        } else if (m < mascara.size() && (mascara[m] == '?' || texto1252::maiuscula(mascara[m]) ==
+                                                                   texto1252::maiuscula(nome[n]))) {
+            ++n;
+            ++m;
         } else if (estrela != std::string_view::npos) {
             m = estrela + 1;
             n = ++volta;
@@ -200,28 +225,22 @@ std::string caminhoDados(std::string_view cauda) {
 }
 
 bool arquivoExiste(const std::string& arquivo) {
-    struct stat info {};
-    return ::stat(arquivo.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    return ehArquivoComum(arquivo);
 }
 
-std::optional<std::string> lerArquivo(const std::string& arquivo) {
-    std::FILE* f = std::fopen(arquivo.c_str(), "rb");
-    if (!f)
+std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite) {
+    // Checked before opening, since opening a pipe blocks; checked again on what was
+    // opened, since the name may have been replaced in between.
+    if (!ehArquivoComum(arquivo))
+        return std::nullopt;
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(::fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(f);
-        return std::nullopt;
-    }
-    std::string conteudo;
-    // The size is a hint only: devices and growing files are read to their end.
-    conteudo.resize(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0);
-    std::size_t lido = std::fread(conteudo.data(), 1, conteudo.size(), f);
-    conteudo.resize(lido);
-    char bloco[65536];
-    while ((lido = std::fread(bloco, 1, sizeof bloco, f)) > 0)
-        conteudo.append(bloco, lido);
-    std::fclose(f);
+    std::optional<std::string> conteudo;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        conteudo = lerAteOFim(fd, static_cast<std::size_t>(info.st_size), limite);
+    ::close(fd);
     return conteudo;
 }
 
@@ -246,8 +265,8 @@ ListaDeLinhas separarLinhas(std::string_view conteudo) {
     return ListaDeLinhas(vistas.begin(), vistas.end());
 }
 
-std::optional<ListaDeLinhas> carregarLinhas(const std::string& arquivo) {
-    auto conteudo = lerArquivo(arquivo);
+std::optional<ListaDeLinhas> carregarLinhas(const std::string& arquivo, std::size_t limite) {
+    auto conteudo = lerArquivo(arquivo, limite);
     if (!conteudo)
         return std::nullopt;
     return separarLinhas(*conteudo);
@@ -263,10 +282,7 @@ std::string lerLinha(int indice, const std::string& arquivo) {
 }
 
 bool gravarArquivo(std::string_view conteudo, const std::string& arquivo) {
-    struct stat info {};
-    if (::stat(arquivo.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-        return !S_ISDIR(info.st_mode) && gravarDireto(conteudo, arquivo);
-    return gravarSubstituindo(conteudo, arquivo);
+    return podeSerSubstituido(arquivo) && gravarSubstituindo(conteudo, arquivo);
 }
 
 bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo) {

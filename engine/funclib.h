@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +24,12 @@ void definirPastaDoProgramaParaTestes(const std::string& pasta);
 // pastaDoPrograma() + "/dados/" + the tail, the usual way to name a data file.
 std::string caminhoDados(std::string_view cauda);
 
+// No limit on the size of a file that is read.
+inline constexpr std::size_t semLimite = static_cast<std::size_t>(-1);
+
 std::string lerLinha(int indice, const std::string& arquivo);
-std::optional<ListaDeLinhas> carregarLinhas(const std::string& arquivo);
+std::optional<ListaDeLinhas> carregarLinhas(const std::string& arquivo,
+                                            std::size_t limite = semLimite);
 
 // Splits a whole file's bytes into lines: CR LF, a lone CR and a lone LF all end a
 // line; a final line break adds no empty line.
@@ -34,13 +39,19 @@ std::vector<std::string_view> separarLinhasSemCopiar(std::string_view conteudo);
 
 // Line files are replaced whole through a temporary file in the same folder and a
 // rename, so a crash or a full disk leaves the old file or the new one, never a torn one.
-bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo);
-bool gravarLinha(const std::string& texto, const std::string& arquivo);
-bool gravarDuasLinhas(const std::string& linha1, const std::string& linha2,
-                      const std::string& arquivo);
+// Whatever stands at the name (a link, a named pipe) is replaced, never written through;
+// a folder or a device is refused.
+[[nodiscard]] bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo);
+[[nodiscard]] bool gravarLinha(const std::string& texto, const std::string& arquivo);
+[[nodiscard]] bool gravarDuasLinhas(const std::string& linha1, const std::string& linha2,
+                                    const std::string& arquivo);
 // Replaces a file by exactly these bytes, with the same guarantee as gravarLinhas.
-bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
-std::optional<std::string> lerArquivo(const std::string& arquivo);
+[[nodiscard]] bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
+// Only regular files (a link is followed to one) are read: a named pipe or a device is
+// never opened, so a read can neither block nor run without end. None when the file is
+// larger than the limit.
+std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite = semLimite);
+// True for a regular file, or a link to one.
 bool arquivoExiste(const std::string& arquivo);
 
 bool criarPastas(const std::string& caminho);
@@ -108,7 +119,7 @@ struct Fonte {
     bool operator==(const Fonte&) const = default;
 };
 
-bool gravarFonte(const std::string& arquivo, const Fonte& fonte);
+[[nodiscard]] bool gravarFonte(const std::string& arquivo, const Fonte& fonte);
 // Leaves the font unchanged and gives false when the file is missing, has fewer than
 // seven lines, or its colour or size cannot be read.
 bool lerFonte(const std::string& arquivo, Fonte& fonte);

@@ -14,6 +14,9 @@ public:
     HistoricoVersiculos(std::string arquivoHistorico, std::string arquivoLimite);
 
     static const std::string& cabecalho();
+    // The date-and-time field of an entry: the system's short date, "::" and its long
+    // time (with seconds).
+    static std::string dataHora(std::string_view dataCurta, std::string_view horaLonga);
 
     const std::string& arquivoHistorico() const { return arquivoHistorico_; }
     const std::string& arquivoLimite() const { return arquivoLimite_; }
@@ -23,8 +26,8 @@ public:
     // a missing or unreadable limit keeps every entry. `dataHora` is the moment as the
     // reader's locale writes it; a ";" or line break in it becomes a space. False when
     // the file cannot be written.
-    bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
-                   std::string_view dataHora) const;
+    [[nodiscard]] bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
+                                 std::string_view dataHora) const;
 
 private:
     std::string arquivoHistorico_;

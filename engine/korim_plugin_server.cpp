@@ -23,9 +23,6 @@ constexpr const char* tipoExecutavelEAtivavel = "[PLUGIN_TYPE_CAN_BE_EXECUTED_AN
 constexpr std::array<std::string_view, infoPlugin::quantidade> chavesDoDescritor{
     "[NAME]", "[DESC1]", "[DESC2]", "[VER]", "[DATE]", "[AUT]", "[EMAIL]", "[HP]", "[COUNTRY]"};
 
-// Plug-ins turn the book without the page-turn sound.
-constexpr int semSom = 1;
-
 // Purple, the colour of a verse a plug-in points at.
 constexpr Funclib::Cor corDoDestaque = Funclib::corRGB(128, 0, 128);
 
@@ -107,6 +104,10 @@ std::string referenciaDesconhecida(const std::string& referencia) {
            referencia + "?";
 }
 
+std::optional<Funclib::ListaDeLinhas> linhasDoPlugin(const std::string& arquivo) {
+    return Funclib::carregarLinhas(arquivo, KORIMpluginServer::tamanhoMaximoDeArquivo);
+}
+
 std::string triplo(int livro, int capitulo, int versiculo) {
     return std::to_string(livro) + " " + std::to_string(capitulo) + " " + std::to_string(versiculo);
 }
@@ -137,7 +138,7 @@ Funclib::ListaDeLinhas KORIMpluginServer::listPlugins() const {
 
 DescritorPlugin KORIMpluginServer::readPluginInfo(const std::string& plugin) const {
     DescritorPlugin descritor;
-    const auto linhas = Funclib::carregarLinhas(pastaDoPlugin(plugin) + "/conf/info.txt");
+    const auto linhas = linhasDoPlugin(pastaDoPlugin(plugin) + "/conf/info.txt");
     if (!linhas)
         return descritor;
     for (const auto& linha : *linhas) {
@@ -153,16 +154,17 @@ DescritorPlugin KORIMpluginServer::readPluginInfo(const std::string& plugin) con
 }
 
 Funclib::ListaDeLinhas KORIMpluginServer::readMoreInfo(const std::string& plugin) const {
-    return Funclib::carregarLinhas(pastaDoPlugin(plugin) + "/conf/moreinfo.txt")
+    return linhasDoPlugin(pastaDoPlugin(plugin) + "/conf/moreinfo.txt")
         .value_or(Funclib::ListaDeLinhas{});
 }
 
 std::optional<std::string> KORIMpluginServer::loadLogo(const std::string& plugin) const {
-    return Funclib::lerArquivo(pastaDoPlugin(plugin) + "/conf/logo.jpg");
+    return Funclib::lerArquivo(pastaDoPlugin(plugin) + "/conf/logo.jpg", tamanhoMaximoDeArquivo);
 }
 
 std::string KORIMpluginServer::tipoDoPlugin(const std::string& plugin) const {
-    return Funclib::lerLinha(0, pastaDoPlugin(plugin) + "/conf/plugintype.txt");
+    const auto linhas = linhasDoPlugin(pastaDoPlugin(plugin) + "/conf/plugintype.txt");
+    return linhas && !linhas->empty() ? linhas->front() : std::string();
 }
 
 bool KORIMpluginServer::canBeExecuted(const std::string& plugin) const {
@@ -196,8 +198,9 @@ void KORIMpluginServer::iniciar(const std::string& plugin, const char* sinal) {
     if (!ehExecutavel(programa))
         return;
     apagarArquivo(pasta + "/work/finalize");
-    Funclib::gravarLinha("", pasta + "/work/" + sinal);
-    iniciarPrograma_(programa, Funclib::pastaDoPrograma());
+    // A program started without its signal could not tell how it was started.
+    if (Funclib::gravarLinha("", pasta + "/work/" + sinal))
+        iniciarPrograma_(programa, Funclib::pastaDoPrograma());
 }
 
 void KORIMpluginServer::executePlugin(const std::string& plugin) {
@@ -215,8 +218,10 @@ void KORIMpluginServer::deactivatePlugin(const std::string& plugin) {
 
 void KORIMpluginServer::finalizePlugin(const std::string& plugin) {
     const std::string pasta = pastaDoPlugin(plugin);
+    // A signal that cannot be written has no one to be told about it: the host may be on
+    // its own thread, and the plug-in's folder is no file of the reader's.
     if (Funclib::arquivoExiste(pasta + "/conf/isexecuting.flg") || isActive(plugin))
-        Funclib::gravarLinha("", pasta + "/work/finalize");
+        static_cast<void>(Funclib::gravarLinha("", pasta + "/work/finalize"));
 }
 
 void KORIMpluginServer::finalizeAll() {
@@ -230,7 +235,7 @@ void KORIMpluginServer::announceHost() {
     for (const auto& plugin : listPlugins()) {
         if (isActive(plugin))
             activatePlugin(plugin);
-        Funclib::gravarLinha("", pastaDoPlugin(plugin) + "/korimisrunning.flg");
+        static_cast<void>(Funclib::gravarLinha("", pastaDoPlugin(plugin) + "/korimisrunning.flg"));
     }
 }
 
@@ -247,10 +252,10 @@ void KORIMpluginServer::handleRequest(const std::string& plugin, const std::stri
     const std::string caminho = pastaDoPlugin(plugin) + "/work/" + arquivo;
     if (!Funclib::arquivoExiste(caminho))
         return;
-    auto linhas = Funclib::carregarLinhas(caminho);
+    auto linhas = linhasDoPlugin(caminho);
     // A plug-in may be replacing the file right now: one more try, then the next scan.
     if (!linhas && Funclib::arquivoExiste(caminho))
-        linhas = Funclib::carregarLinhas(caminho);
+        linhas = linhasDoPlugin(caminho);
     if (!linhas)
         return;
     if (const auto resposta = responder(*linhas))
@@ -399,7 +404,8 @@ bool KORIMpluginServer::command(int comando, const std::string& referencia) {
         anfitriao_.fecharJanelasDeFerramentas();
         if (anfitriao_.capaExiste())
             anfitriao_.abrirLivro();
-        anfitriao_.virarPagina(modoVirada::referencia, semSom,
+        // Plug-ins turn the book without the page-turn sound.
+        anfitriao_.virarPagina(ModoVirada::referencia, protocolo::Som::silencio,
                                triplo(p.livro, p.capitulo, versiculo));
         destacarVersiculo(p.livro, p.capitulo, versiculo);
         return true;

@@ -50,6 +50,10 @@ public:
         command,
     };
 
+    // Files a plug-in leaves are read only when they are regular files up to this size, so
+    // no pipe, device or huge file can stop the host; no real request or descriptor is near.
+    static constexpr std::size_t tamanhoMaximoDeArquivo = std::size_t{1} << 20;
+
     // Takes the plug-ins folder from pastaDoPrograma, once.
     KORIMpluginServer(AnfitriaoPlugins& anfitriao, IniciarPrograma iniciarPrograma);
     // Runs finalizeAll.

@@ -33,10 +33,11 @@ Funclib::ListaDeLinhas TLinguagemInterface::lerArquivo(const std::string& nomeDo
     return linhas ? std::move(*linhas) : Funclib::ListaDeLinhas{};
 }
 
-void TLinguagemInterface::definirLinguagem(const std::string& novaPasta) {
+bool TLinguagemInterface::definirLinguagem(const std::string& novaPasta) {
     pasta = novaPasta;
-    Funclib::gravarLinha(pasta, arquivoPonteiro());
+    const bool gravou = Funclib::gravarLinha(pasta, arquivoPonteiro());
     lerTestamentos();
+    return gravou;
 }
 
 void TLinguagemInterface::lerTestamentos() {

@@ -22,7 +22,9 @@ public:
     // Reads a file of the current language as lines; a missing file gives no lines.
     Funclib::ListaDeLinhas lerArquivo(const std::string& nomeDoArquivo) const;
 
-    void definirLinguagem(const std::string& novaPasta);
+    // Takes the new language and writes its pointer file; false when that could not be
+    // written (the language is taken all the same).
+    [[nodiscard]] bool definirLinguagem(const std::string& novaPasta);
 
     const std::string& nomeAntigoTestamento() const { return nomeAntigo_; }
     const std::string& nomeNovoTestamento() const { return nomeNovo_; }

@@ -81,8 +81,16 @@ Tfr_idioma::Tfr_idioma(QWidget* pai) : QDialog(pai) {
     connect(bt_cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void Tfr_idioma::hideEvent(QHideEvent* evento) {
+    QDialog::hideEvent(evento);
+    abertura_.aoEsconder(*evento);
+}
+
 void Tfr_idioma::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    // A restore from minimised keeps the reader's pending choices.
+    if (!abertura_.aoMostrar(*evento))
+        return;
     linguagemMudou = false;
     novaLinguagem.clear();
     traducaoMudou = false;
@@ -143,5 +151,7 @@ void Tfr_idioma::bt_okClick() {
     linguagemMudou = resultado.linguagemMudou;
     novaLinguagem = resultado.novaLinguagem;
     traducaoMudou = resultado.traducaoMudou;
+    for (const auto& arquivo : resultado.naoGravados)
+        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
     accept();
 }

@@ -1,6 +1,7 @@
 #include "platform/escolhas.h"
 
 #include "platform/cores_e_fontes.h"
+#include "platform/texto_qt.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -9,12 +10,10 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace plataforma {
 namespace {
-
-using EscolhaDeImagem =
-    std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>;
 
 std::function<QColor(const QColor&)>& escolhaDeCorSubstituta() {
     static std::function<QColor(const QColor&)> f;
@@ -52,7 +51,14 @@ std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget
     const QFont escolhida = QFontDialog::getFont(&escolheu, paraQFont(fonte), pai);
     if (!escolheu)
         return std::nullopt;
-    return deQFont(escolhida, paraQColor(fonte.cor));
+    Funclib::Fonte resultado = fonte;
+    resultado.nome = deQString(escolhida.family());
+    resultado.tamanho = escolhida.pointSize() > 0 ? escolhida.pointSize() : fonte.tamanho;
+    resultado.negrito = escolhida.bold();
+    resultado.italico = escolhida.italic();
+    resultado.sublinhado = escolhida.underline();
+    resultado.riscado = escolhida.strikeOut();
+    return resultado;
 }
 
 void substituirEscolherFonte(EscolhaDeFonte substituto) {
@@ -88,12 +94,13 @@ QString filtroDoEscolhedor(const QString& filtro) {
     return filtros.join(QStringLiteral(";;"));
 }
 
-void substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
-    escolhaDeCorSubstituta() = std::move(substituto);
+std::function<QColor(const QColor&)>
+substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
+    return std::exchange(escolhaDeCorSubstituta(), std::move(substituto));
 }
 
-void substituirEscolherImagem(EscolhaDeImagem substituto) {
-    escolhaDeImagemSubstituta() = std::move(substituto);
+EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto) {
+    return std::exchange(escolhaDeImagemSubstituta(), std::move(substituto));
 }
 
 } // namespace plataforma

@@ -10,6 +10,8 @@ namespace plataforma {
 void tocarSom(const std::string& relativo);
 
 // Tests record the sounds instead of playing them; an empty function restores playing.
-void substituirSom(std::function<void(const std::string&)> substituto);
+// Gives back the function it replaces (tests use plataforma::Substituicao).
+std::function<void(const std::string&)>
+substituirSom(std::function<void(const std::string&)> substituto);
 
 } // namespace plataforma

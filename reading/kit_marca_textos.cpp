@@ -227,7 +227,7 @@ void TKitMarcaTextos::apagar_marcas(const std::string& lado) {
         marcas = antes;
         return;
     }
-    livro_.virar_pagina(modoVirada::mostrar, static_cast<int>(protocolo::Som::silencio), "");
+    livro_.virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
 }
 
 // ---- The online word search ----

@@ -241,8 +241,8 @@ void TMarcadores::bt_marcadorClick(int indice) {
 void TMarcadores::img_mini_marcadorClick(int indice) {
     ler_marcador(indice);
     if (marcadores[static_cast<std::size_t>(indice)].ativo)
-        livro_.virar_pagina(indice == 0 ? modoVirada::marcador1 : modoVirada::marcador2,
-                            static_cast<int>(protocolo::Som::virarPagina), "");
+        livro_.virar_pagina(indice == 0 ? ModoVirada::marcador1 : ModoVirada::marcador2,
+                            protocolo::Som::virarPagina, "");
 }
 
 void TMarcadores::bt_desativar_marcadorClick() {

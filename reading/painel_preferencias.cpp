@@ -94,9 +94,8 @@ void TPainelPreferencias::bt_definir_fonteClick() {
         return;
     }
     livro_.carregarFontes();
-    livro_.virar_pagina(modoVirada::paginaAleatoria, static_cast<int>(protocolo::Som::silencio),
-                        "");
-    livro_.virar_pagina(modoVirada::indice, static_cast<int>(protocolo::Som::silencio), "");
+    livro_.virar_pagina(ModoVirada::paginaAleatoria, protocolo::Som::silencio, "");
+    livro_.virar_pagina(ModoVirada::indice, protocolo::Som::silencio, "");
     livro_.cb_opcoes->setCurrentIndex(opcaoPreferencias);
 }
 
@@ -111,8 +110,7 @@ void TPainelPreferencias::bt_definir_cor_de_fundo_das_paginasClick() {
 }
 
 void TPainelPreferencias::bt_definir_idiomaClick() {
-    livro_.pedido_ao_desktop[0] =
-        static_cast<std::uint8_t>(protocolo::PedidoAoDesktop::escolherIdioma);
+    livro_.pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::escolherIdioma;
 }
 
 void TPainelPreferencias::mostrarFonteDoDono() {

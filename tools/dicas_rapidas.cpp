@@ -4,6 +4,7 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicadores.h"
 #include "platform/controles.h"
+#include "tools/dialog.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -76,7 +77,8 @@ void Tfr_dicas_rapidas::showEvent(QShowEvent* evento) {
 }
 
 void Tfr_dicas_rapidas::cb_nao_mostrar_maisClick(bool marcado) {
-    bandeiras::gravarDicasRapidasDispensadas(marcado);
+    if (!bandeiras::gravarDicasRapidasDispensadas(marcado))
+        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDasDicasRapidas());
 }
 
 std::uint8_t mostrarDicasRapidas(bool sempre) {

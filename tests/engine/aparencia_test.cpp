@@ -90,9 +90,24 @@ TEST(ArquivosDeAparencia, ColourFile) {
     EXPECT_EQ(lerCorDoFundo(), std::nullopt);
     pasta.escrever("dados/fundo.bbl", "clTeal\r\n");
     EXPECT_EQ(lerCorDoFundo(), Funclib::corRGB(0, 128, 128));
-    gravarCor(0x808040);
+    ASSERT_TRUE(gravarCor(0x808040));
     EXPECT_EQ(Funclib::lerArquivo(pasta.dados("fundo.bbl")), "$00808040\r\n");
     EXPECT_EQ(lerCorDoFundo(), 0x808040u);
+}
+
+TEST(ArquivosDeAparencia, WritesThatFailAreReported) {
+    PastaDoProgramaTemporaria pasta;
+    // A regular file where the folders should be: nothing below it can be written.
+    pasta.escrever("dados/cfg", "");
+    pasta.escrever("dados/capas", "");
+    std::filesystem::create_directory(arquivoDaCor());
+    EXPECT_FALSE(gravarCor(0x808040));
+    EXPECT_FALSE(gravarPosicaoDoPapelDeParede(3));
+    EXPECT_FALSE(gravarArquivoDoPapelDeParede("/x/y.jpg"));
+    EXPECT_FALSE(gravarArquivoDaCapa("/x/y.jpg"));
+    EXPECT_EQ(arquivoDaPosicao(), pasta.dados("cfg/idximgfundo.var"));
+    EXPECT_EQ(arquivoDaImagem(), pasta.dados("cfg/imgfundo.var"));
+    EXPECT_EQ(arquivoDaCapaAtual(), pasta.dados("capas/capa_atual.bbl"));
 }
 
 TEST(ArquivosDeAparencia, WallpaperPlacement) {
@@ -100,8 +115,8 @@ TEST(ArquivosDeAparencia, WallpaperPlacement) {
     std::filesystem::create_directories(pasta.dados("cfg"));
     EXPECT_EQ(arquivoDoPapelDeParede(), "");
     EXPECT_EQ(posicaoDoPapelDeParede(), 0);
-    gravarPosicaoDoPapelDeParede(3);
-    gravarArquivoDoPapelDeParede("/x/y.jpg");
+    ASSERT_TRUE(gravarPosicaoDoPapelDeParede(3));
+    ASSERT_TRUE(gravarArquivoDoPapelDeParede("/x/y.jpg"));
     EXPECT_EQ(Funclib::lerArquivo(pasta.dados("cfg/idximgfundo.var")), "3\r\n");
     EXPECT_EQ(posicaoDoPapelDeParede(), 3);
     EXPECT_EQ(arquivoDoPapelDeParede(), "/x/y.jpg");

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace Funclib;
@@ -268,20 +272,141 @@ TEST_F(ArquivoEmpacotado, ReservedWordsAreRefused) {
     EXPECT_EQ(*lerArquivo(arquivo), "[FILEID]=[STRID];1;o");
 }
 
-TEST_F(ArquivoEmpacotado, TheFirstRecordInByteOrderWins) {
-    escreverArquivo(texto("x", "primeiro") + texto("x", "segundo") +
+TEST_F(ArquivoEmpacotado, RecordsAreWalkedByTheirLengthsAndTheFirstOfAnIdWins) {
+    escreverArquivo("\r\n" + texto("x", "primeiro") + texto("x", "segundo") +
                     std::string("[STRID]=z;5;ab\0cd", 17) + dados("x", "D1") + dados("x", "D2") +
-                    "[STRID]=y;" + texto("w", "W"));
+                    dados("c", "[STRID]=w;1;W[FILEID]=v;1;V") + "[STRID]=y;" + texto("u", "U"));
     EXPECT_EQ(getStringFromBinaryFile(arquivo, "x"), "primeiro");
     EXPECT_EQ(getStringFromBinaryFile(arquivo, "z"), "ab");
     EXPECT_EQ(getStringFromBinaryFile(arquivo, "X"), "");
-    // After a record of another id the scan goes on right after that id's ";".
+    // Records inside a record's bytes are contents, never records.
+    EXPECT_EQ(getStringFromBinaryFile(arquivo, "w"), "");
+    EXPECT_FALSE(extractFileFromBinaryFile(arquivo, "v", raiz + "/saida.bin"));
+    // A record whose length is not a number ends the walk: nothing after it is read.
     EXPECT_EQ(getStringFromBinaryFile(arquivo, "y"), "");
-    EXPECT_EQ(getStringFromBinaryFile(arquivo, "w"), "W");
+    EXPECT_EQ(getStringFromBinaryFile(arquivo, "u"), "");
     ASSERT_TRUE(extractFileFromBinaryFile(arquivo, "x", raiz + "/saida.bin"));
     EXPECT_EQ(*lerArquivo(raiz + "/saida.bin"), "D1");
     EXPECT_FALSE(extractFileFromBinaryFile(arquivo, "nenhum", raiz + "/saida.bin"));
     EXPECT_FALSE(extractFileFromBinaryFile(raiz + "/falta.bka", "x", raiz + "/saida.bin"));
+}
+
+TEST_F(ArquivoEmpacotado, NotesThatHoldRecordTagsAndWildcardNamesRoundTrip) {
+    const std::string origem = criarPasta("notas");
+    const std::map<std::string, std::string> arquivos{
+        {"*l", "[FILEID]=dados_fileid1;3;BAD[FILEID]=dados_fileid2;3;BAD[STRID]=nome_fileid3;1;x"},
+        {"?x", "[FILEID]=dados_fileid2;3;BAD[FILEID]=dados_fileid3;3;BAD"},
+        {"[b]", "termina em [STRID]="},
+        {"com espa\xE7o", "termina em [FILEID]="},
+        {"sub/fim", "[STRID]=levelInfoPath;1;X[STRID]=number__of__files__packed;1;9"},
+    };
+    for (const auto& [nome, bytes] : arquivos)
+        pasta.escrever("notas/" + nome, bytes);
+    ASSERT_TRUE(PackDirectoryIntoFile(origem, arquivo, true, relatar));
+    const std::string destino = criarPasta("destino");
+    ASSERT_TRUE(UnPackFile(arquivo, destino, true, relatar));
+    EXPECT_EQ(arvore(destino), arquivos);
+    EXPECT_TRUE(mensagens.empty());
+}
+
+TEST_F(ArquivoEmpacotado, AFailedStartKeepsTheOldArchive) {
+    const std::string notas = criarPasta("notas");
+    pasta.escrever("notas/a.bbl", "a");
+    // No temporary name fits beside a name this long, but the old file can still be appended to.
+    const std::string nome = std::string(250, 'c') + ".bka";
+    pasta.escrever(nome, "antigo");
+    EXPECT_FALSE(PackDirectoryIntoFile(notas, raiz + "/" + nome, true, relatar));
+    EXPECT_EQ(mensagens, std::vector<std::string>{
+                             "PackDirectoryIntoFile :: ERRO\n\n addStringToBinaryFile FALHOU."});
+    EXPECT_EQ(lerArquivo(raiz + "/" + nome), "antigo");
+}
+
+TEST_F(ArquivoEmpacotado, AnArchiveInsideThePackedFolderIsSkipped) {
+    const std::string notas = criarPasta("notas");
+    pasta.escrever("notas/a.bbl", "a");
+    pasta.escrever("notas/sub/b.bbl", "b");
+    ASSERT_TRUE(PackDirectoryIntoFile(notas, notas + "/copia.bka", true, relatar));
+    EXPECT_EQ(getStringFromBinaryFile(notas + "/copia.bka", "number__of__files__packed"), "2");
+    const std::string destino = criarPasta("destino");
+    ASSERT_TRUE(UnPackFile(notas + "/copia.bka", destino, true, relatar));
+    EXPECT_EQ(arvore(destino),
+              (std::map<std::string, std::string>{{"a.bbl", "a"}, {"sub/b.bbl", "b"}}));
+}
+
+TEST_F(ArquivoEmpacotado, RestoringReplacesLinksToPipesAndDevices) {
+    const std::string origem = criarPasta("origem");
+    pasta.escrever("origem/cano.bbl", "novo");
+    pasta.escrever("origem/nulo.bbl", "novo");
+    ASSERT_TRUE(PackDirectoryIntoFile(origem, arquivo, true, relatar));
+    const std::string destino = criarPasta("destino");
+    const std::string cano = raiz + "/cano";
+    ASSERT_EQ(::mkfifo(cano.c_str(), 0600), 0);
+    // A reader keeps the pipe open, so a write through the link could not block.
+    const int leitor = ::open(cano.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(leitor, 0);
+    fs::create_symlink(cano, destino + "/cano.bbl");
+    fs::create_symlink("/dev/null", destino + "/nulo.bbl");
+    EXPECT_TRUE(UnPackFile(arquivo, destino, true, relatar));
+    char lido[8];
+    EXPECT_LE(::read(leitor, lido, sizeof lido), 0);
+    ::close(leitor);
+    for (const char* nome : {"/cano.bbl", "/nulo.bbl"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(destino + nome))) << nome;
+        EXPECT_EQ(lerArquivo(destino + nome), "novo") << nome;
+    }
+}
+
+TEST_F(ArquivoEmpacotado, AFolderLinkedOutsideTheDestinationIsRefused) {
+    const std::string destino = criarPasta("destino");
+    const std::string fora = criarPasta("fora");
+    fs::create_directory_symlink(fora, destino + "/sub");
+    for (const std::string armazenado : {"N\\sub\\a.bbl", "N\\sub\\nova\\a.bbl"}) {
+        mensagens.clear();
+        escreverArquivo("\r\n" + texto("nome_fileid0", armazenado) + dados("dados_fileid0", "mal") +
+                        texto("levelInfoPath", "N") + texto("number__of__files__packed", "1"));
+        EXPECT_FALSE(UnPackFile(arquivo, destino, true, relatar)) << armazenado;
+        const std::string pastaDoAlvo =
+            destino + "/" +
+            trocarCaractere(armazenado.substr(2, armazenado.rfind('\\') - 1), '\\', '/');
+        EXPECT_EQ(mensagens, std::vector<std::string>{"UnPackFile :: ERRO\n\n Erro criando path [" +
+                                                      pastaDoAlvo + "]"})
+            << armazenado;
+        EXPECT_TRUE(fs::is_empty(fora)) << armazenado;
+    }
+}
+
+TEST_F(ArquivoEmpacotado, NamesTooLongFailWithTheMessages) {
+    const std::string destino = criarPasta("destino");
+    const std::string longo(300, 'd');
+    struct Caso {
+        const char* nome;
+        std::string armazenado;
+    };
+    std::string fundo = "N";
+    for (int i = 0; i < 40; ++i)
+        fundo += "\\NNNN";
+    const Caso casos[] = {
+        {"a 300-byte folder name", "N\\" + longo + "\\a.bbl"},
+        {"a path over 4096 bytes", fundo + "\\a.bbl"},
+    };
+    for (const Caso& c : casos) {
+        mensagens.clear();
+        escreverArquivo("\r\n" + texto("nome_fileid0", c.armazenado) + dados("dados_fileid0", "x") +
+                        texto("levelInfoPath", "N") + texto("number__of__files__packed", "1"));
+        EXPECT_FALSE(UnPackFile(arquivo, destino, true, relatar)) << c.nome;
+        ASSERT_EQ(mensagens.size(), 1u) << c.nome;
+        EXPECT_TRUE(
+            mensagens[0].starts_with("UnPackFile :: ERRO\n\n Erro criando path [" + destino))
+            << c.nome;
+    }
+    mensagens.clear();
+    EXPECT_FALSE(UnPackFile(arquivo, raiz + "/" + longo, true, relatar));
+    EXPECT_FALSE(PackDirectoryIntoFile(raiz + "/" + longo, arquivo, true, relatar));
+    EXPECT_EQ(mensagens,
+              (std::vector<std::string>{deUtf8("UnPackFile :: ERRO\n\n DIRETÓRIO \"") + raiz + "/" +
+                                            longo + deUtf8("\" não existe"),
+                                        deUtf8("PackDirectoryIntoFile :: ERRO\n\n DIRETÓRIO \"") +
+                                            raiz + "/" + longo + deUtf8("\" não existe")}));
 }
 
 TEST_F(ArquivoEmpacotado, BrokenLengthFieldsAreFailures) {
@@ -330,9 +455,11 @@ TEST_F(ArquivoEmpacotado, RandomArchivesNeverEscapeOrFail) {
             else
                 bytes += static_cast<char>(gerador() % 256);
         escreverArquivo(bytes);
-        UnPackFile(arquivo, destino, true, relatar);
+        // Only that nothing escapes counts here, not whether the random archive restores.
+        static_cast<void>(UnPackFile(arquivo, destino, true, relatar));
         getStringFromBinaryFile(arquivo, "nome_fileid0");
-        extractFileFromBinaryFile(arquivo, "dados_fileid1", raiz + "/d/saida.bin");
+        static_cast<void>(
+            extractFileFromBinaryFile(arquivo, "dados_fileid1", raiz + "/d/saida.bin"));
     }
     for (const auto& e : fs::recursive_directory_iterator(raiz)) {
         const std::string caminho = e.path().string();

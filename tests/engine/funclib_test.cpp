@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Funclib;
 
@@ -95,7 +96,7 @@ TEST_F(ArquivosDeLinhas, CreatesFolderTrees) {
     EXPECT_TRUE(criarPastas(pasta.dados("a/b/c")));
     EXPECT_TRUE(std::filesystem::is_directory(pasta.dados("a/b/c")));
     EXPECT_TRUE(criarPastas(pasta.dados("a/b/c")));
-    gravarLinha("x", pasta.dados("arquivo"));
+    ASSERT_TRUE(gravarLinha("x", pasta.dados("arquivo")));
     EXPECT_FALSE(criarPastas(pasta.dados("arquivo/sub")));
 }
 
@@ -116,6 +117,98 @@ TEST_F(ArquivosDeLinhas, FolderListingsFilterByKind) {
               (ListaDeLinhas{".", "..", ".oculto.wav", ".pasta_oculta", "a.wav", "b.WAV", "c.mp3",
                              "d.mid", "e.txt", "f", "pasta.wav"}));
     EXPECT_EQ(listarArquivos(pasta.dados("nao_existe"), "*.*"), ListaDeLinhas{});
+}
+
+TEST(Mascaras, StarAndQuestionMarkAreAlwaysWildcards) {
+    struct Caso {
+        const char* nome;
+        const char* mascara;
+        bool confere;
+    };
+    for (const Caso& c : {
+             Caso{"*l", "*", true},
+             Caso{"*l", "*l", true},
+             Caso{"*l", "?l", true},
+             Caso{"*l", "*x", false},
+             Caso{"*x.exe", "*.exe", true},
+             Caso{"?x", "?x", true},
+             Caso{"ax", "?x", true},
+             Caso{"?x", "??", true},
+             Caso{"?", "*?", true},
+             Caso{"", "?", false},
+             Caso{"", "*", true},
+             Caso{"[a]", "[a]", true},
+             Caso{"a", "[a]", false},
+             Caso{"[b].txt", "[*", true},
+             Caso{"nota com espa\xE7o.bbl", "* *.bbl", true},
+             Caso{"nota.bbl", "* *.bbl", false},
+             Caso{"ABC", "*c", true},
+             Caso{"semponto", "*.*", true},
+         }) {
+        EXPECT_EQ(confereMascara(c.nome, c.mascara), c.confere)
+            << "name \"" << c.nome << "\" mask \"" << c.mascara << "\"";
+    }
+}
+
+TEST_F(ArquivosDeLinhas, ListingsSeeNamesWithWildcardCharacters) {
+    const ListaDeLinhas nomes{"*l", "?x", "[b]", "com espa\xE7o"};
+    for (const auto& nome : nomes)
+        pasta.escrever("dados/lista/" + nome, "x");
+    auto lista = listarArquivosComuns(pasta.dados("lista"), "*");
+    std::sort(lista.begin(), lista.end());
+    auto esperada = nomes;
+    std::sort(esperada.begin(), esperada.end());
+    EXPECT_EQ(lista, esperada);
+}
+
+// A named pipe, a device and links to them are never opened: a read or a write through
+// them would block or never end.
+class ArquivosEspeciais : public ArquivosDeLinhas {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(::mkfifo(cano.c_str(), 0600), 0);
+        std::filesystem::create_symlink("/dev/zero", zero);
+        std::filesystem::create_symlink(cano, linkParaCano);
+        pasta.escrever("dados/comum.bbl", "a\r\n");
+        std::filesystem::create_symlink(pasta.dados("comum.bbl"), linkParaComum);
+    }
+
+    const std::string cano = pasta.dados("cano");
+    const std::string zero = pasta.dados("zero");
+    const std::string linkParaCano = pasta.dados("link_cano");
+    const std::string linkParaComum = pasta.dados("link_comum");
+};
+
+TEST_F(ArquivosEspeciais, OnlyRegularFilesExistAndAreRead) {
+    for (const std::string& especial : {cano, zero, linkParaCano, pasta.dados("")}) {
+        SCOPED_TRACE(especial);
+        EXPECT_FALSE(arquivoExiste(especial));
+        EXPECT_EQ(lerArquivo(especial), std::nullopt);
+        EXPECT_EQ(carregarLinhas(especial), std::nullopt);
+        EXPECT_EQ(lerLinha(0, especial), "");
+    }
+    EXPECT_TRUE(arquivoExiste(linkParaComum));
+    EXPECT_EQ(lerArquivo(linkParaComum), "a\r\n");
+}
+
+TEST_F(ArquivosEspeciais, ASizeLimitRefusesLargerFiles) {
+    pasta.escrever("dados/grande.bbl", std::string(100, 'x'));
+    EXPECT_EQ(lerArquivo(pasta.dados("grande.bbl"), 100), std::string(100, 'x'));
+    EXPECT_EQ(lerArquivo(pasta.dados("grande.bbl"), 99), std::nullopt);
+    EXPECT_EQ(carregarLinhas(pasta.dados("grande.bbl"), 99), std::nullopt);
+}
+
+TEST_F(ArquivosEspeciais, WritingReplacesPipesAndLinksAndRefusesDevices) {
+    for (const std::string& especial : {cano, zero, linkParaCano, linkParaComum}) {
+        SCOPED_TRACE(especial);
+        ASSERT_TRUE(gravarLinha("novo", especial));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(especial)));
+        EXPECT_EQ(lerArquivo(especial), "novo\r\n");
+    }
+    EXPECT_EQ(lerArquivo(pasta.dados("comum.bbl")), "a\r\n");
+    EXPECT_FALSE(gravarLinha("x", "/dev/null"));
+    EXPECT_FALSE(gravarLinha("x", pasta.dados("")));
+    EXPECT_EQ(listarArquivos(pasta.dados(""), "*.tmp*"), ListaDeLinhas{});
 }
 
 TEST(Cores, InverseAndColourText) {

@@ -4,7 +4,7 @@
 #include "engine/estado_pagina.h"
 #include "engine/texto_1252.h"
 #include "tests/support/anfitriao_ficticio.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using texto1252::deUtf8;
@@ -45,11 +46,8 @@ protected:
     }
 };
 
-class ServidorDePlugins : public ::testing::Test {
+class ServidorDePlugins : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() { biblia_ = new BibliaFicticia; }
-    static void TearDownTestSuite() { delete biblia_; }
-
     void SetUp() override {
         fs::remove_all(plugins());
         fs::create_directories(plugins());
@@ -59,11 +57,11 @@ protected:
             });
     }
 
-    static std::string plugins() { return biblia_->pasta().dados("plugins"); }
+    static std::string plugins() { return ficticia_->pasta().dados("plugins"); }
     static std::string caminho(const std::string& relativo) { return plugins() + "/" + relativo; }
 
     static void escrever(const std::string& relativo, std::string_view conteudo) {
-        biblia_->pasta().escrever("dados/plugins/" + relativo, conteudo);
+        ficticia_->pasta().escrever("dados/plugins/" + relativo, conteudo);
     }
     static std::optional<std::string> ler(const std::string& relativo) {
         return Funclib::lerArquivo(caminho(relativo));
@@ -72,6 +70,15 @@ protected:
     static void apagar(const std::string& relativo) { fs::remove_all(caminho(relativo)); }
     static void criarPasta(const std::string& relativo) {
         fs::create_directories(caminho(relativo));
+    }
+    static void criarCano(const std::string& relativo) {
+        ASSERT_EQ(::mkfifo(caminho(relativo).c_str(), 0600), 0) << relativo;
+    }
+    static void ligarAZero(const std::string& relativo) {
+        fs::create_symlink("/dev/zero", caminho(relativo));
+    }
+    static bool ehComum(const std::string& relativo) {
+        return fs::is_regular_file(fs::symlink_status(caminho(relativo)));
     }
 
     static void escreverPrograma(const std::string& relativo) {
@@ -101,15 +108,12 @@ protected:
     static std::string verso(int livro, int capitulo, int versiculo) {
         return traducaoFicticia::texto(livro, capitulo, versiculo);
     }
-    static const BibliaTools& ferramentas() { return biblia_->biblia().ferramentas; }
+    static const BibliaTools& ferramentas() { return ficticia_->biblia().ferramentas; }
 
-    static BibliaFicticia* biblia_;
-    AnfitriaoFicticio anfitriao_{biblia_->biblia()};
+    AnfitriaoFicticio anfitriao_{ficticia_->biblia()};
     std::vector<Inicio> inicios_;
     std::unique_ptr<ServidorDeTeste> servidor_;
 };
-
-BibliaFicticia* ServidorDePlugins::biblia_ = nullptr;
 
 const std::string crlf = "\r\n";
 
@@ -287,7 +291,7 @@ TEST_F(ServidorDePlugins, StartingRunsTheOneExecutableProgramInTheProgramFolder)
     servidor_->executePlugin("p");
     ASSERT_EQ(inicios_.size(), 1u);
     EXPECT_EQ(inicios_[0].programa, caminho("p/p.exe"));
-    EXPECT_EQ(inicios_[0].pastaDeTrabalho, biblia_->pasta().caminho());
+    EXPECT_EQ(inicios_[0].pastaDeTrabalho, ficticia_->pasta().caminho());
     EXPECT_EQ(ler("p/work/wasexecuted.flg"), crlf);
     EXPECT_FALSE(existe("p/work/finalize"));
     EXPECT_FALSE(existe("p/work/wasactivated.flg"));
@@ -474,7 +478,7 @@ TEST_F(ServidorDePlugins, TextRequestsAreAnsweredWithTheTextAndCrLf) {
 }
 
 TEST_F(ServidorDePlugins, QuestionsReadTheStateOfTheOpenBook) {
-    const int paginaDoSalmo = pagina_do_versiculo(biblia_->lista(), 18, 22, 0);
+    const int paginaDoSalmo = pagina_do_versiculo(ficticia_->lista(), 18, 22, 0);
     const std::string nome = traducaoFicticia::nomesDosLivros()[0];
     struct Caso {
         const char* requisicao;
@@ -667,6 +671,104 @@ TEST_F(ServidorDePlugins, ARequestWhoseAnswerCannotBeWrittenStaysForTheNextScan)
     servidor_->scanRequests();
     EXPECT_EQ(ler("p/work/a.res"), "TRUE" + crlf);
     EXPECT_FALSE(existe("p/work/a.req"));
+}
+
+TEST_F(ServidorDePlugins, APluginWhoseStartSignalCannotBeWrittenIsNotStarted) {
+    criarPlugin("p");
+    // A folder in the signal file's place can never be written over.
+    criarPasta("p/work/wasexecuted.flg");
+    servidor_->executePlugin("p");
+    EXPECT_TRUE(inicios_.empty());
+    servidor_->activatePlugin("p");
+    EXPECT_EQ(inicios_.size(), 1u);
+}
+
+// ---- Files a plug-in leaves in its folders ----
+
+TEST_F(ServidorDePlugins, RequestsThatAreNotPlainFilesOrTooLargeAreLeftAlone) {
+    for (const char* nome : {"p", "q"})
+        criarPlugin(nome);
+    criarCano("p/work/cano.req");
+    ligarAZero("p/work/zero.req");
+    escrever("p/work/grande.req", "VERSICULO\r\n0\r\n0\r\n0\r\n" +
+                                      std::string(KORIMpluginServer::tamanhoMaximoDeArquivo, 'x'));
+    escrever("p/work/bom.req", "VERSICULO\r\n0\r\n0\r\n0\r\n");
+    escrever("q/work/bom.req", "VERSICULO\r\n0\r\n0\r\n1\r\n");
+    servidor_->scanRequests();
+    EXPECT_EQ(ler("p/work/bom.res"), verso(0, 0, 0) + crlf);
+    EXPECT_EQ(ler("q/work/bom.res"), verso(0, 0, 1) + crlf);
+    for (const char* deixado : {"cano", "zero", "grande"}) {
+        SCOPED_TRACE(deixado);
+        EXPECT_TRUE(
+            fs::exists(fs::symlink_status(caminho("p/work/" + std::string(deixado) + ".req"))));
+        EXPECT_FALSE(existe("p/work/" + std::string(deixado) + ".res"));
+    }
+}
+
+TEST_F(ServidorDePlugins, AnswersAndFlagsReplaceWhatStandsInTheirPlace) {
+    criarPlugin("p");
+    escrever("p/conf/isexecuting.flg", "");
+    criarCano("p/work/a.res");
+    ligarAZero("p/work/b.res");
+    criarCano("p/korimisrunning.flg");
+    criarCano("p/work/finalize");
+    escrever("p/work/a.req", "BOOLQUESTION\r\n0\r\n\r\n");
+    escrever("p/work/b.req", "BOOLQUESTION\r\n1\r\n\r\n");
+    servidor_->scanRequests();
+    EXPECT_EQ(ler("p/work/a.res"), "TRUE" + crlf);
+    EXPECT_EQ(ler("p/work/b.res"), "FALSE" + crlf);
+    servidor_->announceHost();
+    EXPECT_TRUE(ehComum("p/korimisrunning.flg"));
+    servidor_->finalizeAll();
+    EXPECT_EQ(ler("p/work/finalize"), crlf);
+    EXPECT_FALSE(existe("p/korimisrunning.flg"));
+    for (const char* arquivo : {"p/work/a.res", "p/work/b.res", "p/work/finalize"})
+        EXPECT_TRUE(ehComum(arquivo)) << arquivo;
+}
+
+TEST_F(ServidorDePlugins, DescriptorsThatAreNotPlainFilesReadAsMissing) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> mudar;
+        bool listado;
+        const char* nomeLido;
+    };
+    const Caso casos[] = {
+        {"info.txt is a pipe",
+         [] {
+             apagar("p/conf/info.txt");
+             criarCano("p/conf/info.txt");
+         },
+         false, ""},
+        {"logo.jpg links to /dev/zero",
+         [] {
+             apagar("p/conf/logo.jpg");
+             ligarAZero("p/conf/logo.jpg");
+         },
+         false, "p"},
+        {"moreinfo.txt and plugintype.txt are a pipe and a link to /dev/zero",
+         [] {
+             criarCano("p/conf/moreinfo.txt");
+             ligarAZero("p/conf/plugintype.txt");
+             criarCano("p/conf/isactive.flg");
+         },
+         true, "p"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        apagar("p");
+        criarPlugin("p");
+        caso.mudar();
+        EXPECT_EQ(servidor_->listPlugins(),
+                  caso.listado ? Funclib::ListaDeLinhas{"p"} : Funclib::ListaDeLinhas{});
+        EXPECT_TRUE(servidor_->readMoreInfo("p").empty());
+        EXPECT_FALSE(servidor_->canBeExecuted("p"));
+        EXPECT_FALSE(servidor_->isActive("p"));
+        EXPECT_EQ(servidor_->readPluginInfo("p")[infoPlugin::nome], caso.nomeLido);
+    }
+    apagar("p/conf/logo.jpg");
+    escrever("p/conf/logo.jpg", std::string(KORIMpluginServer::tamanhoMaximoDeArquivo + 1, 'x'));
+    EXPECT_EQ(servidor_->loadLogo("p"), std::nullopt);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(Linguagem, BookListsByFilter) {
 
 TEST_F(Linguagem, SwitchingTheFolderRewritesThePointerAndRereadsNames) {
     TLinguagemInterface lingua;
-    lingua.definirLinguagem("B");
+    ASSERT_TRUE(lingua.definirLinguagem("B"));
     EXPECT_EQ(Funclib::lerArquivo(pasta.dados("linguagens/diretorio_linguagem_atual.bbl")),
               "B\r\n");
     EXPECT_EQ(lingua.nomeAntigoTestamento(), "Old");
@@ -68,7 +68,7 @@ TEST(LinguagensDistribuidas, SwitchingFoldersChangesEveryName) {
     lingua.nomesDosLivros(portugues, "TUDO");
     lingua.titulosDosLivros(titulosPt);
     const std::string antigoPt = lingua.nomeAntigoTestamento(), mesPt = lingua.mesAtual();
-    lingua.definirLinguagem("English");
+    ASSERT_TRUE(lingua.definirLinguagem("English"));
     lingua.nomesDosLivros(ingles, "TUDO");
     lingua.titulosDosLivros(titulosEn);
     ASSERT_EQ(portugues.size(), 66u);

@@ -1,6 +1,7 @@
 #include "engine/funclib.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 class DicaDoDiaTest : public QObject {
     Q_OBJECT
@@ -50,6 +53,18 @@ private Q_SLOTS:
         QVERIFY(!dica.Image2->isVisible());
     }
 
+    void restoringFromMinimisedKeepsTheTipAndPictures() {
+        TDicaDoDia dica;
+        dica.dicas = {"a", "b"};
+        dica.show();
+        const QString mostrada = dica.memo_dica->toPlainText();
+        dica.showMinimized();
+        dica.showNormal();
+        QCOMPARE(dica.memo_dica->toPlainText(), mostrada);
+        QVERIFY(dica.Image2->isVisible());
+        QVERIFY(!dica.Image1->isVisible());
+    }
+
     void startUpBoxWritesOneThenZero() {
         PastaDoProgramaTemporaria pasta;
         std::filesystem::create_directories(pasta.dados("cfg"));
@@ -59,6 +74,24 @@ private Q_SLOTS:
         QCOMPARE(Funclib::lerArquivo(flag), std::optional<std::string>("1\r\n"));
         dica.check_mostrar_na_inicilizacao->click();
         QCOMPARE(Funclib::lerArquivo(flag), std::optional<std::string>("0\r\n"));
+    }
+
+    void aStartUpBoxThatCannotBeSavedSaysSo() {
+        PastaDoProgramaTemporaria pasta;
+        const auto flag = pasta.dados("cfg/showtips.flag");
+        // A folder in the file's place can never be written over.
+        std::filesystem::create_directories(flag);
+        std::vector<std::string> erros;
+        TDialog001 dialogo;
+        dialogo.definirRespondedor([&erros](TDialog001::Tipo tipo, const std::string& t) {
+            if (tipo == TDialog001::Tipo::erro)
+                erros.push_back(t);
+            return true;
+        });
+        TDicaDoDia dica;
+        dica.check_mostrar_na_inicilizacao->click();
+        QCOMPARE(erros.size(), std::size_t{1});
+        QVERIFY(erros[0].find(flag) != std::string::npos);
     }
 };
 

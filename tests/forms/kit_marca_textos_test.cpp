@@ -1,6 +1,7 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/marcas_de_texto.h"
+#include "engine/protocolo.h"
 #include "language/aplicadores.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/shell.h"
@@ -54,7 +55,7 @@ class KitMarcaTextosTest : public QObject {
     void irPara(int livro, int pagina) {
         aberta->livro_atual = livro;
         aberta->pagina_atual = pagina;
-        aberta->virar_pagina(0, 1, "");
+        aberta->virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
     }
     // Selects a range of a column given in column offsets, as the keyboard would.
     void selecionar(QTextEdit* coluna, int inicio, int tamanho) {
@@ -289,7 +290,7 @@ private Q_SLOTS:
     void everyTurnFallsBackToThePointer() {
         irPara(0, 0);
         kit().lapis_verde->click();
-        aberta->virar_pagina(1, 1, "");
+        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
         QCOMPARE(kit().modo_cursor, marcasDeTexto::modoCursor::ponteiro);
     }
 };

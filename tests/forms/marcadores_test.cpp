@@ -1,5 +1,6 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
+#include "engine/protocolo.h"
 #include "language/aplicadores.h"
 #include "platform/som.h"
 #include "reading/marcadores.h"
@@ -46,7 +47,7 @@ class MarcadoresTest : public QObject {
     void irPara(int livro, int pagina) {
         aberta->livro_atual = livro;
         aberta->pagina_atual = pagina;
-        aberta->virar_pagina(0, 1, "");
+        aberta->virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
     }
     Funclib::ListaDeLinhas arquivo(const char* nome) const {
         return Funclib::carregarLinhas(pasta->dados(nome)).value_or(Funclib::ListaDeLinhas{});
@@ -222,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(aberta->col1->width(), 290);
         QCOMPARE(aberta->col2->width(), 290);
         QCOMPARE(aberta->col2->x(), 400);
-        aberta->virar_pagina(1, 1, "");
+        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
         QCOMPARE(aberta->col2->x(), 360);
         QCOMPARE(aberta->col1->width(), 320);
         QVERIFY(largura > 0);

@@ -41,7 +41,7 @@ class PainelPreferenciasTest : public QObject {
     void irPara(int livro, int pagina) {
         aberta->livro_atual = livro;
         aberta->pagina_atual = pagina;
-        aberta->virar_pagina(0, 1, "");
+        aberta->virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
     }
     int tamanhoEm(QTextEdit* coluna, int posicao) {
         QTextCursor c(coluna->document());
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         pasta->escrever("dados/nome.bbl", std::string(1, '\0'));
         irPara(-1, 2);
-        aberta->virar_pagina(-1, 1, "");
+        aberta->virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
         QVERIFY(!aberta->ed_pertence_a->isHidden());
         QVERIFY(aberta->label_pertence_a->isHidden());
         aberta->ed_pertence_a->setText(QStringLiteral("Maria"));
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void anUnreadableNameFileIsTold() {
         Funclib::criarPastas(pasta->dados("nome.bbl"));
         irPara(-1, 2);
-        aberta->virar_pagina(-1, 1, "");
+        aberta->virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
         QCOMPARE(mensagens.size(), size_t{1});
         QVERIFY(mensagens[0].find("Erro de acesso a arquivo!") == 0);
         aberta->ed_pertence_a->setText(QStringLiteral("Ana"));
@@ -183,7 +183,7 @@ private Q_SLOTS:
             aberta->bt_zoom_fonte_mais->click();
         QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("20"));
         QCOMPARE(tamanhoEm(aberta->col1, 30), 20);
-        aberta->virar_pagina(1, 1, "");
+        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
         QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("6"));
     }
 
@@ -216,8 +216,7 @@ private Q_SLOTS:
 
     void languageButtonPostsItsRequest() {
         p().bt_definir_idioma->click();
-        QCOMPARE(aberta->pedido_ao_desktop[0],
-                 static_cast<std::uint8_t>(protocolo::PedidoAoDesktop::escolherIdioma));
+        QVERIFY(aberta->pedido_ao_desktop[0] == protocolo::PedidoAoDesktop::escolherIdioma);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 namespace traducaoFicticia {
 namespace {
@@ -156,25 +157,37 @@ const std::vector<std::string>& nomesDosLivros() {
     return nomes;
 }
 
+namespace {
+
+void exigir(bool gravou, const std::string& arquivo) {
+    if (!gravou)
+        throw std::runtime_error("could not write " + arquivo);
+}
+
+} // namespace
+
 void escrever(const std::string& pastaDoPrograma) {
     const std::string dados = pastaDoPrograma + "/dados/";
     const std::string pasta = dados + "bbl/Teste/KJV";
     std::filesystem::create_directories(pasta);
     std::filesystem::create_directories(dados + "linguagens/Teste");
-    Funclib::gravarLinhas(linhasDaBiblia(), pasta + "/bible.bbl");
+    exigir(Funclib::gravarLinhas(linhasDaBiblia(), pasta + "/bible.bbl"), "bible.bbl");
     std::vector<std::string> linhasDeTitulos{"titulos"};
     for (const auto& t : titulos())
         linhasDeTitulos.push_back(linhaDeVersiculo(t.livro, t.capitulo, t.versiculo, t.campos));
-    Funclib::gravarLinhas(linhasDeTitulos, pasta + "/titulos.bbl");
-    Funclib::gravarDuasLinhas("Teste", "KJV", dados + "bbl/diretorio_idioma_atual.bbl");
+    exigir(Funclib::gravarLinhas(linhasDeTitulos, pasta + "/titulos.bbl"), "titulos.bbl");
+    exigir(Funclib::gravarDuasLinhas("Teste", "KJV", dados + "bbl/diretorio_idioma_atual.bbl"),
+           "diretorio_idioma_atual.bbl");
 
     std::vector<std::string> livros;
     for (const auto& nome : nomesDosLivros())
         livros.push_back(Funclib::substituirTudo(nome, " ", "*") + ";" + nome + ";x");
-    Funclib::gravarLinhas(livros, dados + "linguagens/Teste/livros.bbl");
-    Funclib::gravarDuasLinhas("Old Testament", "New Testament",
-                              dados + "linguagens/Teste/testamentos.bbl");
-    Funclib::gravarLinha("Teste", dados + "linguagens/diretorio_linguagem_atual.bbl");
+    exigir(Funclib::gravarLinhas(livros, dados + "linguagens/Teste/livros.bbl"), "livros.bbl");
+    exigir(Funclib::gravarDuasLinhas("Old Testament", "New Testament",
+                                     dados + "linguagens/Teste/testamentos.bbl"),
+           "testamentos.bbl");
+    exigir(Funclib::gravarLinha("Teste", dados + "linguagens/diretorio_linguagem_atual.bbl"),
+           "diretorio_linguagem_atual.bbl");
 }
 
 } // namespace traducaoFicticia
