@@ -1,23 +1,17 @@
-#!/ usr / bin / env bash
-#Named pipes and links to / dev / zero that a plug - in leaves in its folders never stop the real
-#program : it keeps answering other plug - ins, and it quits normally when its window is closed.
-#Runs the program under Xvfb, so that closing the window is the window system's own request.
-#Usage : plugins_arquivos_especiais_test.sh < program folder with the King James translation>
-set - euo pipefail origem = "$1"[-f "$origem/dados/bbl/English/KJV/bible.bbl"] || {
-    echo "no translation in $origem: skipped";
-    exit 0;
-}
-command - v Xvfb > / dev / null || {
-    echo "no Xvfb: skipped";
-    exit 0;
-}
-tmp = "$(mktemp -d)" pid = "" xvfb =
-    "" trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-    falha() {
-    echo "FAIL: $*";
-    cat "$tmp/saida.txt" 2 > / dev / null || true;
-    exit 1;
-}
+#!/usr/bin/env bash
+# Named pipes and links to /dev/zero that a plug-in leaves in its folders never stop the real
+# program: it keeps answering other plug-ins, and it quits normally when its window is closed.
+# Runs the program under Xvfb, so that closing the window is the window system's own request.
+# Usage: plugins_arquivos_especiais_test.sh <program folder with the King James translation>
+set -euo pipefail
+origem="$1"
+[ -f "$origem/dados/bbl/English/KJV/bible.bbl" ] || { echo "no translation in $origem: skipped"; exit 0; }
+command -v Xvfb >/dev/null || { echo "no Xvfb: skipped"; exit 0; }
+tmp="$(mktemp -d)"
+pid=""
+xvfb=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+falha() { echo "FAIL: $*"; cat "$tmp/saida.txt" 2>/dev/null || true; exit 1; }
 
 cp "$origem/korim" "$tmp/korim"
 mkdir -p "$tmp/dados"
