@@ -72,7 +72,7 @@ private Q_SLOTS:
 
     void restoringFromMinimisedKeepsThePendingChoices() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
             i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
