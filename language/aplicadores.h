@@ -32,6 +32,10 @@ void aplicarFerramentaBiblia2html(const TLinguagemInterface& lingua, PainelExpor
 void aplicarFerramentaImpressao(const TLinguagemInterface& lingua, PainelImpressao& impressao);
 // The verse box, and its caption "KORIM v 6.7 Freeware".
 void aplicarCaixa1(const TLinguagemInterface& lingua, Tcaixa_1& caixa);
+// The open book's pen kit, bookmarks and preferences panel.
+void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 
 // Every applier of the open book, in the order of the desktop's full pass.
 void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);

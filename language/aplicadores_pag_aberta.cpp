@@ -132,6 +132,9 @@ void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     aplicarFerramentaBusca(lingua, *aberta.gb_busca);
     aplicarFerramentaBiblia2html(lingua, *aberta.gb_exportar2html);
     aplicarFerramentaImpressao(lingua, *aberta.gb_impressao);
+    aplicarKitMarcaTextos(lingua, aberta);
+    aplicarFerramentaMarcador(lingua, aberta);
+    aplicarOpcaoPreferencias(lingua, aberta);
     aplicarRotulosDaTraducao(aberta);
 }
 

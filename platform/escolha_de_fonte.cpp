@@ -22,7 +22,7 @@ std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai) {
     return nova;
 }
 
-void substituirEscolherFonte(std::function<std::optional<QFont>(const QFont&)> substituto) {
+void substituirEscolherFonteQt(std::function<std::optional<QFont>(const QFont&)> substituto) {
     substituta() = std::move(substituto);
 }
 

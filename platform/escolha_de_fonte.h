@@ -12,6 +12,6 @@ namespace plataforma {
 std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai = nullptr);
 
 // Tests answer the chooser; an empty function restores it.
-void substituirEscolherFonte(std::function<std::optional<QFont>(const QFont&)> substituto);
+void substituirEscolherFonteQt(std::function<std::optional<QFont>(const QFont&)> substituto);
 
 } // namespace plataforma

@@ -1,7 +1,11 @@
 #include "platform/escolhas.h"
 
+#include "platform/cores_e_fontes.h"
+#include "platform/texto_qt.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -13,6 +17,13 @@ namespace {
 
 std::function<QColor(const QColor&)>& escolhaDeCorSubstituta() {
     static std::function<QColor(const QColor&)> f;
+    return f;
+}
+
+using EscolhaDeFonte = std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)>;
+
+EscolhaDeFonte& escolhaDeFonteSubstituta() {
+    static EscolhaDeFonte f;
     return f;
 }
 
@@ -32,6 +43,27 @@ QString perguntarImagem(const QString& filtro, const QString& pasta, const QStri
 }
 
 } // namespace
+
+std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget* pai) {
+    if (escolhaDeFonteSubstituta())
+        return escolhaDeFonteSubstituta()(fonte);
+    bool escolheu = false;
+    const QFont escolhida = QFontDialog::getFont(&escolheu, paraQFont(fonte), pai);
+    if (!escolheu)
+        return std::nullopt;
+    Funclib::Fonte resultado = fonte;
+    resultado.nome = deQString(escolhida.family());
+    resultado.tamanho = escolhida.pointSize() > 0 ? escolhida.pointSize() : fonte.tamanho;
+    resultado.negrito = escolhida.bold();
+    resultado.italico = escolhida.italic();
+    resultado.sublinhado = escolhida.underline();
+    resultado.riscado = escolhida.strikeOut();
+    return resultado;
+}
+
+void substituirEscolherFonte(EscolhaDeFonte substituto) {
+    escolhaDeFonteSubstituta() = std::move(substituto);
+}
 
 QColor escolherCor(const QColor& cor, QWidget* pai) {
     if (escolhaDeCorSubstituta())

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/funclib.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -20,6 +23,12 @@ QColor escolherCor(const QColor& cor, QWidget* pai = nullptr);
 QString escolherImagem(const QString& filtro, const QString& pasta, QLabel* imagem,
                        const QString& titulo = QStringLiteral("Escolher Imagem"),
                        QWidget* pai = nullptr);
+
+// The font chooser, opened on `fonte`; the chosen font keeps the given colour. None on
+// cancel.
+std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget* pai = nullptr);
+void substituirEscolherFonte(
+    std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)> substituto);
 
 // Turns a filter written with "|" into the chooser's own form.
 QString filtroDoEscolhedor(const QString& filtro);

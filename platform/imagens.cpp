@@ -3,6 +3,7 @@
 #include "engine/funclib.h"
 #include "platform/texto_qt.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -43,6 +44,23 @@ QPixmap figuraDoIcone(const QString& nome, int tamanho) {
 
 QPixmap figura(const QString& arquivo) {
     return lerComFormato(caminhoParaQString(Funclib::caminhoDados("img/")) + arquivo);
+}
+
+QCursor cursorDoPrograma(const QString& nome, Qt::CursorShape reserva) {
+    // Each line of the list: name, picture, hot spot x and y.
+    QFile lista(QStringLiteral(":/cursors/hotspots.txt"));
+    if (!lista.open(QIODevice::ReadOnly))
+        return QCursor(reserva);
+    while (!lista.atEnd()) {
+        const QList<QByteArray> campos = lista.readLine().simplified().split(' ');
+        if (campos.size() != 4 || QString::fromLatin1(campos[0]) != nome)
+            continue;
+        const QPixmap figura(QStringLiteral(":/cursors/") + QString::fromLatin1(campos[1]));
+        if (figura.isNull())
+            break;
+        return QCursor(figura, campos[2].toInt(), campos[3].toInt());
+    }
+    return QCursor(reserva);
 }
 
 QImage imagemParaBitmap(const QPixmap& figura) {

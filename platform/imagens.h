@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -14,6 +15,10 @@ QIcon icone(const QString& nome);
 QPixmap figuraDoIcone(const QString& nome, int tamanho);
 // A picture of dados/img by file name.
 QPixmap figura(const QString& arquivo);
+
+// A mouse cursor of the program's resources by its name ("MARCA_TEXTO", "BORRACHA"), with
+// the hot spot its resource list gives; the standard shape when the program carries none.
+QCursor cursorDoPrograma(const QString& nome, Qt::CursorShape reserva);
 
 // A new bitmap of the picture's size with the picture drawn at its top-left corner.
 QImage imagemParaBitmap(const QPixmap& figura);

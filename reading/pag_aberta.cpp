@@ -1,15 +1,19 @@
 #include "reading/pag_aberta.h"
 
 #include "configuracao_build.h"
+#include "engine/preferencias_de_leitura.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
 #include "platform/mensagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "reading/painel_preferencias.h"
 #include "tools/anotacoes.h"
 #include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
@@ -93,8 +97,13 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     criarPaginasDeAbertura();
     criarIndice();
     criarMenus();
+    kit_marca_textos = new TKitMarcaTextos(*this, pastaDaTraducao);
+    for (QMenu* menu : {popup_col1, popup_col2})
+        connect(menu, &QMenu::aboutToShow, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
+    for (QPushButton* bt : {bt_zoom_fonte_menos, bt_zoom_fonte_mais, bt_print_left, bt_print_right})
+        connect(bt, &QPushButton::clicked, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
+    ferramenta_marcador = new TMarcadores(*this);
     carregarFontes();
-    carregarMarcas(pastaDaTraducao);
     dispor();
     // Nothing is on the pages until the book is opened.
     for (int pagina : {1, 2, EstadoPagina::paginaDoIndice})
@@ -165,7 +174,6 @@ void Tfr_aberta::criarBotoes() {
     bt_clip_dir = criarBotaoDeFigura(this, "bt_clip_dir", "clip");
     criarAnotacoes();
 
-    kit_marca_textos = plataforma::criarControle<QFrame>(this, "kit_marca_textos");
     kit_zoom_fonte = plataforma::criarControle<QFrame>(this, "kit_zoom_fonte");
     bt_zoom_fonte_menos = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_menos", QStringLiteral("f-"));
     bt_zoom_fonte_mais = criarBotao(kit_zoom_fonte, "bt_zoom_fonte_mais", QStringLiteral("f+"));
@@ -244,7 +252,7 @@ void Tfr_aberta::criarIndice() {
     panel_referencias_encontradas = gb_busca->panel_referencias_encontradas;
     gb_exportar2html = new PainelExportacao(*this);
     gb_impressao = new PainelImpressao(*this);
-    gb_preferencias = plataforma::criarControle<QGroupBox>(this, "gb_preferencias");
+    gb_preferencias = new TPainelPreferencias(*this);
 
     const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,
                                         QPushButton* ok, int primeiro) {
@@ -328,15 +336,6 @@ void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {
         lista->addItem(QString::number(i));
 }
 
-void Tfr_aberta::carregarMarcas(const std::string& pastaDaTraducao) {
-    // The store must exist from the start: a translation without marks gets an empty one.
-    const std::string arquivo = pastaDaTraducao + "/sublinhados.bbl";
-    if (auto linhas = Funclib::carregarLinhas(arquivo))
-        marcas = std::move(*linhas);
-    else if (!Funclib::gravarArquivo("", arquivo))
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
-}
-
 void Tfr_aberta::dispor() {
     const int w = width(), h = height();
     img_aberta->setGeometry(0, 0, w, h);
@@ -358,7 +357,7 @@ void Tfr_aberta::dispor() {
     bt_print_left->setGeometry(margem + 52, base, 24, 20);
     bt_lapis_esq->setGeometry(margem + 78, base - 4, 28, 24);
     bt_clip_esq->setGeometry(margem + 78, base - 4, 28, 24);
-    kit_marca_textos->setGeometry(w / 2 - 120, base, 110, 20);
+    kit_marca_textos->move(w / 2 - 15 - kit_marca_textos->width(), base);
     bt_ir_para_o_indice->setGeometry(w / 2 - 10, base, 20, 20);
     kit_zoom_fonte->move(w / 2 + 20, base);
     const int direita = w / 2 + 10 + larguraColuna;
@@ -451,6 +450,10 @@ void Tfr_aberta::showEvent(QShowEvent* evento) {
     livro_atual = EstadoPagina::livroDeAbertura;
     pagina_atual = 0;
     virar_pagina(ModoVirada::proximaPagina, protocolo::Som::virarPagina, "");
+    // The bookmarks are not read when the owner's name could not be.
+    if (preferenciasDeLeitura::lerNomeDoDono().estado !=
+        preferenciasDeLeitura::NomeDoDono::Estado::ilegivel)
+        ferramenta_marcador->lerMarcadores();
 }
 
 void Tfr_aberta::hideEvent(QHideEvent* evento) {
@@ -461,22 +464,27 @@ void Tfr_aberta::hideEvent(QHideEvent* evento) {
 void Tfr_aberta::primeiraExibicao() {
     formatando = false;
     destacando = false;
-    const std::string cor = Funclib::lerLinha(0, Funclib::caminhoDados("corcols.bbl"));
-    cor_das_paginas = Funclib::corDoTexto(cor.empty() ? "clWhite" : cor).value_or(0xFFFFFF);
-    if (fonte_pertence_a.cor == fonte_texto.cor || (fonte_pertence_a.cor & 0xFF000000u) != 0)
-        fonte_pertence_a.cor = Funclib::corInversa(cor_das_paginas);
-    label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
-                                    plataforma::paraQColor(fonte_pertence_a.cor).name() +
-                                    QStringLiteral(";"));
-    for (QTextEdit* coluna : {col1, col2}) {
-        QPalette paleta = coluna->palette();
-        paleta.setColor(QPalette::Base, plataforma::paraQColor(cor_das_paginas));
-        coluna->setPalette(paleta);
-    }
+    aplicarCorDasPaginas(preferenciasDeLeitura::lerCorDasPaginas());
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
     layoutLargo_ = tela && tela->geometry().width() > larguraMinimaDaTelaParaLayoutLargo;
     resize(layoutLargo_ ? tamanhoLargo : tamanhoDeProjeto);
     dispor();
+}
+
+void Tfr_aberta::aplicarCorDasPaginas(Funclib::Cor cor) {
+    cor_das_paginas = cor;
+    fonte_pertence_a.cor = preferenciasDeLeitura::corDoNomeDoDono(fonte_pertence_a.cor,
+                                                                  fonte_texto.cor, cor_das_paginas);
+    label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
+                                    plataforma::paraQColor(fonte_pertence_a.cor).name() +
+                                    QStringLiteral(";"));
+    const QColor qcor = plataforma::paraQColor(cor_das_paginas);
+    for (QWidget* w : {static_cast<QWidget*>(col1), static_cast<QWidget*>(col2),
+                       static_cast<QWidget*>(img_aberta), static_cast<QWidget*>(this)}) {
+        QPalette paleta = w->palette();
+        paleta.setColor(w == col1 || w == col2 ? QPalette::Base : QPalette::Window, qcor);
+        w->setPalette(paleta);
+    }
 }
 
 void Tfr_aberta::closeEvent(QCloseEvent* evento) {

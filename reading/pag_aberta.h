@@ -5,6 +5,7 @@
 #include "engine/funclib.h"
 #include "engine/historico_versiculos.h"
 #include "engine/mapa_de_posicoes.h"
+#include "engine/marcadores.h"
 #include "engine/notas.h"
 #include "engine/pagina_biblica.h"
 #include "engine/protocolo.h"
@@ -32,6 +33,9 @@ class PainelExportacao;
 class PainelImpressao;
 class Tfr_anotacoes;
 class Tfr_sub_menu_do_bloco_de_notas;
+class TKitMarcaTextos;
+class TMarcadores;
+class TPainelPreferencias;
 struct PedidoDeTecla;
 
 // The open book: the loaded translation shown as two facing pages, turned by
@@ -47,7 +51,12 @@ public:
     explicit Tfr_aberta(QWidget* pai = nullptr);
     ~Tfr_aberta() override;
 
+    // One of the two bookmarks (Tfr_aberta::st_marcador).
+    using st_marcador = Marcador;
+
     bool traducaoCarregada() const { return carregada_; }
+    // The layout of screens wider than 800 pixels.
+    bool layoutLargo() const { return layoutLargo_; }
     Biblia& biblia() { return *biblia_; }
     TPaginaBiblica& pagina() { return biblia_->ferramentas.pagina; }
 
@@ -68,6 +77,15 @@ public:
     void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
     // Fills a chapter or verse list with "1" to "quantidade".
     static void numerar(QComboBox* lista, int quantidade);
+    // The page colour on both columns, the book picture's background and the window, and
+    // the owner-name colour that goes with it.
+    void aplicarCorDasPaginas(Funclib::Cor cor);
+    // Reads the text font and the owner-name font and gives them to the columns and labels.
+    void carregarFontes();
+    // The map between a column's offsets (0 = col1) and its document positions.
+    const MapaDePosicoes& mapaDaColuna(int coluna) const {
+        return mapaDaColuna_[static_cast<std::size_t>(coluna)];
+    }
 
     int livro_atual = EstadoPagina::livroDeAbertura;
     int pagina_atual = 0;
@@ -78,8 +96,6 @@ public:
     Funclib::Fonte fonte_texto;
     Funclib::Fonte fonte_pertence_a;
     Funclib::Cor cor_das_paginas = Funclib::corRGB(255, 255, 255);
-    // The pen marks of the loaded translation, four lines a mark, in file order.
-    Funclib::ListaDeLinhas marcas;
 
     // Texts from the interface language.
     QString texto_pertence_a;
@@ -113,7 +129,9 @@ public:
     // The notebook and its floating menu, kept for the book's life.
     std::unique_ptr<Tfr_sub_menu_do_bloco_de_notas> sub_menu_do_bloco_de_notas;
     std::unique_ptr<Tfr_anotacoes> fr_anotacoes;
-    QFrame* kit_marca_textos;
+    TKitMarcaTextos* kit_marca_textos;
+    // The bookmarks and the resume-point panel.
+    TMarcadores* ferramenta_marcador;
     QFrame* kit_zoom_fonte;
     QPushButton* bt_zoom_fonte_menos;
     QPushButton* bt_zoom_fonte_mais;
@@ -156,7 +174,7 @@ public:
     QFrame* panel_referencias_encontradas;
     PainelExportacao* gb_exportar2html;
     PainelImpressao* gb_impressao;
-    QGroupBox* gb_preferencias;
+    TPainelPreferencias* gb_preferencias;
 
     // Go-to-book list and the column menus.
     QComboBox* cb_ir_para;
@@ -183,8 +201,6 @@ private:
     void criarIndice();
     void criarMenus();
     QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
-    void carregarFontes();
-    void carregarMarcas(const std::string& pastaDaTraducao);
     void dispor();
     void disporIndice();
     void primeiraExibicao();

@@ -6,9 +6,12 @@
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "reading/painel_preferencias.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -17,6 +20,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextEdit>
 
 namespace {
@@ -53,10 +57,11 @@ TeclaDoLivro teclaDoLivro(int tecla, Qt::KeyboardModifiers modificadores) {
 } // namespace
 
 ContextoDaVirada Tfr_aberta::contexto() const {
-    return ContextoDaVirada{biblia_->lista, {}, sorteio};
+    return ContextoDaVirada{biblia_->lista, ferramenta_marcador->ativos(), sorteio};
 }
 
 void Tfr_aberta::virar_pagina(ModoVirada modo, protocolo::Som som, const std::string& referencia) {
+    kit_marca_textos->ponteiroClick();
     const EstadoPagina atual{livro_atual, pagina_atual};
     const Virada v = calcular_virada(atual, modo, som, referencia, contexto());
     if (v.tocarSom)
@@ -239,6 +244,8 @@ void Tfr_aberta::mostrarOpcao(int opcao) {
     gb_exportar2html->setVisible(opcao == 1);
     gb_impressao->setVisible(opcao == 2);
     gb_preferencias->setVisible(opcao == 3);
+    if (opcao == 3)
+        gb_preferencias->ed_pertence_a1->setText(ed_pertence_a->text());
 }
 
 // ---- Go-to-book list ----

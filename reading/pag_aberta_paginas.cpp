@@ -3,9 +3,12 @@
 
 #include "engine/arquivo_de_nota.h"
 #include "engine/destaque.h"
+#include "engine/preferencias_de_leitura.h"
 #include "engine/texto_1252.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -123,6 +126,10 @@ void Tfr_aberta::formatar_pagina() {
     formatarColuna(0);
     formatarColuna(1);
     lb_zoom_fonte->setText(QString::number(fonte_texto.tamanho));
+    kit_marca_textos->aplicar_marcas(col1, marcasDeTexto::colunaEsquerda);
+    if (livro_atual != EstadoPagina::livroTituloAntigoTestamento &&
+        livro_atual != EstadoPagina::livroTituloNovoTestamento)
+        kit_marca_textos->aplicar_marcas(col2, marcasDeTexto::colunaDireita);
     for (QTextEdit* c : {col1, col2}) {
         c->moveCursor(QTextCursor::Start);
         c->setUpdatesEnabled(true);
@@ -232,6 +239,7 @@ void Tfr_aberta::atualizar_moldura() {
     bt_lapis_esq->setVisible(paginaBiblica && !notaEsquerda);
     bt_clip_dir->setVisible(notaDireita);
     bt_lapis_dir->setVisible(paginaBiblica && !notaDireita);
+    ferramenta_marcador->atualizar();
     if (paginaBiblica)
         manterZoom();
 }
@@ -356,19 +364,14 @@ void Tfr_aberta::porPaginaDeAbertura(int pagina) {
 }
 
 void Tfr_aberta::lerNomeDoDono() {
-    const std::string arquivo = Funclib::caminhoDados("nome.bbl");
-    if (!Funclib::arquivoExiste(arquivo))
+    using preferenciasDeLeitura::NomeDoDono;
+    const NomeDoDono dono = preferenciasDeLeitura::lerNomeDoDono();
+    if (dono.estado == NomeDoDono::Estado::ilegivel)
+        TDialog001::instancia().mostrarErro(preferenciasDeLeitura::mensagemDeErroDoNome());
+    if (dono.estado != NomeDoDono::Estado::lido)
         return;
-    const auto conteudo = Funclib::lerArquivo(arquivo);
-    if (!conteudo) {
-        TDialog001::instancia().mostrarErro(
-            texto1252::deUtf8("Erro de acesso a arquivo! É possível continuar normalmente!"));
-        return;
-    }
-    constexpr std::size_t tamanhoMaximo = 51;
-    const std::string nome = conteudo->substr(0, std::min(conteudo->find('\0'), tamanhoMaximo));
-    const bool semNome = nome.empty();
-    label_pertence_a->setText(plataforma::paraQString(nome));
+    const bool semNome = dono.nome.empty();
+    label_pertence_a->setText(plataforma::paraQString(dono.nome));
     label_pertence_a->setVisible(!semNome);
     ed_pertence_a->setVisible(semNome);
     bt_gravar_pertence_a->setVisible(semNome);

@@ -207,7 +207,7 @@ private Q_SLOTS:
 
     void fontWithoutSelectionAppliesToWhatIsTypedNext() {
         Bloco b;
-        plataforma::substituirEscolherFonte([](const QFont&) {
+        plataforma::substituirEscolherFonteQt([](const QFont&) {
             QFont f(QStringLiteral("Arial"), 20);
             f.setBold(true);
             return std::optional<QFont>(f);
@@ -223,7 +223,7 @@ private Q_SLOTS:
                 b.menu.bt_cancelar->click();
             });
         });
-        plataforma::substituirEscolherFonte({});
+        plataforma::substituirEscolherFonteQt({});
         QCOMPARE(digitado.fontPointSize(), 20.0);
         QCOMPARE(digitado.fontWeight(), int(QFont::Bold));
     }

@@ -8,10 +8,12 @@
 #include "platform/som.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
+#include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "reading/painel_preferencias.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -204,11 +206,11 @@ private Q_SLOTS:
     }
 
     void creationLoadsTheMarksStoreOrCreatesAnEmptyOne() {
-        QVERIFY(aberta->marcas.empty());
+        QVERIFY(aberta->kit_marca_textos->marcas.empty());
         QCOMPARE(Funclib::lerArquivo(pasta->dados("bbl/Teste/KJV/sublinhados.bbl")), std::string());
         pasta->escrever("dados/bbl/Teste/KJV/sublinhados.bbl", "12e\r\n40\r\n7\r\nr\r\n");
         Tfr_aberta outra;
-        QCOMPARE(outra.marcas, (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
+        QCOMPARE(outra.kit_marca_textos->marcas, (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
     }
 
     void walkBackFromGenesisToTheClosedBook() {

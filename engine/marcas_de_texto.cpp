@@ -1,0 +1,150 @@
+#include "engine/marcas_de_texto.h"
+
+#include "engine/texto_1252.h"
+
+#include <algorithm>
+
+namespace marcasDeTexto {
+
+std::string chave(int pagina, char coluna) {
+    return std::to_string(pagina) + coluna;
+}
+
+char letraDaCor(Funclib::Cor cor) {
+    switch (cor) {
+    case canetaAzul:
+        return letraAzul;
+    case canetaVerde:
+        return letraVerde;
+    case canetaVermelha:
+        return letraVermelha;
+    default:
+        return letraBorracha;
+    }
+}
+
+std::optional<Funclib::Cor> corDaLetra(char letra, Funclib::Cor corDoTexto) {
+    switch (letra) {
+    case letraVermelha:
+        return canetaVermelha;
+    case letraVerde:
+        return canetaVerde;
+    case letraAzul:
+        return canetaAzul;
+    case letraBorracha:
+        return corDoTexto;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<Marca> marcasDaChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave) {
+    std::vector<Marca> resultado;
+    for (std::size_t i = 0; i + 3 < marcas.size(); ++i) {
+        if (marcas[i] != chave)
+            continue;
+        const auto inicio = Funclib::lerInteiro(marcas[i + 1]);
+        const auto tamanho = Funclib::lerInteiro(marcas[i + 2]);
+        const std::string& letra = marcas[i + 3];
+        // A broken record is passed over line by line, so the next good key is still found.
+        if (!inicio || !tamanho || *inicio < 0 || *tamanho <= 0 || letra.size() != 1)
+            continue;
+        resultado.push_back(Marca{*inicio, *tamanho, letra[0]});
+        i += 3;
+    }
+    return resultado;
+}
+
+void acrescentar(Funclib::ListaDeLinhas& marcas, int pagina, char coluna, int inicio, int tamanho,
+                 char letra) {
+    marcas.push_back(chave(pagina, coluna));
+    marcas.push_back(std::to_string(inicio));
+    marcas.push_back(std::to_string(tamanho));
+    marcas.emplace_back(1, letra);
+}
+
+bool temChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave) {
+    return std::find(marcas.begin(), marcas.end(), chave) != marcas.end();
+}
+
+int apagarChave(Funclib::ListaDeLinhas& marcas, std::string_view chave) {
+    int apagados = 0;
+    for (auto i = std::find(marcas.begin(), marcas.end(), chave); i != marcas.end();
+         i = std::find(i, marcas.end(), chave)) {
+        const auto fim = i + std::min<std::ptrdiff_t>(4, marcas.end() - i);
+        i = marcas.erase(i, fim);
+        ++apagados;
+    }
+    return apagados;
+}
+
+Loja::Loja(std::string pastaDaTraducao)
+    : arquivo_(std::move(pastaDaTraducao) + "/sublinhados.bbl") {}
+
+bool Loja::carregar(Funclib::ListaDeLinhas& marcas) const {
+    marcas.clear();
+    if (auto linhas = Funclib::carregarLinhas(arquivo_)) {
+        marcas = std::move(*linhas);
+        return true;
+    }
+    // The store must exist from the start: a translation without marks gets an empty one.
+    return !Funclib::arquivoExiste(arquivo_) && gravar(marcas);
+}
+
+bool Loja::gravar(const Funclib::ListaDeLinhas& marcas) const {
+    return gravador_ ? gravador_(marcas, arquivo_) : Funclib::gravarLinhas(marcas, arquivo_);
+}
+
+// ---- The online word search ----
+
+namespace {
+
+bool terminaPalavra(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == ';' || c == ',' || c == '.' || c == '?' ||
+           c == '!';
+}
+
+} // namespace
+
+std::string palavraNaPosicao(std::string_view linha, int posicao) {
+    if (posicao < 0 || static_cast<std::size_t>(posicao) >= linha.size())
+        return {};
+    const auto p = static_cast<std::size_t>(posicao);
+    if (terminaPalavra(linha[p]))
+        return {};
+    const std::size_t espaco = p == 0 ? std::string_view::npos : linha.rfind(' ', p - 1);
+    const std::size_t inicio = espaco == std::string_view::npos ? 0 : espaco + 1;
+    std::size_t fim = p;
+    while (fim < linha.size() && !terminaPalavra(linha[fim]))
+        ++fim;
+    return std::string(texto1252::aparar(linha.substr(inicio, fim - inicio)));
+}
+
+std::string enderecoDaBusca(std::string_view base, std::string_view termo) {
+    static constexpr char hexa[] = "0123456789ABCDEF";
+    std::string endereco(base);
+    endereco += "/index.php?query=";
+    for (const char c : texto1252::paraUtf8(termo)) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool livre = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
+                           (b >= '0' && b <= '9') || b == '-' || b == '.' || b == '_' || b == '~';
+        if (livre) {
+            endereco += c;
+        } else {
+            endereco += '%';
+            endereco += hexa[b >> 4];
+            endereco += hexa[b & 0xF];
+        }
+    }
+    return endereco;
+}
+
+int esquerdaDoRotulo(int xDoPonteiro, int larguraDoRotulo, int larguraDaJanela) {
+    constexpr int passo = 15;
+    int x = xDoPonteiro;
+    while (x > 0 && x + larguraDoRotulo > larguraDaJanela)
+        x -= passo;
+    return std::max(0, x);
+}
+
+} // namespace marcasDeTexto

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/funclib.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The pen marks of a translation: sublinhados.bbl in the translation folder holds one
+// record of four lines per stroke, in the order they were made: the key (the page in
+// decimal and the column letter), the start offset in the column text, the length and the
+// colour letter.
+namespace marcasDeTexto {
+
+// The mouse modes of the page columns.
+namespace modoCursor {
+inline constexpr int ponteiro = -1;
+inline constexpr int pesquisaOnline = 100;
+inline constexpr int caneta = 200;
+inline constexpr int borracha = 300;
+} // namespace modoCursor
+
+inline constexpr char colunaEsquerda = 'e';
+inline constexpr char colunaDireita = 'd';
+
+// The colour letters of a record, and the pens' colours.
+inline constexpr char letraVermelha = 'r';
+inline constexpr char letraVerde = 'g';
+inline constexpr char letraAzul = 'b';
+inline constexpr char letraBorracha = 'e';
+inline constexpr Funclib::Cor canetaVermelha = Funclib::corRGB(255, 0, 0);
+inline constexpr Funclib::Cor canetaVerde = Funclib::corRGB(0, 128, 0);
+inline constexpr Funclib::Cor canetaAzul = Funclib::corRGB(0, 0, 255);
+
+// "1052e": the first line of every record of that column of that page.
+std::string chave(int pagina, char coluna);
+
+// The letter stored for a stroke of this colour: any colour but the three pens' is the
+// eraser's.
+char letraDaCor(Funclib::Cor cor);
+// The colour a stored letter paints: the eraser gives back the text colour; an unknown
+// letter paints nothing.
+std::optional<Funclib::Cor> corDaLetra(char letra, Funclib::Cor corDoTexto);
+
+struct Marca {
+    int inicio;
+    int tamanho;
+    char letra;
+    bool operator==(const Marca&) const = default;
+};
+
+// The records of one key in file order. A record whose start or length is missing or no
+// number, whose length is not positive, or whose colour line is missing, is skipped.
+std::vector<Marca> marcasDaChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave);
+
+void acrescentar(Funclib::ListaDeLinhas& marcas, int pagina, char coluna, int inicio, int tamanho,
+                 char letra);
+
+bool temChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave);
+// Takes out every line equal to the key with the three lines after it (fewer at the end of
+// a truncated store); gives how many records went.
+int apagarChave(Funclib::ListaDeLinhas& marcas, std::string_view chave);
+
+// The store of one translation folder.
+class Loja {
+public:
+    using Gravador = std::function<bool(const Funclib::ListaDeLinhas&, const std::string&)>;
+
+    Loja() = default;
+    explicit Loja(std::string pastaDaTraducao);
+
+    const std::string& arquivo() const { return arquivo_; }
+    // Reads the store; a missing one is created empty. False when it can be neither read
+    // nor created (the lines are then empty).
+    bool carregar(Funclib::ListaDeLinhas& marcas) const;
+    // Replaces the file whole (temporary file and rename): a failed write leaves the
+    // marks on disk as they were.
+    [[nodiscard]] bool gravar(const Funclib::ListaDeLinhas& marcas) const;
+
+    // Tests make the writer fail; an empty function restores the file writer.
+    void substituirGravador(Gravador gravador) { gravador_ = std::move(gravador); }
+
+private:
+    std::string arquivo_;
+    Gravador gravador_;
+};
+
+// ---- The online word search ----
+
+// The word a pointer at `posicao` of a line points at: from just after the nearest space
+// before it (or the line's start) to just before the nearest space, CR, LF, ";", ",",
+// ".", "?" or "!" at or after it (or the line's end), trimmed of spaces. A pointer on a
+// space or a delimiter, or outside the line, gives the empty text.
+std::string palavraNaPosicao(std::string_view linha, int posicao);
+
+// The search service's address for a term: base + "/index.php?query=" + the term with
+// every byte outside letters, digits and "-._~" written as "%" and two hexadecimal digits
+// (the term's Windows-1252 bytes turned into UTF-8 first, as browsers expect).
+std::string enderecoDaBusca(std::string_view base, std::string_view termo);
+
+// Left edge of the floating label: the pointer's x, moved left in steps of 15 pixels
+// while its right edge would pass the window's width (never left of 0).
+int esquerdaDoRotulo(int xDoPonteiro, int larguraDoRotulo, int larguraDaJanela);
+
+} // namespace marcasDeTexto
