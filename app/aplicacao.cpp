@@ -5,6 +5,7 @@
 #include "platform/dicas.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/porta_versiculos.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -55,6 +56,8 @@ int executarKorim(KorimApplication& app) {
         esperarPintura(desktop);
         if (!desktop.criarAberta())
             return 1;
+        Tfr_porta_versiculos portaVersiculos;
+        desktop.definirPortaVersiculos(&portaVersiculos);
         TDicaDoDia dicaDoDia;
         desktop.definirDicaDoDia(&dicaDoDia);
         TDialog001 dialogo;

@@ -28,6 +28,7 @@ class TDicaDoDia;
 class Tfr_aberta;
 class Tfr_capa;
 class Tfr_plugin_mais_info;
+class Tfr_porta_versiculos;
 class Tfr_sobre;
 
 // The main window: it fills the screen behind the other windows, carries the tool bar
@@ -55,6 +56,10 @@ public:
     Tfr_sobre* sobre() const { return sobre_; }
     // Where the verse history leaves the verse to open the book at.
     void definirPedidoDoHistorico(PedidoDeVersiculo* pedido) { pedidoDoHistorico_ = pedido; }
+    // The verse holder, created at start for the whole run; it reaches the text through
+    // the open book.
+    void definirPortaVersiculos(Tfr_porta_versiculos* porta);
+    Tfr_porta_versiculos* portaVersiculos() const { return portaVersiculos_; }
     TLinguagemInterface& lingua() { return lingua_; }
     KORIMpluginServerThread& hostDePlugins() { return *threadPlugins_; }
     Tfr_plugin_mais_info& pluginMaisInfo() { return *pluginMaisInfo_; }
@@ -88,6 +93,7 @@ public:
     void bt_dicas_rapidasClick();
     void bt_dica_do_diaClick();
     void bt_idiomaClick();
+    void bt_porta_versiculosClick();
 
     // ---- Appearance ----
     void carregarFundo();
@@ -213,6 +219,10 @@ private:
     void atenderAberta();
     void atenderSobre();
     void atenderHistorico();
+    void atenderPortaVersiculos();
+    void exibicaoPeriodica();
+    // Minimises and restores every window, which brings the program to the front.
+    void trazerParaFrente();
     // Opens the book past its opening pages.
     void abrirNaBiblia();
     void depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem, bool traducaoMudou);
@@ -230,6 +240,7 @@ private:
     std::unique_ptr<Tfr_plugin_mais_info> pluginMaisInfo_;
     TDicaDoDia* dicaDoDia_ = nullptr;
     Tfr_sobre* sobre_ = nullptr;
+    Tfr_porta_versiculos* portaVersiculos_ = nullptr;
     std::vector<QPointer<QWidget>> janelasDeFerramentas_;
     PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;
     Funclib::Cor cor_ = 0x808040;

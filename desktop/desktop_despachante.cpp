@@ -4,12 +4,16 @@
 #include "engine/estado_pagina.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
+#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QTextEdit>
 #include <QTime>
@@ -55,7 +59,9 @@ void Tfr_KORIMdesktop::timerTimer() {
     atenderCapa();
     atenderAberta();
     atenderSobre();
+    atenderPortaVersiculos();
     atenderHistorico();
+    exibicaoPeriodica();
 }
 
 void Tfr_KORIMdesktop::primeiroTiqueDoTimer() {
@@ -175,4 +181,60 @@ void Tfr_KORIMdesktop::atenderHistorico() {
     const int versiculo = tomar(pedidoDoHistorico_->versiculoPedido, -1);
     if (aberta_)
         aberta_->irParaReferencia(livro, capitulo, versiculo, corDoVersiculoPedido);
+}
+
+void Tfr_KORIMdesktop::atenderPortaVersiculos() {
+    using Pedido = protocolo::PedidoDoPortaVersiculos;
+    if (!portaVersiculos_ || portaVersiculos_->comandoPendente == Pedido::nenhum)
+        return;
+    Tfr_porta_versiculos& porta = *portaVersiculos_;
+    switch (tomar(porta.comandoPendente, Pedido::nenhum)) {
+    case Pedido::aleatorio:
+        porta.mostrarAleatorio();
+        break;
+    case Pedido::anterior:
+        porta.mostrarAnterior();
+        break;
+    case Pedido::proximo:
+        porta.mostrarProximo();
+        break;
+    case Pedido::mostrarSelecionado:
+        porta.mostrarSelecionado();
+        break;
+    case Pedido::incluir:
+        if (!porta.incluirVersiculo()) {
+            TDialog001::instancia().mostrarErro(
+                std::string(11, ' ') + porta.mensagemVersiculoInexistente + std::string(16, ' '));
+            return;
+        }
+        // The reloaded list has no selection: the new verse, the last entry, is shown.
+        if (porta.lista_porta_versiculos->currentRow() < 0)
+            porta.lista_porta_versiculos->setCurrentRow(porta.lista_porta_versiculos->count() - 1);
+        porta.mostrarSelecionado();
+        break;
+    case Pedido::imprimirLista:
+    case Pedido::nenhum:
+        break;
+    }
+}
+
+void Tfr_KORIMdesktop::exibicaoPeriodica() {
+    if (!portaVersiculos_ ||
+        portaVersiculos_->agenda.passo(porta_versiculos::AgendaPeriodica::Relogio::now(),
+                                       ocupado) != porta_versiculos::AgendaPeriodica::Passo::exibir)
+        return;
+    trazerParaFrente();
+    if (portaVersiculos_->isVisible())
+        portaVersiculos_->comandoPendente = protocolo::PedidoDoPortaVersiculos::aleatorio;
+    else
+        foraDoTique([this] { bt_porta_versiculosClick(); });
+}
+
+void Tfr_KORIMdesktop::trazerParaFrente() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (!janela->isVisible())
+            continue;
+        janela->setWindowState(janela->windowState() | Qt::WindowMinimized);
+        janela->setWindowState((janela->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
 }
