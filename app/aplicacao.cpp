@@ -5,6 +5,7 @@
 #include "platform/dicas.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 
 #include <QElapsedTimer>
@@ -58,6 +59,8 @@ int executarKorim(KorimApplication& app) {
             return 1;
         Tfr_porta_versiculos portaVersiculos;
         desktop.definirPortaVersiculos(&portaVersiculos);
+        Tfr_musica_fundo musicaFundo;
+        desktop.definirMusicaFundo(&musicaFundo);
         TDicaDoDia dicaDoDia;
         desktop.definirDicaDoDia(&dicaDoDia);
         TDialog001 dialogo;

@@ -17,6 +17,7 @@
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
+#include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
@@ -155,6 +156,8 @@ void Tfr_KORIMdesktop::criarBarra() {
     connect(bt_dica_do_dia, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_dica_do_diaClick);
     connect(bt_idioma, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_idiomaClick);
     connect(bt_skin, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_skinClick);
+    connect(bt_fundo_musical, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_fundo_musicalClick);
     connect(bt_porta_versiculos, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_porta_versiculosClick);
     connect(bt_pag_aleatoria, &QToolButton::clicked, this, [this] { comandoPendente = 1; });
@@ -318,6 +321,19 @@ void Tfr_KORIMdesktop::definirPortaVersiculos(Tfr_porta_versiculos* porta) {
         return aberta_ ? &aberta_->biblia() : nullptr;
     };
     registrarJanelaDeFerramenta(porta);
+}
+
+void Tfr_KORIMdesktop::definirMusicaFundo(Tfr_musica_fundo* musica) {
+    musicaFundo_ = musica;
+    if (musica)
+        registrarJanelaDeFerramenta(musica);
+}
+
+void Tfr_KORIMdesktop::bt_fundo_musicalClick() {
+    if (!musicaFundo_)
+        return;
+    aplicadores::aplicarCaixaDeMusica(lingua_, *musicaFundo_);
+    musicaFundo_->exec();
 }
 
 void Tfr_KORIMdesktop::bt_porta_versiculosClick() {

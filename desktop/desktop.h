@@ -28,6 +28,7 @@ class TDicaDoDia;
 class Tfr_aberta;
 class Tfr_capa;
 class Tfr_plugin_mais_info;
+class Tfr_musica_fundo;
 class Tfr_porta_versiculos;
 class Tfr_sobre;
 
@@ -60,6 +61,9 @@ public:
     // the open book.
     void definirPortaVersiculos(Tfr_porta_versiculos* porta);
     Tfr_porta_versiculos* portaVersiculos() const { return portaVersiculos_; }
+    // The background music, created at start for the whole run.
+    void definirMusicaFundo(Tfr_musica_fundo* musica);
+    Tfr_musica_fundo* musicaFundo() const { return musicaFundo_; }
     TLinguagemInterface& lingua() { return lingua_; }
     KORIMpluginServerThread& hostDePlugins() { return *threadPlugins_; }
     Tfr_plugin_mais_info& pluginMaisInfo() { return *pluginMaisInfo_; }
@@ -94,6 +98,7 @@ public:
     void bt_dica_do_diaClick();
     void bt_idiomaClick();
     void bt_porta_versiculosClick();
+    void bt_fundo_musicalClick();
 
     // ---- Appearance ----
     void carregarFundo();
@@ -220,6 +225,7 @@ private:
     void atenderSobre();
     void atenderHistorico();
     void atenderPortaVersiculos();
+    void atenderMusica();
     void exibicaoPeriodica();
     // Minimises and restores every window, which brings the program to the front.
     void trazerParaFrente();
@@ -241,6 +247,7 @@ private:
     TDicaDoDia* dicaDoDia_ = nullptr;
     Tfr_sobre* sobre_ = nullptr;
     Tfr_porta_versiculos* portaVersiculos_ = nullptr;
+    Tfr_musica_fundo* musicaFundo_ = nullptr;
     std::vector<QPointer<QWidget>> janelasDeFerramentas_;
     PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;
     Funclib::Cor cor_ = 0x808040;

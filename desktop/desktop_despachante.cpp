@@ -6,6 +6,7 @@
 #include "reading/pag_aberta.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
@@ -55,6 +56,7 @@ void Tfr_KORIMdesktop::timerTimer() {
     primeiroTiqueDoTimer();
     atualizarRelogio();
     ajustarBorda();
+    atenderMusica();
     atenderDesktop();
     atenderCapa();
     atenderAberta();
@@ -98,6 +100,17 @@ void Tfr_KORIMdesktop::abrirNaBiblia() {
         return;
     for (int i = 0; i <= paginasDeAbertura && aberta_->livro_atual == -1; ++i)
         aberta_->virar_pagina(modoVirada::proximaPagina, 1, "");
+}
+
+void Tfr_KORIMdesktop::atenderMusica() {
+    if (!musicaFundo_)
+        return;
+    if (!musicaFundo_->iniciado)
+        musicaFundo_->iniciarMusica();
+    musicaFundo_->repetirSeParado();
+    if (tomar(musicaFundo_->arquivoInvalido, false))
+        TDialog001::instancia().mostrarErro(
+            "Arquivo de M\xFAsica Inv\xE1lido\n\nInvalid Audio File");
 }
 
 void Tfr_KORIMdesktop::atenderDesktop() {

@@ -7,6 +7,7 @@ class Tfr_aberta;
 class Tfr_capa;
 class Tfr_dicas_rapidas;
 class Tfr_idioma;
+class Tfr_musica_fundo;
 class Tfr_porta_versiculos;
 class Tfr_sobre;
 
@@ -34,6 +35,7 @@ void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& dica);
 void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& dicas);
 void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& sobre);
 void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
+void aplicarCaixaDeMusica(const TLinguagemInterface& lingua, Tfr_musica_fundo& musica);
 // The book list keeps its selection; the interval list keeps the chosen interval.
 void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versiculos& porta);
 

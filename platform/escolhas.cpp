@@ -23,6 +23,13 @@ EscolhaDeImagem& escolhaDeImagemSubstituta() {
     return f;
 }
 
+using EscolhaDeArquivo = std::function<QString(const QString& filtro, const QString& titulo)>;
+
+EscolhaDeArquivo& escolhaDeArquivoSubstituta() {
+    static EscolhaDeArquivo f;
+    return f;
+}
+
 QString perguntarImagem(const QString& filtro, const QString& pasta, const QString& titulo,
                         QWidget* pai) {
     if (escolhaDeImagemSubstituta())
@@ -70,6 +77,16 @@ void substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
 
 void substituirEscolherImagem(EscolhaDeImagem substituto) {
     escolhaDeImagemSubstituta() = std::move(substituto);
+}
+
+QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo, QWidget* pai) {
+    if (escolhaDeArquivoSubstituta())
+        return escolhaDeArquivoSubstituta()(filtro, titulo);
+    return QFileDialog::getOpenFileName(pai, titulo, QString(), filtroDoEscolhedor(filtro));
+}
+
+void substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto) {
+    escolhaDeArquivoSubstituta() = std::move(substituto);
 }
 
 } // namespace plataforma

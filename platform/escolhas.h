@@ -21,6 +21,11 @@ QString escolherImagem(const QString& filtro, const QString& pasta, QLabel* imag
                        const QString& titulo = QStringLiteral("Escolher Imagem"),
                        QWidget* pai = nullptr);
 
+// The chooser of an existing file, with a filter written as for escolherImagem; gives
+// the chosen file's path, or the empty text on cancel.
+QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo,
+                                 QWidget* pai = nullptr);
+
 // Turns a filter written with "|" into the chooser's own form.
 QString filtroDoEscolhedor(const QString& filtro);
 
@@ -30,5 +35,8 @@ void substituirEscolherCor(std::function<QColor(const QColor&)> substituto);
 void substituirEscolherImagem(
     std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>
         substituto);
+// Tests answer the file chooser: it gets the filter and title.
+void substituirEscolherArquivoParaAbrir(
+    std::function<QString(const QString& filtro, const QString& titulo)> substituto);
 
 } // namespace plataforma
