@@ -18,7 +18,7 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$RAIZ/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if compilar asan; then
-    ctest --test-dir build/asan --output-on-failure -j2 || falhas=1
+    ctest --test-dir build-asan --output-on-failure -j2 || falhas=1
 else
     echo "sanitizer build failed"
     falhas=1

@@ -3,24 +3,19 @@
 #include "desktop/desktop.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
+#include "platform/mensagens.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <exception>
 
 namespace {
 
 constexpr int tempoDasDicas = 5000;
 constexpr int esperaMaximaPelaPintura = 1000;
-
-void mostrarExcecao(const char* descricao) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
-                          QString::fromLocal8Bit(descricao));
-}
 
 void esperarPintura(const Tfr_KORIMdesktop& desktop) {
     QElapsedTimer espera;
@@ -32,7 +27,6 @@ void esperarPintura(const Tfr_KORIMdesktop& desktop) {
 } // namespace
 
 KorimApplication::KorimApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationDisplayName(QStringLiteral("Korim 6.7"));
     setApplicationName(QStringLiteral("korim"));
     plataforma::registrarSubstitutosDeFontes();
 }
@@ -41,9 +35,9 @@ bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
     try {
         return QApplication::notify(receptor, evento);
     } catch (const std::exception& e) {
-        mostrarExcecao(e.what());
+        plataforma::mostrarExcecao(e.what());
     } catch (...) {
-        mostrarExcecao("Erro desconhecido");
+        plataforma::mostrarExcecao("Erro desconhecido");
     }
     return false;
 }
@@ -68,7 +62,7 @@ int executarKorim(KorimApplication& app) {
         desktop.janelasCriadas();
         return app.exec();
     } catch (const std::exception& e) {
-        mostrarExcecao(e.what());
+        plataforma::mostrarExcecao(e.what());
         return 1;
     }
 }

@@ -1,9 +1,9 @@
 #include "engine/arquivo_empacotado.h"
 #include "engine/funclib.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -14,13 +14,14 @@ namespace {
 
 // A temporary folder with an annotation folder of 300 small notes, as a backup packs it.
 class PastaDeNotas {
+    PastaDoProgramaTemporaria pasta_;
+
 public:
+    const std::string notas = pasta_.caminho() + "/notas";
+    const std::string arquivo = pasta_.caminho() + "/notas.bka";
+    const std::string destino = pasta_.caminho() + "/restaurado";
+
     PastaDeNotas() {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        raiz = ::mkdtemp(modelo.data()) ? modelo : std::string();
-        notas = raiz + "/notas";
-        arquivo = raiz + "/notas.bka";
-        destino = raiz + "/restaurado";
         fs::create_directories(notas);
         fs::create_directories(destino);
         std::string nota = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
@@ -32,14 +33,6 @@ public:
                                                   (i % 2 ? "_dir.bbl" : "_esq.bbl")))
                 throw std::runtime_error("could not write the notes");
     }
-    ~PastaDeNotas() {
-        std::error_code erro;
-        fs::remove_all(raiz, erro);
-    }
-    PastaDeNotas(const PastaDeNotas&) = delete;
-    PastaDeNotas& operator=(const PastaDeNotas&) = delete;
-
-    std::string raiz, notas, arquivo, destino;
 };
 
 void BM_Empacotar300Notas(benchmark::State& estado) {

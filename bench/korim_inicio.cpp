@@ -15,7 +15,7 @@ constexpr int esperaPeloLivro = 1500;
 void medirMemoriaDepoisDeAbrir() {
     for (QWidget* janela : QApplication::topLevelWidgets())
         if (auto* desktop = qobject_cast<Tfr_KORIMdesktop*>(janela))
-            desktop->comandoPendente = 1;
+            desktop->comandoPendente = protocolo::PedidoDoDesktop::paginaAleatoria;
     QTimer::singleShot(esperaPeloLivro, [] {
         std::printf("peak memory: %ld kB\n", medicaoDeInicio::memoriaDePico());
         std::fflush(stdout);

@@ -1,10 +1,10 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/korim_plugin_server.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,7 +24,7 @@ public:
     void fecharJanelasDeFerramentas() override {}
     bool capaExiste() const override { return false; }
     void abrirLivro() override {}
-    void virarPagina(int, int, const std::string&) override {}
+    void virarPagina(ModoVirada, protocolo::Som, const std::string&) override {}
     void destacarTexto(const std::string&, Funclib::Cor) override {}
 
 private:
@@ -36,20 +36,11 @@ private:
 class PastaComPlugins {
 public:
     explicit PastaComPlugins(int quantidade) {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        if (::mkdtemp(modelo.data()))
-            caminho_ = modelo;
         for (int i = 0; i < quantidade; ++i)
-            criarPlugin(caminho_ + "/dados/plugins/plugin" + std::to_string(i));
+            criarPlugin(pasta_.dados("plugins/plugin" + std::to_string(i)));
     }
-    ~PastaComPlugins() {
-        std::error_code erro;
-        fs::remove_all(caminho_, erro);
-    }
-    PastaComPlugins(const PastaComPlugins&) = delete;
-    PastaComPlugins& operator=(const PastaComPlugins&) = delete;
 
-    const std::string& caminho() const { return caminho_; }
+    const std::string& caminho() const { return pasta_.caminho(); }
 
 private:
     static void criarPlugin(const std::string& pasta) {
@@ -65,7 +56,7 @@ private:
                 throw std::runtime_error(std::string("could not write ") + arquivo);
     }
 
-    std::string caminho_;
+    PastaDoProgramaTemporaria pasta_;
 };
 
 // One poll of the host: list the plug-ins and look for requests in 20 work folders.

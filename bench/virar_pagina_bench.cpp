@@ -4,10 +4,10 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicadores.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/pasta_temporaria.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -21,24 +21,18 @@ namespace fs = std::filesystem;
 class PastaDoBench {
 public:
     PastaDoBench() {
-        std::string modelo = (fs::temp_directory_path() / "korim-bench-XXXXXX").string();
-        caminho_ = ::mkdtemp(modelo.data());
+        const fs::path raiz = pasta_.caminho();
         const fs::path origem = fs::path(KORIM_PASTA_DO_PROGRAMA) / "dados";
-        fs::create_directories(caminho_ / "dados" / "cfg");
+        fs::create_directories(raiz / "dados" / "cfg");
         for (const char* pasta : {"bbl", "linguagens", "img", "snd"})
-            fs::create_directory_symlink(origem / pasta, caminho_ / "dados" / pasta);
-        if (!Funclib::gravarLinha(
-                "100", (caminho_ / "dados/cfg/limite_historico_versiculos.var").string()))
+            fs::create_directory_symlink(origem / pasta, raiz / "dados" / pasta);
+        if (!Funclib::gravarLinha("100",
+                                  (raiz / "dados/cfg/limite_historico_versiculos.var").string()))
             throw std::runtime_error("could not write the history limit");
-        Funclib::definirPastaDoProgramaParaTestes(caminho_.string());
-    }
-    ~PastaDoBench() {
-        std::error_code erro;
-        fs::remove_all(caminho_, erro);
     }
 
 private:
-    fs::path caminho_;
+    PastaDoProgramaTemporaria pasta_;
 };
 
 Tfr_aberta& livro() {
@@ -64,13 +58,13 @@ Tfr_aberta& livro() {
 // Turns to the page of the reference, then measures "next page" from the page before it.
 void virarPara(benchmark::State& estado, const char* referencia) {
     Tfr_aberta& a = livro();
-    a.virar_pagina(modoVirada::referencia, 1, referencia);
+    a.virar_pagina(ModoVirada::referencia, protocolo::Som::silencio, referencia);
     const int alvo = a.pagina_atual;
     const int livroAlvo = a.livro_atual;
     for (auto _ : estado) {
         a.livro_atual = livroAlvo;
         a.pagina_atual = alvo - 1;
-        a.virar_pagina(modoVirada::proximaPagina, 1, "");
+        a.virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
     }
     if (a.pagina_atual != alvo)
         estado.SkipWithError("the turn did not reach the page");

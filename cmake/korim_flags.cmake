@@ -4,6 +4,13 @@ target_compile_options(korim_flags INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
     -Wold-style-cast -Wcast-qual -Wformat=2 -Werror)
 target_include_directories(korim_flags INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+# Every target of ours links korim_flags, so the sanitizers reach all of them.
+if(KORIM_SANITIZERS)
+    set(korim_sanitizers -fsanitize=address,undefined)
+    target_compile_options(korim_flags INTERFACE
+        ${korim_sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(korim_flags INTERFACE ${korim_sanitizers})
+endif()
 
 # Qt settings shared by every target that uses Qt: engine text can never be read
 # silently as UTF-8, every conversion goes through platform/.

@@ -51,16 +51,19 @@ Tfr_capa::Tfr_capa(QWidget* pai)
     bt_sobre->setArrowType(Qt::UpArrow);
     bt_sobre->setFocusPolicy(Qt::NoFocus);
     bt_sobre->setGeometry(313, 15, 19, 16);
-    connect(bt_sobre, &QToolButton::clicked, this, [this] { comandoPendente = 2; });
+    connect(bt_sobre, &QToolButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDaCapa::sobre; });
 
     bt_fechar = criarCapsula(this, "bt_fechar", QStringLiteral("X"), "red");
     bt_fechar->setGeometry(330, 17, 22, 13);
-    connect(bt_fechar, &QPushButton::clicked, this, [this] { comandoPendente = 4; });
+    connect(bt_fechar, &QPushButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDaCapa::sair; });
 
     bt_verDesktop = criarCapsula(this, "bt_verDesktop", QStringLiteral("dsk"), "blue");
     bt_verDesktop->setGeometry(290, 17, 22, 13);
     bt_verDesktop->hide();
-    connect(bt_verDesktop, &QPushButton::clicked, this, [this] { comandoPendente = 3; });
+    connect(bt_verDesktop, &QPushButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDaCapa::mostrarDesktop; });
 
     const QScreen* tela = QGuiApplication::primaryScreen();
     if (tela)
@@ -69,6 +72,31 @@ Tfr_capa::Tfr_capa(QWidget* pai)
 
 std::uint8_t Tfr_capa::mostrarDicasRapidas(bool sempre) {
     return ::mostrarDicasRapidas(sempre);
+}
+
+void Tfr_capa::descartar() {
+    descartada_ = true;
+    hide();
+}
+
+bool Tfr_capa::esperarJanela(const std::function<void()>& janela) {
+    ++janelasAbertas_;
+    janela();
+    --janelasAbertas_;
+    if (!descartada_)
+        return true;
+    // Posted from this handler, the deletion waits until the handler has returned.
+    if (janelasAbertas_ == 0)
+        deleteLater();
+    return false;
+}
+
+// The quick tips unless the reader turned them off; true when they were closed with
+// their open-the-Bible button and the cover is still there.
+bool Tfr_capa::abrirDicasRapidas() {
+    std::uint8_t resultado = 0;
+    return esperarJanela([&resultado] { resultado = mostrarDicasRapidas(false); }) &&
+           resultado != 0;
 }
 
 void Tfr_capa::resizeEvent(QResizeEvent* evento) {
@@ -83,14 +111,17 @@ void Tfr_capa::keyReleaseEvent(QKeyEvent* evento) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
     case Qt::Key_Right:
-        mostrarDicasRapidas(false);
-        comandoPendente = 1;
+        if (esperarJanela([] { mostrarDicasRapidas(false); }))
+            comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
         break;
     case Qt::Key_Left:
-    case Qt::Key_Backspace:
-        if (TDialog001::instancia().perguntar(plataforma::deQString(perguntaSair)))
-            comandoPendente = 4;
+    case Qt::Key_Backspace: {
+        bool sair = false;
+        const std::string pergunta = plataforma::deQString(perguntaSair);
+        if (esperarJanela([&] { sair = TDialog001::instancia().perguntar(pergunta); }) && sair)
+            comandoPendente = protocolo::PedidoDaCapa::sair;
         break;
+    }
     default:
         QWidget::keyReleaseEvent(evento);
     }
@@ -119,12 +150,12 @@ void Tfr_capa::eventoDoMouse(QEvent* evento) {
         break;
     case QEvent::MouseButtonRelease:
         arrastando = false;
-        if (mostrarDicasRapidas(false) != 0)
-            comandoPendente = 1;
+        if (abrirDicasRapidas())
+            comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
         break;
     case QEvent::MouseButtonDblClick:
-        mostrarDicasRapidas(false);
-        comandoPendente = 1;
+        if (esperarJanela([] { mostrarDicasRapidas(false); }))
+            comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
         break;
     default:
         break;
@@ -134,5 +165,5 @@ void Tfr_capa::eventoDoMouse(QEvent* evento) {
 void Tfr_capa::closeEvent(QCloseEvent* evento) {
     // Closing the cover quits the program, through the desktop.
     evento->ignore();
-    comandoPendente = 4;
+    comandoPendente = protocolo::PedidoDaCapa::sair;
 }

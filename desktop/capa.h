@@ -1,16 +1,18 @@
 #pragma once
 
+#include "engine/protocolo.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QPushButton;
 class QToolButton;
 
 // The closed book's cover: a borderless window standing on top of the desktop. It never
-// calls the desktop; it leaves a request in comandoPendente (1 open the book, 2 about
-// box, 3 show the desktop, 4 quit) for the desktop's dispatcher.
+// calls the desktop; it leaves a request in comandoPendente for the desktop's dispatcher.
 class Tfr_capa : public QWidget {
     Q_OBJECT
 
@@ -21,7 +23,14 @@ public:
     // button. Unless `sempre`, they are not shown while the reader has turned them off.
     static std::uint8_t mostrarDicasRapidas(bool sempre);
 
-    std::uint8_t comandoPendente = 0;
+    // One of the cover's handlers waits on a window it opened (the quick tips or the quit
+    // question). A plug-in request handled meanwhile may open the book.
+    bool esperandoJanela() const { return janelasAbertas_ > 0; }
+    // Takes the cover away while one of its handlers waits on its window: it hides at
+    // once and destroys itself when that window has closed, dropping what was answered.
+    void descartar();
+
+    protocolo::PedidoDaCapa comandoPendente = protocolo::PedidoDaCapa::nenhum;
     bool arrastando = false;
     int arrasteX = 0;
     int arrasteY = 0;
@@ -41,4 +50,10 @@ protected:
 
 private:
     void eventoDoMouse(QEvent* evento);
+    // Runs a window of the cover's own; false when the cover was taken away meanwhile.
+    bool esperarJanela(const std::function<void()>& janela);
+    bool abrirDicasRapidas();
+
+    int janelasAbertas_ = 0;
+    bool descartada_ = false;
 };

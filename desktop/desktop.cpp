@@ -4,6 +4,7 @@
 #include "engine/bandeiras.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
+#include "platform/bandeja.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/janelas.h"
@@ -31,7 +32,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
 #include <ctime>
@@ -112,6 +112,7 @@ void Tfr_KORIMdesktop::criarHostDePlugins() {
 }
 
 void Tfr_KORIMdesktop::registrarJanelaDeFerramenta(QWidget* janela) {
+    std::erase_if(janelasDeFerramentas_, [](const QPointer<QWidget>& j) { return j.isNull(); });
     janelasDeFerramentas_.emplace_back(janela);
 }
 
@@ -119,8 +120,6 @@ void Tfr_KORIMdesktop::fecharJanelasDeFerramentas() {
     for (const QPointer<QWidget>& janela : janelasDeFerramentas_)
         if (janela && janela->isVisible())
             janela->close();
-    if (sobre_)
-        sobre_->close();
 }
 
 void Tfr_KORIMdesktop::criarBarra() {
@@ -160,8 +159,10 @@ void Tfr_KORIMdesktop::criarBarra() {
             &Tfr_KORIMdesktop::bt_fundo_musicalClick);
     connect(bt_porta_versiculos, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_porta_versiculosClick);
-    connect(bt_pag_aleatoria, &QToolButton::clicked, this, [this] { comandoPendente = 1; });
-    connect(bt_indice_digital, &QToolButton::clicked, this, [this] { comandoPendente = 2; });
+    connect(bt_pag_aleatoria, &QToolButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDoDesktop::paginaAleatoria; });
+    connect(bt_indice_digital, &QToolButton::clicked, this,
+            [this] { comandoPendente = protocolo::PedidoDoDesktop::paginaDoIndice; });
 }
 
 void Tfr_KORIMdesktop::criarBotoesDeJanela() {
@@ -374,6 +375,10 @@ void Tfr_KORIMdesktop::criarCapa() {
 }
 
 void Tfr_KORIMdesktop::destruirCapa() {
+    // A cover whose handler waits on a window it opened is on the stack below a plug-in
+    // request: it goes once that window closes.
+    if (capa_ && capa_->esperandoJanela())
+        capa_.release()->descartar();
     capa_.reset();
 }
 
@@ -447,6 +452,7 @@ void Tfr_KORIMdesktop::esconderDesktop() {
 void Tfr_KORIMdesktop::mostrarSobre() {
     Tfr_sobre sobre(this);
     aplicadores::aplicarSobre(lingua_, sobre);
+    registrarJanelaDeFerramenta(&sobre);
     sobre_ = &sobre;
     sobre.exec();
     sobre_ = nullptr;
@@ -538,24 +544,16 @@ void Tfr_KORIMdesktop::minimizarAplicacao() {
 void Tfr_KORIMdesktop::bt_trayIconClick() {
     minimizarAplicacao();
     // Without a notification area the button only minimises.
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!plataforma::bandejaDisponivel())
         return;
     plataforma::esconderAplicacao();
-    trayIcon = new QSystemTrayIcon(windowIcon(), this);
-    trayIcon->setToolTip(QStringLiteral("Korim"));
-    trayIcon->setContextMenu(popTray);
-    connect(trayIcon, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason motivo) {
-                if (motivo == QSystemTrayIcon::DoubleClick)
-                    restaurarDaBandeja();
-            });
-    trayIcon->show();
+    trayIcon = plataforma::criarIconeDaBandeja(this, windowIcon(), QStringLiteral("Korim"), popTray,
+                                               [this] { restaurarDaBandeja(); });
 }
 
 void Tfr_KORIMdesktop::restaurarDaBandeja() {
     if (trayIcon) {
-        trayIcon->hide();
-        trayIcon->deleteLater();
+        plataforma::removerIconeDaBandeja(trayIcon);
         trayIcon = nullptr;
     }
     plataforma::mostrarAplicacao();
@@ -614,7 +612,7 @@ void Tfr_KORIMdesktop::bt_dicas_rapidasClick() {
         criarCapa();
     const bool abrir = mostrarDicasRapidas(true) != 0;
     if (abrir && !livroVisivel() && capa_)
-        capa_->comandoPendente = 1;
+        capa_->comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
 }
 
 void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
@@ -625,6 +623,7 @@ void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
 void Tfr_KORIMdesktop::bt_idiomaClick() {
     Tfr_idioma idioma(this);
     aplicadores::aplicarIdioma(lingua_, idioma);
+    registrarJanelaDeFerramenta(&idioma);
     idioma.exec();
     depoisDoIdioma(idioma.linguagemMudou, idioma.novaLinguagem, idioma.traducaoMudou);
 }

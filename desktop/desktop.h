@@ -4,9 +4,11 @@
 #include "engine/aparencia.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
+#include "engine/protocolo.h"
 
 #include <QPointer>
 #include <QString>
+#include <QTime>
 #include <QWidget>
 #include <atomic>
 #include <cstdint>
@@ -18,7 +20,6 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 class AnfitriaoDoDesktop;
@@ -119,11 +120,13 @@ public:
     // ---- State ----
     // Read by the plug-in host thread between its scans.
     std::atomic<bool> fechando = false;
-    std::uint8_t comandoPendente = 0;
+    protocolo::PedidoDoDesktop comandoPendente = protocolo::PedidoDoDesktop::nenhum;
     bool primeiraPintura = true;
     bool primeiroTique = true;
     bool maximizado = false;
     int contadorRelogio = 60;
+    // The time the clock shows; tests set their own.
+    std::function<QTime()> horaDoRelogio = &QTime::currentTime;
     bool arrastando = false;
     int arrasteX = 0;
     int arrasteY = 0;
@@ -176,7 +179,8 @@ public:
     QMenu* popTray;
     QAction* MenuItem1;
     QAction* MenuItem3;
-    QSystemTrayIcon* trayIcon = nullptr;
+    // The notification-area icon while the program sits there.
+    QObject* trayIcon = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

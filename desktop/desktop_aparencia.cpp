@@ -248,11 +248,13 @@ void Tfr_KORIMdesktop::bt_skinClick() {
     const QString escolhida = plataforma::escolherImagem(AbrirFiguraDialog.filtro,
                                                          arquivo(Funclib::caminhoDados("capas")),
                                                          nullptr, AbrirFiguraDialog.titulo, this);
-    if (!escolhida.isEmpty()) {
+    // A file that is no picture changes nothing: no path is written, no colour taken.
+    const QPixmap figura = escolhida.isEmpty() ? QPixmap() : QPixmap(escolhida);
+    if (!figura.isNull()) {
         if (!capa_)
             fecharLivro();
         if (capa_) {
-            capa_->shape_capa->setPixmap(QPixmap(escolhida));
+            capa_->shape_capa->setPixmap(figura);
             if (!aparencia::gravarArquivoDaCapa(plataforma::caminhoDeQString(escolhida)))
                 TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaCapaAtual());
             colorirBotaoSobre();

@@ -2,6 +2,7 @@
 #include "desktop/desktop.h"
 #include "engine/bandeiras.h"
 #include "engine/estado_pagina.h"
+#include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
 #include "tools/dialog.h"
@@ -15,9 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QTextEdit>
-#include <QTime>
 #include <QTimer>
 #include <string>
 
@@ -28,14 +27,6 @@ const QColor corDoVersiculoPedido(200, 130, 0);
 // The book has three opening pages before the first Bible page.
 constexpr int paginasDeAbertura = 3;
 constexpr int mudancasEntreRepinturas = 60;
-
-// The time in the system's long format, without a time-zone name.
-QString horaAtual() {
-    const QLocale local = QLocale::system();
-    QString formato = local.timeFormat(QLocale::LongFormat);
-    formato.remove(QLatin1Char('t'));
-    return local.toString(QTime::currentTime(), formato.trimmed());
-}
 
 template <typename T> T tomar(T& pedido, T vazio) {
     const T valor = pedido;
@@ -77,7 +68,7 @@ void Tfr_KORIMdesktop::primeiroTiqueDoTimer() {
 }
 
 void Tfr_KORIMdesktop::atualizarRelogio() {
-    const QString hora = horaAtual();
+    const QString hora = plataforma::horaLonga(horaDoRelogio());
     if (hora == relogio->text())
         return;
     relogio->setText(hora);
@@ -99,7 +90,7 @@ void Tfr_KORIMdesktop::abrirNaBiblia() {
     if (!aberta_)
         return;
     for (int i = 0; i <= paginasDeAbertura && aberta_->livro_atual == -1; ++i)
-        aberta_->virar_pagina(modoVirada::proximaPagina, 1, "");
+        aberta_->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
 }
 
 void Tfr_KORIMdesktop::atenderMusica() {
@@ -114,19 +105,19 @@ void Tfr_KORIMdesktop::atenderMusica() {
 }
 
 void Tfr_KORIMdesktop::atenderDesktop() {
-    switch (tomar<std::uint8_t>(comandoPendente, 0)) {
-    case 1:
+    switch (tomar(comandoPendente, protocolo::PedidoDoDesktop::nenhum)) {
+    case protocolo::PedidoDoDesktop::paginaAleatoria:
         abrirNaBiblia();
         if (!aberta_)
             return;
-        aberta_->virar_pagina(modoVirada::paginaAleatoria, 2, "");
+        aberta_->virar_pagina(ModoVirada::paginaAleatoria, protocolo::Som::virarPagina, "");
         aberta_->col1->show();
         aberta_->col2->show();
         break;
-    case 2:
+    case protocolo::PedidoDoDesktop::paginaDoIndice:
         abrirLivro();
         if (aberta_)
-            aberta_->virar_pagina(modoVirada::indice, 2, "");
+            aberta_->virar_pagina(ModoVirada::indice, protocolo::Som::virarPagina, "");
         break;
     default:
         break;
@@ -134,19 +125,19 @@ void Tfr_KORIMdesktop::atenderDesktop() {
 }
 
 void Tfr_KORIMdesktop::atenderCapa() {
-    if (!capa_ || capa_->comandoPendente == 0)
+    if (!capa_ || capa_->comandoPendente == protocolo::PedidoDaCapa::nenhum)
         return;
-    switch (tomar<std::uint8_t>(capa_->comandoPendente, 0)) {
-    case 1:
+    switch (tomar(capa_->comandoPendente, protocolo::PedidoDaCapa::nenhum)) {
+    case protocolo::PedidoDaCapa::abrirLivro:
         abrirLivro();
         break;
-    case 2:
+    case protocolo::PedidoDaCapa::sobre:
         foraDoTique([this] { mostrarSobre(); });
         break;
-    case 3:
+    case protocolo::PedidoDaCapa::mostrarDesktop:
         mostrarDesktop();
         break;
-    case 4:
+    case protocolo::PedidoDaCapa::sair:
         sair();
         break;
     default:
@@ -155,16 +146,16 @@ void Tfr_KORIMdesktop::atenderCapa() {
 }
 
 void Tfr_KORIMdesktop::atenderAberta() {
-    if (!aberta_ || aberta_->pedido_ao_desktop[0] == 0)
+    if (!aberta_ || aberta_->pedido_ao_desktop[0] == protocolo::PedidoAoDesktop::nenhum)
         return;
-    switch (tomar<std::uint8_t>(aberta_->pedido_ao_desktop[0], 0)) {
-    case 1:
+    switch (tomar(aberta_->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum)) {
+    case protocolo::PedidoAoDesktop::fecharLivro:
         fecharLivro();
         break;
-    case 4:
+    case protocolo::PedidoAoDesktop::mostrarDesktop:
         mostrarDesktop();
         break;
-    case 5:
+    case protocolo::PedidoAoDesktop::escolherIdioma:
         foraDoTique([this] { bt_idiomaClick(); });
         break;
     default:
@@ -173,9 +164,9 @@ void Tfr_KORIMdesktop::atenderAberta() {
 }
 
 void Tfr_KORIMdesktop::atenderSobre() {
-    if (!sobre_ || sobre_->leiameCarregar != 1)
+    if (!sobre_ || tomar(sobre_->leiameCarregar, protocolo::PedidoDoSobre::nenhum) !=
+                       protocolo::PedidoDoSobre::carregarLeiame)
         return;
-    sobre_->leiameCarregar = 0;
     const auto texto = Funclib::lerArquivo(Funclib::pastaDoPrograma() + "/leiame.txt");
     if (!texto) {
         sair();

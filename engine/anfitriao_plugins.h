@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/estado_pagina.h"
 #include "engine/funclib.h"
 
 #include <functional>
@@ -32,7 +33,8 @@ public:
     // Puts the open book in the cover's place.
     virtual void abrirLivro() = 0;
     // virar_pagina of the open book.
-    virtual void virarPagina(int modo, int som, const std::string& referencia) = 0;
+    virtual void virarPagina(ModoVirada modo, protocolo::Som som,
+                             const std::string& referencia) = 0;
     // destacar_texto on the left column and then on the right one.
     virtual void destacarTexto(const std::string& texto, Funclib::Cor cor) = 0;
 };

@@ -39,8 +39,9 @@ public:
     int inicioDoNovoTestamento() const;
 
     // The six searches over the table indexes [de, ate), hits in table order, each verse
-    // once. A term is cut at 255 characters (so a flexible search has at most 128 words);
-    // an empty term finds nothing.
+    // once. The flexible searches (all words, any word) read at most the first 255
+    // characters of the term, so they have at most 128 words; the others use the whole
+    // term. An empty term finds nothing.
     ResultadoPesquisa pesquisarExata(std::string_view termo, int de, int ate) const;
     ResultadoPesquisa pesquisarExataSemCaixa(std::string_view termo, int de, int ate) const;
     ResultadoPesquisa pesquisarPalavraInteira(std::string_view termo, int de, int ate) const;

@@ -16,7 +16,6 @@ constexpr int primeiroLivro = 0;
 constexpr int livroDeMalaquias = P::livroDeMalaquias;
 constexpr int livroDeMateus = P::livroDeMateus;
 constexpr int ultimoLivro = ListaVersiculos::livros - 1;
-constexpr int somDeFolha = 2;
 
 bool livroValido(int livro) {
     return livro >= primeiroLivro && livro <= ultimoLivro;
@@ -84,12 +83,18 @@ void paginaAleatoria(E& e, const ContextoDaVirada& contexto) {
     e = {inicio < lista.quantidade() ? lista.livroEm(inicio) : primeiroLivro, pagina};
 }
 
+// 0 for bookmark 1, 1 for bookmark 2.
+std::size_t numeroDoMarcador(ModoVirada modo) {
+    return static_cast<std::size_t>(static_cast<int>(modo) -
+                                    static_cast<int>(ModoVirada::marcador1));
+}
+
 // A bookmark that is off, or whose place is not a Bible page, is not turned to.
-const std::optional<E>& marcadorDoModo(int modo, const ContextoDaVirada& contexto) {
+const std::optional<E>& marcadorDoModo(ModoVirada modo, const ContextoDaVirada& contexto) {
     static const std::optional<E> nenhum;
-    if (modo != modoVirada::marcador1 && modo != modoVirada::marcador2)
+    if (modo != ModoVirada::marcador1 && modo != ModoVirada::marcador2)
         return nenhum;
-    const auto& m = contexto.marcadores[static_cast<std::size_t>(modo - modoVirada::marcador1)];
+    const auto& m = contexto.marcadores[numeroDoMarcador(modo)];
     const bool valido = m && livroValido(m->livro_atual) && m->pagina_atual >= 0 &&
                         m->pagina_atual <= P::ultimaPagina;
     return valido ? m : nenhum;
@@ -112,34 +117,35 @@ int irParaReferencia(E& e, std::string_view referencia, const ListaVersiculos& l
     return 0;
 }
 
-bool abreTituloDoAntigoTestamento(const E& e, int modo) {
+bool abreTituloDoAntigoTestamento(const E& e, ModoVirada modo) {
     const int l = e.livro_atual;
     const int p = e.pagina_atual;
     return l != E::livroTituloAntigoTestamento &&
-           ((l == E::livroDeAbertura && modo == modoVirada::proximoLivro) ||
-            (l == primeiroLivro && modo == modoVirada::livroAnterior) ||
+           ((l == E::livroDeAbertura && modo == ModoVirada::proximoLivro) ||
+            (l == primeiroLivro && modo == ModoVirada::livroAnterior) ||
             (l == E::livroDeAbertura && p == E::paginaDoIndice &&
-             modo == modoVirada::proximaPagina) ||
-            (l == primeiroLivro && p == 0 && modo == modoVirada::paginaAnterior));
+             modo == ModoVirada::proximaPagina) ||
+            (l == primeiroLivro && p == 0 && modo == ModoVirada::paginaAnterior));
 }
 
 // The page conditions hold on Bible pages only: from the Old Testament title page the
 // next page is Genesis and the previous one the index, whatever page it was reached from.
-bool abreTituloDoNovoTestamento(const E& e, int modo) {
+bool abreTituloDoNovoTestamento(const E& e, ModoVirada modo) {
     const int l = e.livro_atual;
     const int p = e.pagina_atual;
     return l != E::livroTituloNovoTestamento && l != E::livroTituloAntigoTestamento &&
-           ((l == livroDeMalaquias && modo == modoVirada::proximoLivro) ||
-            (l == livroDeMateus && modo == modoVirada::livroAnterior) ||
-            (p == P::ultimaPaginaDoAntigoTestamento && modo == modoVirada::proximaPagina) ||
-            (p == P::primeiraPaginaDoNovoTestamento && modo == modoVirada::paginaAnterior));
+           ((l == livroDeMalaquias && modo == ModoVirada::proximoLivro) ||
+            (l == livroDeMateus && modo == ModoVirada::livroAnterior) ||
+            (p == P::ultimaPaginaDoAntigoTestamento && modo == ModoVirada::proximaPagina) ||
+            (p == P::primeiraPaginaDoNovoTestamento && modo == ModoVirada::paginaAnterior));
 }
 
 // Leaving a Bible or title page: pages past the last are read as the last, and the
 // previous page of page 0 is the index.
-int passoFora(E& e, int modo, std::string_view referencia, const ContextoDaVirada& contexto) {
+int passoFora(E& e, ModoVirada modo, std::string_view referencia,
+              const ContextoDaVirada& contexto) {
     e.pagina_atual = std::min(e.pagina_atual, P::ultimaPagina);
-    if (modo == modoVirada::paginaAnterior && e.pagina_atual == 0) {
+    if (modo == ModoVirada::paginaAnterior && e.pagina_atual == 0) {
         e = indice;
         return 0;
     }
@@ -147,10 +153,10 @@ int passoFora(E& e, int modo, std::string_view referencia, const ContextoDaVirad
 }
 
 // Where the turn ends once the state has moved.
-void concluir(Virada& v, int modo) {
+void concluir(Virada& v, ModoVirada modo) {
     const E& e = v.estado;
     v.registrarHistorico = true;
-    v.codigoDoHistorico = modo;
+    v.codigoDoHistorico = static_cast<int>(modo);
     if (e.livro_atual == E::livroDeAbertura && e.pagina_atual == E::paginaDoIndice) {
         v.tela = TelaDaVirada::indice;
         return;
@@ -192,46 +198,46 @@ int primeira_pagina_do_livro(const ListaVersiculos& lista, int livro) {
     return pagina_do_versiculo(lista, livro, 0, 0);
 }
 
-int calcular_pagina(EstadoPagina& estado, int modo, std::string_view referencia,
+int calcular_pagina(EstadoPagina& estado, ModoVirada modo, std::string_view referencia,
                     const ContextoDaVirada& contexto) {
     switch (modo) {
-    case modoVirada::mostrar:
+    case ModoVirada::mostrar:
         return 0;
-    case modoVirada::proximaPagina:
+    case ModoVirada::proximaPagina:
         proximaPagina(estado);
         return 0;
-    case modoVirada::paginaAnterior:
+    case ModoVirada::paginaAnterior:
         paginaAnterior(estado);
         return 0;
-    case modoVirada::proximoLivro:
+    case ModoVirada::proximoLivro:
         proximoLivro(estado, contexto.lista);
         return 0;
-    case modoVirada::livroAnterior:
+    case ModoVirada::livroAnterior:
         livroAnterior(estado, contexto.lista);
         return 0;
-    case modoVirada::paginaAleatoria:
+    case ModoVirada::paginaAleatoria:
         paginaAleatoria(estado, contexto);
         return 0;
-    case modoVirada::marcador1:
-    case modoVirada::marcador2:
+    case ModoVirada::marcador1:
+    case ModoVirada::marcador2:
         if (const auto& marcador = marcadorDoModo(modo, contexto))
             estado = *marcador;
         return 0;
-    case modoVirada::indice:
+    case ModoVirada::indice:
         estado = indice;
         return 0;
-    case modoVirada::referencia:
+    case ModoVirada::referencia:
         return irParaReferencia(estado, referencia, contexto.lista);
     default:
         return -1;
     }
 }
 
-Virada calcular_virada(const EstadoPagina& atual, int modo, int som, std::string_view referencia,
-                       const ContextoDaVirada& contexto) {
+Virada calcular_virada(const EstadoPagina& atual, ModoVirada modo, protocolo::Som som,
+                       std::string_view referencia, const ContextoDaVirada& contexto) {
     Virada v;
     v.estado = atual;
-    v.tocarSom = atual.pagina_atual > 0 && som == somDeFolha;
+    v.tocarSom = atual.pagina_atual > 0 && som == protocolo::Som::virarPagina;
     if (abreTituloDoAntigoTestamento(atual, modo)) {
         v.estado.livro_atual = E::livroTituloAntigoTestamento;
         v.tela = TelaDaVirada::tituloDoAntigoTestamento;
@@ -254,7 +260,7 @@ Virada calcular_virada(const EstadoPagina& atual, int modo, int som, std::string
         v.paginaDeixada = atual.pagina_atual;
     concluir(v, modo);
     if (marcadorDoModo(modo, contexto))
-        v.marcadorAberto = modo - modoVirada::marcador1;
+        v.marcadorAberto = static_cast<int>(numeroDoMarcador(modo));
     return v;
 }
 

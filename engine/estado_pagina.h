@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/lista_versiculos.h"
+#include "engine/protocolo.h"
 
 #include <array>
 #include <cstdint>
@@ -28,19 +29,25 @@ struct EstadoPagina {
     bool operator==(const EstadoPagina&) const = default;
 };
 
-// Turning modes.
-namespace modoVirada {
-inline constexpr int paginaAnterior = -1;
-inline constexpr int mostrar = 0;
-inline constexpr int proximaPagina = 1;
-inline constexpr int proximoLivro = 2;
-inline constexpr int livroAnterior = 3;
-inline constexpr int paginaAleatoria = 4;
-inline constexpr int marcador1 = 5;
-inline constexpr int marcador2 = 6;
-inline constexpr int indice = 7;
-inline constexpr int referencia = 8;
-} // namespace modoVirada
+// Whether the book shows a page of Bible text: the book of the last book-level move is
+// 0..65, never on the opening pages (-1) or the testament title pages (100, 200).
+constexpr bool ehPaginaBiblica(int livro_atual) {
+    return livro_atual >= 0 && livro_atual <= protocolo::ultimoLivro;
+}
+
+// Turning modes of virar_pagina. A turn with a value outside them fails.
+enum class ModoVirada : int {
+    paginaAnterior = -1,
+    mostrar = 0,
+    proximaPagina = 1,
+    proximoLivro = 2,
+    livroAnterior = 3,
+    paginaAleatoria = 4,
+    marcador1 = 5,
+    marcador2 = 6,
+    indice = 7,
+    referencia = 8,
+};
 
 // A source of random numbers for the random page; any unsigned value will do.
 using Sorteio = std::function<std::uint32_t()>;
@@ -65,7 +72,7 @@ int primeira_pagina_do_livro(const ListaVersiculos& lista, int livro);
 // The state step of a turn: moves `estado` for the mode and gives 0, or gives -1 and
 // leaves it unchanged for an unknown mode or a reference (mode 8) that is not three
 // numbers separated by single spaces naming a book 0..65.
-int calcular_pagina(EstadoPagina& estado, int modo, std::string_view referencia,
+int calcular_pagina(EstadoPagina& estado, ModoVirada modo, std::string_view referencia,
                     const ContextoDaVirada& contexto);
 
 // What the window shows after a turn.
@@ -106,8 +113,8 @@ struct Virada {
 
 // A whole turn (modo, som and referencia as the window's virar_pagina takes them) from
 // the state `atual`: the testament title pages, the opening pages and the state step.
-Virada calcular_virada(const EstadoPagina& atual, int modo, int som, std::string_view referencia,
-                       const ContextoDaVirada& contexto);
+Virada calcular_virada(const EstadoPagina& atual, ModoVirada modo, protocolo::Som som,
+                       std::string_view referencia, const ContextoDaVirada& contexto);
 
 // "função virar_pagina(Erro!)" in Windows-1252.
 const std::string& mensagemDeErroDaVirada();

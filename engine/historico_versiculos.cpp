@@ -42,6 +42,10 @@ const std::string& HistoricoVersiculos::cabecalho() {
     return texto;
 }
 
+std::string HistoricoVersiculos::dataHora(std::string_view dataCurta, std::string_view horaLonga) {
+    return std::string(dataCurta) + "::" + std::string(horaLonga);
+}
+
 bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
                                     std::string_view dataHora) const {
     auto linhas = Funclib::carregarLinhas(arquivoHistorico_).value_or(Funclib::ListaDeLinhas{});

@@ -14,6 +14,9 @@ public:
     HistoricoVersiculos(std::string arquivoHistorico, std::string arquivoLimite);
 
     static const std::string& cabecalho();
+    // The date-and-time field of an entry: the system's short date, "::" and its long
+    // time (with seconds).
+    static std::string dataHora(std::string_view dataCurta, std::string_view horaLonga);
 
     const std::string& arquivoHistorico() const { return arquivoHistorico_; }
     const std::string& arquivoLimite() const { return arquivoLimite_; }

@@ -23,9 +23,6 @@ constexpr const char* tipoExecutavelEAtivavel = "[PLUGIN_TYPE_CAN_BE_EXECUTED_AN
 constexpr std::array<std::string_view, infoPlugin::quantidade> chavesDoDescritor{
     "[NAME]", "[DESC1]", "[DESC2]", "[VER]", "[DATE]", "[AUT]", "[EMAIL]", "[HP]", "[COUNTRY]"};
 
-// Plug-ins turn the book without the page-turn sound.
-constexpr int semSom = 1;
-
 // Purple, the colour of a verse a plug-in points at.
 constexpr Funclib::Cor corDoDestaque = Funclib::corRGB(128, 0, 128);
 
@@ -407,7 +404,8 @@ bool KORIMpluginServer::command(int comando, const std::string& referencia) {
         anfitriao_.fecharJanelasDeFerramentas();
         if (anfitriao_.capaExiste())
             anfitriao_.abrirLivro();
-        anfitriao_.virarPagina(modoVirada::referencia, semSom,
+        // Plug-ins turn the book without the page-turn sound.
+        anfitriao_.virarPagina(ModoVirada::referencia, protocolo::Som::silencio,
                                triplo(p.livro, p.capitulo, versiculo));
         destacarVersiculo(p.livro, p.capitulo, versiculo);
         return true;

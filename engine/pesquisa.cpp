@@ -12,20 +12,17 @@
 
 namespace {
 
-// Also bounds the words of a flexible search: 255 characters hold at most 128 words.
-constexpr std::size_t tamanhoMaximoDoTermo = 255;
+// A flexible search reads at most this much of its term, which bounds its words: 255
+// characters hold at most 128. The exact and whole-word searches use the whole term.
+constexpr std::size_t tamanhoMaximoDoTermoFlexivel = 255;
 
 using Agulha = IndicePesquisa::Agulha;
 using Marcas = std::vector<char>;
 
-std::string_view cortado(std::string_view termo) {
-    return termo.substr(0, tamanhoMaximoDoTermo);
-}
-
 // The words of a flexible search: split at runs of spaces, each trimmed, lower-cased
 // and folded; words that end up empty are dropped.
 std::vector<std::string> palavrasDoTermo(std::string_view termo) {
-    termo = cortado(termo);
+    termo = termo.substr(0, tamanhoMaximoDoTermoFlexivel);
     std::vector<std::string> palavras;
     for (std::size_t i = termo.find_first_not_of(' '); i != std::string_view::npos;
          i = termo.find_first_not_of(' ', i)) {
@@ -47,7 +44,7 @@ ResultadoPesquisa pesquisar(const ListaVersiculos& lista, std::string_view termo
     de = std::max(de, 0);
     ate = std::min(ate, lista.quantidade());
     ResultadoPesquisa resultado;
-    if (de >= ate || cortado(termo).empty())
+    if (de >= ate || termo.empty())
         return resultado;
     Marcas marcas(static_cast<std::size_t>(ate - de));
     marcar(de, ate, marcas);
@@ -77,19 +74,19 @@ const IndicePesquisa& Biblia::indicePesquisa() const {
 
 ResultadoPesquisa Biblia::pesquisarExata(std::string_view termo, int de, int ate) const {
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
-        indicePesquisa().marcar(IndicePesquisa::original, false, {cortado(termo)}, d, a, marcas);
+        indicePesquisa().marcar(IndicePesquisa::original, false, {termo}, d, a, marcas);
     });
 }
 
 ResultadoPesquisa Biblia::pesquisarExataSemCaixa(std::string_view termo, int de, int ate) const {
-    const std::string minusculo = texto1252::minusculas(cortado(termo));
+    const std::string minusculo = texto1252::minusculas(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
         indicePesquisa().marcar(IndicePesquisa::minusculas, true, {minusculo}, d, a, marcas);
     });
 }
 
 ResultadoPesquisa Biblia::pesquisarPalavraInteira(std::string_view termo, int de, int ate) const {
-    const std::string agulha = " " + std::string(cortado(termo));
+    const std::string agulha = " " + std::string(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
         indicePesquisa().marcar(IndicePesquisa::original, true, palavraInteira(agulha), d, a,
                                 marcas);
@@ -98,7 +95,7 @@ ResultadoPesquisa Biblia::pesquisarPalavraInteira(std::string_view termo, int de
 
 ResultadoPesquisa Biblia::pesquisarPalavraInteiraSemCaixa(std::string_view termo, int de,
                                                           int ate) const {
-    const std::string agulha = " " + texto1252::minusculas(cortado(termo));
+    const std::string agulha = " " + texto1252::minusculas(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
         indicePesquisa().marcar(IndicePesquisa::minusculas, true, palavraInteira(agulha), d, a,
                                 marcas);

@@ -52,6 +52,9 @@ enum class PedidoDoPortaVersiculos : std::uint8_t {
     imprimirLista = 6,
 };
 
+// The about box's request (its leiameCarregar): the read-me viewer waits for its text.
+enum class PedidoDoSobre : std::uint8_t { nenhum = 0, carregarLeiame = 1 };
+
 // The sound argument of virar_pagina.
 enum class Som : int { silencio = 1, virarPagina = 2 };
 

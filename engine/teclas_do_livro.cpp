@@ -7,40 +7,40 @@ namespace {
 using Tipo = PedidoDeTecla::Tipo;
 using E = EstadoPagina;
 
-constexpr int somDeFolha = 2;
-constexpr int silencio = 1;
-constexpr int primeiroLivroDoNovoTestamento = TPaginaBiblica::livroDeMateus;
-constexpr int ultimoLivro = 65;
+using protocolo::primeiroLivroDoNovoTestamento;
+using protocolo::ultimoLivro;
+constexpr protocolo::Som somDeFolha = protocolo::Som::virarPagina;
+constexpr protocolo::Som silencio = protocolo::Som::silencio;
 
-PedidoDeTecla virar(int modo, int som) {
+PedidoDeTecla virar(ModoVirada modo, protocolo::Som som) {
     return {Tipo::virar, modo, som, 0};
 }
-PedidoDeTecla irPara(int livro, int modo, int som) {
+PedidoDeTecla irPara(int livro, ModoVirada modo, protocolo::Som som) {
     return {Tipo::irParaLivro, modo, som, livro};
 }
 
 PedidoDeTecla esc(int l) {
     if (l == E::livroTituloNovoTestamento)
-        return irPara(0, modoVirada::paginaAnterior, somDeFolha);
+        return irPara(0, ModoVirada::paginaAnterior, somDeFolha);
     if (l > primeiroLivroDoNovoTestamento && l <= ultimoLivro)
-        return irPara(primeiroLivroDoNovoTestamento, modoVirada::paginaAnterior, somDeFolha);
+        return irPara(primeiroLivroDoNovoTestamento, ModoVirada::paginaAnterior, somDeFolha);
     if (l == E::livroDeAbertura)
-        return {Tipo::fecharLivro, 0, 0, 0};
+        return {.tipo = Tipo::fecharLivro};
     if (l == E::livroTituloAntigoTestamento)
-        return virar(modoVirada::indice, somDeFolha);
+        return virar(ModoVirada::indice, somDeFolha);
     if (l >= 0 && l <= primeiroLivroDoNovoTestamento)
-        return irPara(0, modoVirada::paginaAnterior, silencio);
+        return irPara(0, ModoVirada::paginaAnterior, silencio);
     return {};
 }
 
 PedidoDeTecla enter(int l) {
     if ((l >= 0 && l < primeiroLivroDoNovoTestamento) || l == E::livroTituloAntigoTestamento)
-        return irPara(primeiroLivroDoNovoTestamento, modoVirada::paginaAnterior, somDeFolha);
+        return irPara(primeiroLivroDoNovoTestamento, ModoVirada::paginaAnterior, somDeFolha);
     if ((l >= primeiroLivroDoNovoTestamento && l < ultimoLivro) ||
         l == E::livroTituloNovoTestamento)
-        return irPara(ultimoLivro, modoVirada::mostrar, somDeFolha);
+        return irPara(ultimoLivro, ModoVirada::mostrar, somDeFolha);
     if (l == ultimoLivro)
-        return virar(modoVirada::proximoLivro, somDeFolha);
+        return virar(ModoVirada::proximoLivro, somDeFolha);
     return {};
 }
 
@@ -50,18 +50,18 @@ PedidoDeTecla teclaPressionada(TeclaDoLivro tecla, const EstadoPagina& estado) {
     const bool emLivro = estado.livro_atual >= 0; // the title pages included
     switch (tecla) {
     case TeclaDoLivro::indice:
-        return virar(modoVirada::indice, somDeFolha);
+        return virar(ModoVirada::indice, somDeFolha);
     case TeclaDoLivro::cima:
         return emLivro && estado.pagina_atual < TPaginaBiblica::ultimaPagina
-                   ? virar(modoVirada::proximoLivro, somDeFolha)
+                   ? virar(ModoVirada::proximoLivro, somDeFolha)
                    : PedidoDeTecla{};
     case TeclaDoLivro::baixo:
-        return emLivro ? virar(modoVirada::livroAnterior, somDeFolha) : PedidoDeTecla{};
+        return emLivro ? virar(ModoVirada::livroAnterior, somDeFolha) : PedidoDeTecla{};
     case TeclaDoLivro::espaco:
     case TeclaDoLivro::direita:
-        return virar(modoVirada::proximaPagina, silencio);
+        return virar(ModoVirada::proximaPagina, silencio);
     case TeclaDoLivro::esquerda:
-        return virar(modoVirada::paginaAnterior, silencio);
+        return virar(ModoVirada::paginaAnterior, silencio);
     default:
         return {};
     }

@@ -16,8 +16,8 @@ struct PedidoDeTecla {
         fecharLivro
     };
     Tipo tipo = Tipo::nada;
-    int modo = 0;
-    int som = 0;
+    ModoVirada modo = ModoVirada::mostrar;
+    protocolo::Som som = protocolo::Som::silencio;
     int livro = 0;
 
     bool operator==(const PedidoDeTecla&) const = default;

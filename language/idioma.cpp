@@ -81,8 +81,16 @@ Tfr_idioma::Tfr_idioma(QWidget* pai) : QDialog(pai) {
     connect(bt_cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void Tfr_idioma::hideEvent(QHideEvent* evento) {
+    QDialog::hideEvent(evento);
+    abertura_.aoEsconder(*evento);
+}
+
 void Tfr_idioma::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    // A restore from minimised keeps the reader's pending choices.
+    if (!abertura_.aoMostrar(*evento))
+        return;
     linguagemMudou = false;
     novaLinguagem.clear();
     traducaoMudou = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/janelas.h"
+
 #include <QDialog>
 #include <string>
 
@@ -31,6 +33,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     void cb_traducao_biblica_atualChange();
@@ -42,4 +45,6 @@ private:
     void cb_versao_traducaoChange();
     void bt_okClick();
     void mostrarLinhas(const std::vector<std::string>& linhas);
+
+    plataforma::AberturaDeJanela abertura_;
 };

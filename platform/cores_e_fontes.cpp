@@ -55,26 +55,6 @@ QFont paraQFont(const Funclib::Fonte& fonte) {
     return f;
 }
 
-Funclib::Fonte deQFont(const QFont& fonte, const QColor& cor) {
-    return Funclib::Fonte{deQString(fonte.family()),
-                          deQColor(cor),
-                          fonte.pointSize(),
-                          fonte.bold(),
-                          fonte.italic(),
-                          fonte.underline(),
-                          fonte.strikeOut()};
-}
-
-void aplicarFonte(const Funclib::Fonte& fonte, QTextCharFormat& atributos) {
-    atributos.setFontFamilies({paraQString(fonte.nome)});
-    atributos.setForeground(paraQColor(fonte.cor));
-    atributos.setFontPointSize(fonte.tamanho);
-    atributos.setFontWeight(fonte.negrito ? QFont::Bold : QFont::Normal);
-    atributos.setFontItalic(fonte.italico);
-    atributos.setFontUnderline(fonte.sublinhado);
-    atributos.setFontStrikeOut(fonte.riscado);
-}
-
 void registrarSubstitutosDeFontes() {
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),

@@ -6,12 +6,10 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace plataforma {
 namespace {
-
-using EscolhaDeImagem =
-    std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>;
 
 std::function<QColor(const QColor&)>& escolhaDeCorSubstituta() {
     static std::function<QColor(const QColor&)> f;
@@ -22,8 +20,6 @@ EscolhaDeImagem& escolhaDeImagemSubstituta() {
     static EscolhaDeImagem f;
     return f;
 }
-
-using EscolhaDeArquivo = std::function<QString(const QString& filtro, const QString& titulo)>;
 
 EscolhaDeArquivo& escolhaDeArquivoSubstituta() {
     static EscolhaDeArquivo f;
@@ -71,12 +67,13 @@ QString filtroDoEscolhedor(const QString& filtro) {
     return filtros.join(QStringLiteral(";;"));
 }
 
-void substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
-    escolhaDeCorSubstituta() = std::move(substituto);
+std::function<QColor(const QColor&)>
+substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
+    return std::exchange(escolhaDeCorSubstituta(), std::move(substituto));
 }
 
-void substituirEscolherImagem(EscolhaDeImagem substituto) {
-    escolhaDeImagemSubstituta() = std::move(substituto);
+EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto) {
+    return std::exchange(escolhaDeImagemSubstituta(), std::move(substituto));
 }
 
 QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo, QWidget* pai) {
@@ -85,8 +82,8 @@ QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo, Q
     return QFileDialog::getOpenFileName(pai, titulo, QString(), filtroDoEscolhedor(filtro));
 }
 
-void substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto) {
-    escolhaDeArquivoSubstituta() = std::move(substituto);
+EscolhaDeArquivo substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto) {
+    return std::exchange(escolhaDeArquivoSubstituta(), std::move(substituto));
 }
 
 } // namespace plataforma

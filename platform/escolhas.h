@@ -31,12 +31,14 @@ QString filtroDoEscolhedor(const QString& filtro);
 
 // Tests answer the choosers: the colour chooser gets the preselected colour, the
 // picture chooser the filter, folder and title. Empty functions restore the choosers.
-void substituirEscolherCor(std::function<QColor(const QColor&)> substituto);
-void substituirEscolherImagem(
-    std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>
-        substituto);
-// Tests answer the file chooser: it gets the filter and title.
-void substituirEscolherArquivoParaAbrir(
-    std::function<QString(const QString& filtro, const QString& titulo)> substituto);
+// Each gives back the function it replaces (tests use plataforma::Substituicao).
+std::function<QColor(const QColor&)>
+substituirEscolherCor(std::function<QColor(const QColor&)> substituto);
+using EscolhaDeImagem =
+    std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>;
+EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto);
+using EscolhaDeArquivo = std::function<QString(const QString& filtro, const QString& titulo)>;
+// The file chooser gets the filter and title.
+EscolhaDeArquivo substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto);
 
 } // namespace plataforma

@@ -23,10 +23,6 @@ QPixmap lerComFormato(const QString& arquivo) {
 
 } // namespace
 
-QPixmap lerFigura(const QString& arquivo) {
-    return lerComFormato(arquivo);
-}
-
 QIcon icone(const QString& nome) {
     const QString base = caminhoParaQString(Funclib::caminhoDados("img/icones/")) + nome;
     QIcon resultado;

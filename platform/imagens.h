@@ -12,8 +12,6 @@ namespace plataforma {
 QIcon icone(const QString& nome);
 // The icon drawn at a size in device-independent pixels, for labels that show a picture.
 QPixmap figuraDoIcone(const QString& nome, int tamanho);
-// A picture file read by the format its name's extension gives.
-QPixmap lerFigura(const QString& arquivo);
 // A picture of dados/img by file name.
 QPixmap figura(const QString& arquivo);
 

@@ -4,13 +4,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace plataforma {
@@ -78,8 +81,23 @@ void encerrarAplicacao() {
     QApplication::exit(0);
 }
 
-void substituirAcoesDaAplicacao(std::function<void(std::string_view)> f) {
-    substituto() = std::move(f);
+std::function<void(std::string_view)>
+substituirAcoesDaAplicacao(std::function<void(std::string_view)> f) {
+    return std::exchange(substituto(), std::move(f));
+}
+
+// Minimising and restoring send spontaneous events; hiding the application into the
+// notification area hides its windows without closing them.
+void AberturaDeJanela::aoEsconder(const QHideEvent& evento) {
+    if (!evento.spontaneous() && !aplicacaoEscondida())
+        fechada_ = true;
+}
+
+bool AberturaDeJanela::aoMostrar(const QShowEvent& evento) {
+    if (evento.spontaneous() || !fechada_)
+        return false;
+    fechada_ = false;
+    return true;
 }
 
 void definirTexto(QObject* controle, const QString& texto) {

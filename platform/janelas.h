@@ -4,7 +4,9 @@
 #include <functional>
 #include <string_view>
 
+class QHideEvent;
 class QObject;
+class QShowEvent;
 
 // The application's windows as a whole: its task-bar entry, and a refresh of every window.
 namespace plataforma {
@@ -25,8 +27,24 @@ void encerrarAplicacao();
 
 // Tests record these actions ("esconder", "mostrar", "minimizarERestaurar", "encerrar")
 // instead of
-// running them; an empty function restores them.
-void substituirAcoesDaAplicacao(std::function<void(std::string_view)> substituto);
+// running them; an empty function restores them. Gives back the function it replaces
+// (tests use plataforma::Substituicao).
+std::function<void(std::string_view)>
+substituirAcoesDaAplicacao(std::function<void(std::string_view)> substituto);
+
+// Tells the show that opens a window (the program shows it after having hidden it) from
+// the shows that only bring it back: a restore from minimised and the return from the
+// notification area. A window that starts afresh each time it opens keeps one.
+class AberturaDeJanela {
+public:
+    // From the window's hideEvent.
+    void aoEsconder(const QHideEvent& evento);
+    // From the window's showEvent: true when this show opens the window.
+    bool aoMostrar(const QShowEvent& evento);
+
+private:
+    bool fechada_ = true;
+};
 
 // Sets a control's visible text, whatever kind of control it is (a window's caption).
 void definirTexto(QObject* controle, const QString& texto);

@@ -1,9 +1,10 @@
 #include "platform/mensagens.h"
 
+#include "configuracao_build.h"
 #include "platform/texto_qt.h"
 
-#include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace plataforma {
 namespace {
@@ -13,6 +14,11 @@ std::function<void(const std::string&)>& substituto() {
     return f;
 }
 
+void caixaDeErro(const QString& texto) {
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Korim ") + QString::fromLatin1(configuracao::versao), texto);
+}
+
 } // namespace
 
 void mostrarErroFatal(const std::string& texto) {
@@ -20,11 +26,16 @@ void mostrarErroFatal(const std::string& texto) {
         substituto()(texto);
         return;
     }
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), paraQString(texto));
+    caixaDeErro(paraQString(texto));
 }
 
-void substituirErroFatal(std::function<void(const std::string&)> f) {
-    substituto() = std::move(f);
+void mostrarExcecao(const char* descricao) {
+    caixaDeErro(QString::fromLocal8Bit(descricao));
+}
+
+std::function<void(const std::string&)>
+substituirErroFatal(std::function<void(const std::string&)> f) {
+    return std::exchange(substituto(), std::move(f));
 }
 
 } // namespace plataforma

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <utility>
 
 namespace plataforma {
 namespace {
@@ -44,8 +45,9 @@ void iniciarPrograma(const std::string& programa, const std::string& pastaDeTrab
     QProcess::startDetached(caminhoParaQString(programa), {}, caminhoParaQString(pastaDeTrabalho));
 }
 
-void substituirExecutar(std::function<void(const std::string&)> f) {
-    substituto() = std::move(f);
+std::function<void(const std::string&)>
+substituirExecutar(std::function<void(const std::string&)> f) {
+    return std::exchange(substituto(), std::move(f));
 }
 
 } // namespace plataforma

@@ -17,7 +17,9 @@ void executar(const std::string& caminho);
 // given working folder, nothing waited for.
 void iniciarPrograma(const std::string& programa, const std::string& pastaDeTrabalho);
 
-// Tests record what would be opened; an empty function restores the shell.
-void substituirExecutar(std::function<void(const std::string&)> substituto);
+// Tests record what would be opened; an empty function restores the shell. Gives back
+// the function it replaces (tests use plataforma::Substituicao).
+std::function<void(const std::string&)>
+substituirExecutar(std::function<void(const std::string&)> substituto);
 
 } // namespace plataforma

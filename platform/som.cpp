@@ -4,6 +4,7 @@
 #include "platform/texto_qt.h"
 
 #include <QLibrary>
+#include <utility>
 
 namespace plataforma {
 namespace {
@@ -37,8 +38,8 @@ void tocarSom(const std::string& relativo) {
         tocar(caminhoParaQString(Funclib::pastaDoPrograma() + "/" + relativo).toUtf8().constData());
 }
 
-void substituirSom(std::function<void(const std::string&)> f) {
-    substituto() = std::move(f);
+std::function<void(const std::string&)> substituirSom(std::function<void(const std::string&)> f) {
+    return std::exchange(substituto(), std::move(f));
 }
 
 } // namespace plataforma

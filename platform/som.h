@@ -14,6 +14,8 @@ void tocarSom(const std::string& relativo);
 void (*funcaoDoModuloDeSom(const char* nome))();
 
 // Tests record the sounds instead of playing them; an empty function restores playing.
-void substituirSom(std::function<void(const std::string&)> substituto);
+// Gives back the function it replaces (tests use plataforma::Substituicao).
+std::function<void(const std::string&)>
+substituirSom(std::function<void(const std::string&)> substituto);
 
 } // namespace plataforma

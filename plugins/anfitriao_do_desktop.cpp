@@ -39,7 +39,8 @@ void AnfitriaoDoDesktop::abrirLivro() {
         acoes_.abrirLivro();
 }
 
-void AnfitriaoDoDesktop::virarPagina(int modo, int som, const std::string& referencia) {
+void AnfitriaoDoDesktop::virarPagina(ModoVirada modo, protocolo::Som som,
+                                     const std::string& referencia) {
     aberta().virar_pagina(modo, som, referencia);
 }
 

@@ -28,7 +28,7 @@ public:
     void fecharJanelasDeFerramentas() override;
     bool capaExiste() const override;
     void abrirLivro() override;
-    void virarPagina(int modo, int som, const std::string& referencia) override;
+    void virarPagina(ModoVirada modo, protocolo::Som som, const std::string& referencia) override;
     void destacarTexto(const std::string& texto, Funclib::Cor cor) override;
 
 private:

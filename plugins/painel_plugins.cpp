@@ -55,7 +55,6 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor, Tfr_plugin_mais_in
     bt_obter_plugins->setGeometry(104, 40, 60, 18);
     bt_obter_plugins->setStyleSheet(QStringLiteral("font-size: 7pt;"));
     lb_plugins = criarControle<QListWidget>(this, "lb_plugins");
-    lb_plugins->setSortingEnabled(true);
     lb_plugins->setGeometry(6, 60, 156, 90);
     Panel1 = criarControle<QFrame>(this, "Panel1");
     Panel1->setGeometry(10, 154, 148, 148);
@@ -83,6 +82,8 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor, Tfr_plugin_mais_in
     connect(bt_hide_bt_plugin, &QPushButton::clicked, this,
             &PainelDePlugins::bt_hide_bt_pluginClick);
     connect(lb_plugins, &QListWidget::itemClicked, this, &PainelDePlugins::lb_pluginsClick);
+    // The arrow keys move the selection: the details follow it.
+    connect(lb_plugins, &QListWidget::currentRowChanged, this, &PainelDePlugins::lb_pluginsClick);
     connect(bt_plugin_executar, &QPushButton::clicked, this,
             &PainelDePlugins::bt_plugin_executarClick);
     connect(check_plugin_ativado, &QCheckBox::clicked, this,
@@ -103,8 +104,11 @@ std::string PainelDePlugins::selecionadoNoMotor() const {
 
 void PainelDePlugins::bt_pluginsClick() {
     lb_plugins->clear();
+    QStringList nomes;
     for (const auto& nome : servidor_.listPlugins())
-        lb_plugins->addItem(plataforma::caminhoParaQString(nome));
+        nomes.append(plataforma::caminhoParaQString(nome));
+    nomes.sort(Qt::CaseInsensitive);
+    lb_plugins->addItems(nomes);
     const int dobrado = bt_plugins->height() + 15;
     if (dobrado < height()) {
         resize(width(), dobrado);

@@ -31,6 +31,9 @@ namespace {
 constexpr QSize tamanhoDeProjeto(703, 532);
 constexpr QSize tamanhoLargo(1000, 700);
 constexpr int larguraMinimaDaTelaParaLayoutLargo = 800;
+// In the wide layout the option panels take the right column's place, below the
+// selectors of the index.
+constexpr int alturaDosPaineisLargos = 530;
 
 QToolButton* criarSeta(QWidget* pai, const char* nome, Qt::ArrowType seta) {
     auto* bt = plataforma::criarControle<QToolButton>(pai, nome);
@@ -119,13 +122,15 @@ void Tfr_aberta::criarBotoes() {
     for (QPushButton* bt : {bt_fechar, bt_minimizar, bt_verDesktop})
         bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; background: #3a2618; "
                                          "font-weight: bold; border-radius: 3px; }"));
-    connect(bt_fechar, &QPushButton::clicked, this, [this] { pedir(1); });
+    connect(bt_fechar, &QPushButton::clicked, this,
+            [this] { pedir(protocolo::PedidoAoDesktop::fecharLivro); });
     connect(bt_minimizar, &QPushButton::clicked, this, [] {
         for (QWidget* janela : QApplication::topLevelWidgets())
             if (janela->isVisible())
                 janela->showMinimized();
     });
-    connect(bt_verDesktop, &QPushButton::clicked, this, [this] { pedir(4); });
+    connect(bt_verDesktop, &QPushButton::clicked, this,
+            [this] { pedir(protocolo::PedidoAoDesktop::mostrarDesktop); });
 
     bot_seta_esquerda = criarSeta(this, "bot_seta_esquerda", Qt::LeftArrow);
     bot_seta_direita = criarSeta(this, "bot_seta_direita", Qt::RightArrow);
@@ -133,19 +138,19 @@ void Tfr_aberta::criarBotoes() {
     bt_livro_a_direita = criarSeta(this, "bt_livro_a_direita", Qt::UpArrow);
     bt_ir_para_o_indice = criarBotao(this, "bt_ir_para_o_indice", QStringLiteral("I"));
     connect(bot_seta_esquerda, &QToolButton::clicked, this, [this] {
-        pedir(3);
-        virar_pagina(modoVirada::paginaAnterior, 2, "");
+        pedir(protocolo::PedidoAoDesktop::esconderCaixaDeVersiculos);
+        virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::virarPagina, "");
     });
     connect(bot_seta_direita, &QToolButton::clicked, this, [this] {
-        pedir(3);
-        virar_pagina(modoVirada::proximaPagina, 2, "");
+        pedir(protocolo::PedidoAoDesktop::esconderCaixaDeVersiculos);
+        virar_pagina(ModoVirada::proximaPagina, protocolo::Som::virarPagina, "");
     });
     connect(bt_livro_a_esquerda, &QToolButton::clicked, this,
             [this] { teclaPressionada(Qt::Key_Down, Qt::NoModifier); });
     connect(bt_livro_a_direita, &QToolButton::clicked, this,
             [this] { teclaPressionada(Qt::Key_Up, Qt::NoModifier); });
     connect(bt_ir_para_o_indice, &QPushButton::clicked, this,
-            [this] { virar_pagina(modoVirada::indice, 2, ""); });
+            [this] { virar_pagina(ModoVirada::indice, protocolo::Som::virarPagina, ""); });
 
     bt_print_left = criarBotao(this, "bt_print_left", QStringLiteral("P"));
     bt_print_right = criarBotao(this, "bt_print_right", QStringLiteral("P"));
@@ -246,7 +251,8 @@ void Tfr_aberta::criarIndice() {
                 [=, this] { irParaEscolhido(livros, caps, vers, primeiro); });
     };
     ligarTestamento(cb_livro_at, cb_cap_at, cb_vers_at, bt_ok_do_at, 0);
-    ligarTestamento(cb_livro_nt, cb_cap_nt, cb_vers_nt, bt_ok_do_nt, 39);
+    ligarTestamento(cb_livro_nt, cb_cap_nt, cb_vers_nt, bt_ok_do_nt,
+                    protocolo::primeiroLivroDoNovoTestamento);
     connect(cb_opcoes, &QComboBox::currentIndexChanged, this, &Tfr_aberta::mostrarOpcao);
 
     cb_ir_para = plataforma::criarControle<QComboBox>(this, "cb_ir_para");
@@ -274,7 +280,8 @@ QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QActio
         coluna->selectAll();
         coluna->copy();
     });
-    connect(fecharLivro, &QAction::triggered, this, [this] { pedir(1); });
+    connect(fecharLivro, &QAction::triggered, this,
+            [this] { pedir(protocolo::PedidoAoDesktop::fecharLivro); });
     connect(coluna, &QTextEdit::customContextMenuRequested, menu,
             [menu, coluna](const QPoint& p) { menu->popup(coluna->viewport()->mapToGlobal(p)); });
     return menu;
@@ -333,9 +340,9 @@ void Tfr_aberta::dispor() {
     const int margem = layoutLargo_ ? 40 : 23;
     const int topo = layoutLargo_ ? 24 : 18;
     const int larguraColuna = layoutLargo_ ? 450 : 320;
-    const int alturaColuna = layoutLargo_ ? 650 : 490;
-    col1->setGeometry(margem, topo, larguraColuna, alturaColuna - 30);
-    col2->setGeometry(w / 2 + 10, topo, larguraColuna, alturaColuna - 30);
+    const int alturaColuna = layoutLargo_ ? 650 : 460;
+    col1->setGeometry(margem, topo, larguraColuna, alturaColuna);
+    col2->setGeometry(w / 2 + 10, topo, larguraColuna, alturaColuna);
     bt_fechar->setGeometry(w - 20, 2, 18, 16);
     bt_minimizar->setGeometry(w - 45, 2, 18, 16);
     bt_verDesktop->setGeometry(w - 70, 2, 24, 16);
@@ -380,31 +387,46 @@ void Tfr_aberta::dispor() {
             larguraColuna, 40);
     lb_nao_esqueca_de_orar_antes_de_ler_a_biblia->setWordWrap(true);
 
-    // Index page on the right-hand page.
-    const int x = w / 2 + 20, largura = larguraColuna - 20;
-    label_titulo_do_indice->setGeometry(x, topo + 4, largura, 32);
-    const auto linhaDeSeletores = [&](QLabel* rotulo, QComboBox* livro, QComboBox* cap,
+    disporIndice();
+}
+
+// The index on the right-hand page: the title, a row of selectors for each testament and
+// the options list, then the option panels below them. In the wide layout the rows are
+// tight, with each testament's caption beside its lists, so that the panels keep the
+// right column's place down to its bottom.
+void Tfr_aberta::disporIndice() {
+    const QRect direita = col2->geometry();
+    const int x = direita.x() + 10, largura = direita.width() - 20, topo = direita.y();
+    const int linha = layoutLargo_ ? 28 : 52;
+    const int rotulo = layoutLargo_ ? 130 : 0;
+    label_titulo_do_indice->setGeometry(x, topo + (layoutLargo_ ? 0 : 4), largura, 28);
+    const auto linhaDeSeletores = [&](QLabel* legenda, QComboBox* livro, QComboBox* cap,
                                       QLabel* doisPontos, QComboBox* vers, QPushButton* ok, int y) {
-        rotulo->setGeometry(x, y, largura, 20);
-        livro->setGeometry(x, y + 22, largura - 190, 24);
-        cap->setGeometry(x + largura - 185, y + 22, 55, 24);
-        doisPontos->setGeometry(x + largura - 128, y + 22, 8, 24);
-        vers->setGeometry(x + largura - 118, y + 22, 55, 24);
-        ok->setGeometry(x + largura - 58, y + 22, 50, 24);
+        legenda->setGeometry(x, y, layoutLargo_ ? rotulo - 4 : largura, layoutLargo_ ? 24 : 20);
+        const int yListas = layoutLargo_ ? y : y + 22;
+        livro->setGeometry(x + rotulo, yListas, largura - rotulo - 190, 24);
+        cap->setGeometry(x + largura - 185, yListas, 55, 24);
+        doisPontos->setGeometry(x + largura - 128, yListas, 8, 24);
+        vers->setGeometry(x + largura - 118, yListas, 55, 24);
+        ok->setGeometry(x + largura - 58, yListas, 50, 24);
     };
+    const int primeira = topo + (layoutLargo_ ? 32 : 44);
     linhaDeSeletores(label_at, cb_livro_at, cb_cap_at, label_2pontos_at, cb_vers_at, bt_ok_do_at,
-                     topo + 44);
+                     primeira);
     linhaDeSeletores(label_nt, cb_livro_nt, cb_cap_nt, label_2pontos_nt, cb_vers_nt, bt_ok_do_nt,
-                     topo + 96);
-    label_opcoes->setGeometry(x, topo + 150, 120, 24);
-    cb_opcoes->setGeometry(x + 120, topo + 150, largura - 120, 24);
-    const int topoDosPaineis = topo + 180;
-    const int alturaDosPaineis = layoutLargo_ ? 530 - 60 : h - topoDosPaineis - 40;
+                     primeira + linha);
+    const int yOpcoes = primeira + 2 * linha + (layoutLargo_ ? 0 : 2);
+    label_opcoes->setGeometry(x, yOpcoes, 120, 24);
+    cb_opcoes->setGeometry(x + 120, yOpcoes, largura - 120, 24);
+    const int topoDosPaineis =
+        layoutLargo_ ? direita.bottom() + 1 - alturaDosPaineisLargos : yOpcoes + 30;
+    const int alturaDosPaineis =
+        layoutLargo_ ? alturaDosPaineisLargos : height() - topoDosPaineis - 40;
     for (QWidget* painel :
          {static_cast<QWidget*>(gb_busca), static_cast<QWidget*>(gb_exportar2html),
           static_cast<QWidget*>(gb_impressao), static_cast<QWidget*>(gb_preferencias)})
-        painel->setGeometry(w / 2 + 10, topoDosPaineis, larguraColuna, alturaDosPaineis);
-    panel_referencias_encontradas->setGeometry(margem, topo, larguraColuna, alturaColuna - 30);
+        painel->setGeometry(direita.x(), topoDosPaineis, direita.width(), alturaDosPaineis);
+    panel_referencias_encontradas->setGeometry(col1->geometry());
 }
 
 void Tfr_aberta::resizeEvent(QResizeEvent* evento) {
@@ -414,13 +436,21 @@ void Tfr_aberta::resizeEvent(QResizeEvent* evento) {
 
 void Tfr_aberta::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
+    // A restore from minimised or from the notification area leaves the page as it is.
+    if (!abertura_.aoMostrar(*evento))
+        return;
     if (!jaExibida_) {
         jaExibida_ = true;
         primeiraExibicao();
     }
     livro_atual = EstadoPagina::livroDeAbertura;
     pagina_atual = 0;
-    virar_pagina(modoVirada::proximaPagina, 2, "");
+    virar_pagina(ModoVirada::proximaPagina, protocolo::Som::virarPagina, "");
+}
+
+void Tfr_aberta::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    abertura_.aoEsconder(*evento);
 }
 
 void Tfr_aberta::primeiraExibicao() {
@@ -447,9 +477,9 @@ void Tfr_aberta::primeiraExibicao() {
 void Tfr_aberta::closeEvent(QCloseEvent* evento) {
     // The desktop closes the book: the window only asks for it.
     evento->ignore();
-    pedir(1);
+    pedir(protocolo::PedidoAoDesktop::fecharLivro);
 }
 
-void Tfr_aberta::pedir(std::uint8_t codigo) {
-    pedido_ao_desktop[0] = codigo;
+void Tfr_aberta::pedir(protocolo::PedidoAoDesktop pedido) {
+    pedido_ao_desktop[0] = pedido;
 }

@@ -6,6 +6,8 @@
 #include "engine/historico_versiculos.h"
 #include "engine/mapa_de_posicoes.h"
 #include "engine/pagina_biblica.h"
+#include "engine/protocolo.h"
+#include "platform/janelas.h"
 
 #include <QString>
 #include <QWidget>
@@ -44,7 +46,7 @@ public:
     TPaginaBiblica& pagina() { return biblia_->ferramentas.pagina; }
 
     // ---- Turning and navigation ----
-    void virar_pagina(int modo, int som, const std::string& referencia);
+    void virar_pagina(ModoVirada modo, protocolo::Som som, const std::string& referencia);
     void exibir_pagina();
     void formatar_pagina();
     void atualizar_moldura();
@@ -61,7 +63,7 @@ public:
     int livro_atual = EstadoPagina::livroDeAbertura;
     int pagina_atual = 0;
     // Requests to the desktop; the view writes only the first byte.
-    std::array<std::uint8_t, 2> pedido_ao_desktop{};
+    std::array<protocolo::PedidoAoDesktop, 2> pedido_ao_desktop{};
     bool formatando = false;
     bool destacando = false;
     Funclib::Fonte fonte_texto;
@@ -153,6 +155,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void keyReleaseEvent(QKeyEvent* evento) override;
@@ -170,6 +173,7 @@ private:
     void carregarFontes();
     void carregarMarcas(const std::string& pastaDaTraducao);
     void dispor();
+    void disporIndice();
     void primeiraExibicao();
 
     // Turning.
@@ -189,9 +193,9 @@ private:
 
     // Keys and controls.
     void teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores);
-    void teclaSolta(int tecla);
+    void teclaSolta(int tecla, Qt::KeyboardModifiers modificadores);
     void atenderTecla(const PedidoDeTecla& pedido);
-    void irParaPaginaDoLivro(int livro, int modo, int som);
+    void irParaPaginaDoLivro(int livro, ModoVirada modo, protocolo::Som som);
     void livroAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
                        int primeiroLivro);
     void capituloAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,
@@ -200,7 +204,7 @@ private:
                          int primeiroLivro);
     void mostrarListaIrPara();
     void cb_ir_paraChange(int item);
-    void pedir(std::uint8_t codigo);
+    void pedir(protocolo::PedidoAoDesktop pedido);
 
     std::unique_ptr<Biblia> biblia_;
     HistoricoVersiculos historico_;
@@ -209,5 +213,6 @@ private:
     std::array<MapaDePosicoes, 2> mapaDaColuna_;
     bool carregada_ = false;
     bool jaExibida_ = false;
+    plataforma::AberturaDeJanela abertura_;
     bool layoutLargo_ = false;
 };

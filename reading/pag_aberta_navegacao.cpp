@@ -2,6 +2,7 @@
 #include "reading/pag_aberta.h"
 
 #include "engine/teclas_do_livro.h"
+#include "platform/data_e_hora.h"
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QTextEdit>
 
 namespace {
@@ -21,13 +21,39 @@ namespace {
 const QColor corDoIndice(200, 130, 0);
 const char* const somDeFolha = "dados/snd/flip1.wav";
 
+// The book's key for a Qt key. Held with Shift, the arrows select text instead.
+TeclaDoLivro teclaDoLivro(int tecla, Qt::KeyboardModifiers modificadores) {
+    const bool selecao = modificadores & Qt::ShiftModifier;
+    switch (tecla) {
+    case Qt::Key_I:
+        return modificadores & Qt::ControlModifier ? TeclaDoLivro::indice : TeclaDoLivro::outra;
+    case Qt::Key_Up:
+        return selecao ? TeclaDoLivro::outra : TeclaDoLivro::cima;
+    case Qt::Key_Down:
+        return selecao ? TeclaDoLivro::outra : TeclaDoLivro::baixo;
+    case Qt::Key_Space:
+        return TeclaDoLivro::espaco;
+    case Qt::Key_Right:
+        return selecao ? TeclaDoLivro::outra : TeclaDoLivro::direita;
+    case Qt::Key_Left:
+        return selecao ? TeclaDoLivro::outra : TeclaDoLivro::esquerda;
+    case Qt::Key_Escape:
+        return TeclaDoLivro::esc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TeclaDoLivro::enter;
+    default:
+        return TeclaDoLivro::outra;
+    }
+}
+
 } // namespace
 
 ContextoDaVirada Tfr_aberta::contexto() const {
     return ContextoDaVirada{biblia_->lista, {}, sorteio};
 }
 
-void Tfr_aberta::virar_pagina(int modo, int som, const std::string& referencia) {
+void Tfr_aberta::virar_pagina(ModoVirada modo, protocolo::Som som, const std::string& referencia) {
     const EstadoPagina atual{livro_atual, pagina_atual};
     const Virada v = calcular_virada(atual, modo, som, referencia, contexto());
     if (v.tocarSom)
@@ -68,7 +94,7 @@ void Tfr_aberta::virar_pagina(int modo, int som, const std::string& referencia) 
     if (v.paginaParaMontar)
         exibir_pagina();
     if (v.pedirFechamento)
-        pedir(1);
+        pedir(protocolo::PedidoAoDesktop::fecharLivro);
     atualizar_moldura();
     if (v.registrarHistorico)
         registrarHistorico(v.codigoDoHistorico);
@@ -78,10 +104,11 @@ void Tfr_aberta::registrarHistorico(int modo) {
     const auto primeiro = pagina().primeiroVersiculo();
     if (!primeiro)
         return;
-    const QString agora =
-        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const QDateTime agora = QDateTime::currentDateTime();
     if (!historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
-                              plataforma::deQString(agora)))
+                              HistoricoVersiculos::dataHora(
+                                  plataforma::deQString(plataforma::dataCurta(agora.date())),
+                                  plataforma::deQString(plataforma::horaLonga(agora.time())))))
         TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
 }
 
@@ -93,23 +120,20 @@ void Tfr_aberta::keyPressEvent(QKeyEvent* evento) {
 
 void Tfr_aberta::keyReleaseEvent(QKeyEvent* evento) {
     if (!evento->isAutoRepeat())
-        teclaSolta(evento->key());
+        teclaSolta(evento->key(), evento->modifiers());
 }
 
 bool Tfr_aberta::eventFilter(QObject* alvo, QEvent* evento) {
     const bool coluna = alvo == col1 || alvo == col2;
-    if (coluna && evento->type() == QEvent::KeyPress) {
+    const bool pressionada = evento->type() == QEvent::KeyPress;
+    if (coluna && (pressionada || evento->type() == QEvent::KeyRelease)) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const bool copiar = tecla->matches(QKeySequence::Copy);
-        if (!copiar)
+        if (pressionada)
             teclaPressionada(tecla->key(), tecla->modifiers());
-        return !copiar;
-    }
-    if (coluna && evento->type() == QEvent::KeyRelease) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!tecla->isAutoRepeat())
-            teclaSolta(tecla->key());
-        return true;
+        else if (!tecla->isAutoRepeat())
+            teclaSolta(tecla->key(), tecla->modifiers());
+        // The keys the book does not use scroll, select and copy inside the column.
+        return teclaDoLivro(tecla->key(), tecla->modifiers()) != TeclaDoLivro::outra;
     }
     if (alvo == cb_ir_para && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
@@ -121,34 +145,6 @@ bool Tfr_aberta::eventFilter(QObject* alvo, QEvent* evento) {
     return QWidget::eventFilter(alvo, evento);
 }
 
-namespace {
-
-TeclaDoLivro teclaDoLivro(int tecla, Qt::KeyboardModifiers modificadores) {
-    switch (tecla) {
-    case Qt::Key_I:
-        return modificadores & Qt::ControlModifier ? TeclaDoLivro::indice : TeclaDoLivro::outra;
-    case Qt::Key_Up:
-        return TeclaDoLivro::cima;
-    case Qt::Key_Down:
-        return TeclaDoLivro::baixo;
-    case Qt::Key_Space:
-        return TeclaDoLivro::espaco;
-    case Qt::Key_Right:
-        return TeclaDoLivro::direita;
-    case Qt::Key_Left:
-        return TeclaDoLivro::esquerda;
-    case Qt::Key_Escape:
-        return TeclaDoLivro::esc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return TeclaDoLivro::enter;
-    default:
-        return TeclaDoLivro::outra;
-    }
-}
-
-} // namespace
-
 void Tfr_aberta::atenderTecla(const PedidoDeTecla& pedido) {
     switch (pedido.tipo) {
     case PedidoDeTecla::Tipo::virar:
@@ -158,7 +154,7 @@ void Tfr_aberta::atenderTecla(const PedidoDeTecla& pedido) {
         irParaPaginaDoLivro(pedido.livro, pedido.modo, pedido.som);
         break;
     case PedidoDeTecla::Tipo::fecharLivro:
-        pedir(1);
+        pedir(protocolo::PedidoAoDesktop::fecharLivro);
         break;
     case PedidoDeTecla::Tipo::nada:
         break;
@@ -170,14 +166,14 @@ void Tfr_aberta::teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores
                                     EstadoPagina{livro_atual, pagina_atual}));
 }
 
-void Tfr_aberta::irParaPaginaDoLivro(int livro, int modo, int som) {
+void Tfr_aberta::irParaPaginaDoLivro(int livro, ModoVirada modo, protocolo::Som som) {
     livro_atual = livro;
     pagina_atual = primeira_pagina_do_livro(biblia_->lista, livro);
     virar_pagina(modo, som, "");
 }
 
-void Tfr_aberta::teclaSolta(int tecla) {
-    const TeclaDoLivro t = teclaDoLivro(tecla, Qt::NoModifier);
+void Tfr_aberta::teclaSolta(int tecla, Qt::KeyboardModifiers modificadores) {
+    const TeclaDoLivro t = teclaDoLivro(tecla, modificadores);
     const EstadoPagina estado{livro_atual, pagina_atual};
     if (t == TeclaDoLivro::esc && cb_ir_para->isHidden())
         atenderTecla(::teclaSolta(t, estado));
@@ -224,7 +220,7 @@ void Tfr_aberta::irParaEscolhido(QComboBox* livros, QComboBox* capitulos, QCombo
 }
 
 void Tfr_aberta::irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor) {
-    virar_pagina(modoVirada::referencia, 2,
+    virar_pagina(ModoVirada::referencia, protocolo::Som::virarPagina,
                  std::to_string(livro) + " " + std::to_string(capitulo) + " " +
                      std::to_string(versiculo));
     const std::string texto = biblia_->lista.procurarVersiculo(livro, capitulo, versiculo).texto;
@@ -255,5 +251,5 @@ void Tfr_aberta::mostrarListaIrPara() {
 void Tfr_aberta::cb_ir_paraChange(int item) {
     cb_ir_para->hide();
     if (item >= 1)
-        irParaPaginaDoLivro(item - 1, modoVirada::mostrar, 2);
+        irParaPaginaDoLivro(item - 1, ModoVirada::mostrar, protocolo::Som::virarPagina);
 }

@@ -1,6 +1,8 @@
 // Building, formatting and framing the pages; the opening, title and index pages.
 #include "reading/pag_aberta.h"
 
+#include "engine/arquivo_de_nota.h"
+#include "engine/destaque.h"
 #include "engine/texto_1252.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/texto_qt.h"
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -143,10 +146,15 @@ void Tfr_aberta::formatarColuna(int indice) {
             const auto [inicio, tamanho] = partes[static_cast<std::size_t>(parte)];
             if (tamanho == 0)
                 continue;
+            // Part 1 adds bold and part 3 italic to the text font's style; part 2 has none.
             QTextCharFormat formato = formatoColorido(cor, tamanhoDosTitulos);
-            formato.setFontWeight(parte == 0 ? QFont::Bold : QFont::Normal);
-            formato.setFontItalic(parte == 2);
+            if (parte == 0)
+                formato.setFontWeight(QFont::Bold);
+            if (parte == 2)
+                formato.setFontItalic(true);
             if (parte == 1) {
+                formato.setFontWeight(QFont::Normal);
+                formato.setFontItalic(false);
                 formato.setFontUnderline(false);
                 formato.setFontStrikeOut(false);
             }
@@ -187,18 +195,16 @@ void Tfr_aberta::formatarColuna(int indice) {
 
 void Tfr_aberta::destacar_texto(QTextEdit* coluna, const std::string& texto, const QColor& cor) {
     const int indice = coluna == col1 ? 0 : 1;
-    const std::string& modelo = textoDaColuna_[indice];
     if (texto.empty())
         return;
-    constexpr int antes = 5; // the verse number and its two spaces
     coluna->setUpdatesEnabled(false);
     {
         Formatador f(coluna, mapaDaColuna_[indice]);
         QTextCharFormat formato = formatoColorido(cor);
         formato.setFontWeight(QFont::Bold);
-        for (std::size_t i = modelo.find(texto); i != std::string::npos;
-             i = modelo.find(texto, i + 1)) {
-            f.selecionar(static_cast<int>(i) - antes, static_cast<int>(i + texto.size()));
+        for (const destaque::Trecho& t :
+             destaque::trechosDestacados(textoDaColuna_[indice], texto)) {
+            f.selecionar(t.inicio, t.fim);
             f.mesclar(formato);
         }
     }
@@ -211,18 +217,17 @@ void Tfr_aberta::atualizar_moldura() {
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, plataforma::paraQColor(cor_das_paginas));
     setPalette(paleta);
-    const bool paginaBiblica = livro_atual >= 0 && livro_atual <= 65;
+    const bool paginaBiblica = ehPaginaBiblica(livro_atual);
     for (QWidget* w :
          {static_cast<QWidget*>(bt_livro_a_esquerda), static_cast<QWidget*>(bt_livro_a_direita),
           static_cast<QWidget*>(bt_print_left), static_cast<QWidget*>(bt_print_right),
           static_cast<QWidget*>(kit_marca_textos), static_cast<QWidget*>(kit_zoom_fonte)})
         w->setVisible(paginaBiblica);
-    const auto temNota = [this](const char* lado) {
-        return Funclib::arquivoExiste(Funclib::caminhoDados("notas/") +
-                                      std::to_string(pagina_atual) + "_" + lado + ".bbl");
+    const auto temNota = [this](notas::Lado lado) {
+        return Funclib::arquivoExiste(notas::caminhoDoArquivo({pagina_atual, lado}));
     };
-    const bool notaEsquerda = paginaBiblica && temNota("esq");
-    const bool notaDireita = paginaBiblica && temNota("dir");
+    const bool notaEsquerda = paginaBiblica && temNota(notas::Lado::esquerdo);
+    const bool notaDireita = paginaBiblica && temNota(notas::Lado::direito);
     bt_clip_esq->setVisible(notaEsquerda);
     bt_lapis_esq->setVisible(paginaBiblica && !notaEsquerda);
     bt_clip_dir->setVisible(notaDireita);

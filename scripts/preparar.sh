@@ -10,7 +10,7 @@ PACOTES=(
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     libsword-dev sword-text-kjv sword-text-web sword-text-sparv
-    xvfb xauth xdg-utils poppler-utils python3 python3-pil lame
+    xvfb xauth x11-utils xdg-utils poppler-utils python3 python3-pil lame
     fonts-liberation2 fonts-croscore fonts-dejavu fonts-comic-neue
     gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
 )
@@ -31,7 +31,7 @@ instalar_pacotes() {
 compilar() {
     local preset="$1"
     local pasta="$RAIZ/build"
-    [ "$preset" = dev ] || pasta="$RAIZ/build/$preset"
+    [ "$preset" = dev ] || pasta="$RAIZ/build-$preset"
     if [ ! -f "$pasta/build.ninja" ]; then
         cmake --preset "$preset" -S "$RAIZ" >/dev/null || return 1
     fi

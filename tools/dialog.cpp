@@ -16,6 +16,11 @@ namespace {
 
 TDialog001* instanciaAtual = nullptr;
 
+TDialog001::Respondedor& respondedorDeReserva() {
+    static TDialog001::Respondedor respondedor;
+    return respondedor;
+}
+
 constexpr int alturaDaJanela = 153;
 constexpr int tamanhoDaFigura = 48;
 
@@ -90,7 +95,16 @@ TDialog001::~TDialog001() {
 TDialog001& TDialog001::instancia() {
     if (!instanciaAtual)
         instanciaAtual = new TDialog001;
+    // The reserve is looked up at each box, so a test may change it afterwards.
+    if (!instanciaAtual->respondedor_ && respondedorDeReserva())
+        instanciaAtual->respondedor_ = [](Tipo tipo, const std::string& texto) {
+            return respondedorDeReserva() && respondedorDeReserva()(tipo, texto);
+        };
     return *instanciaAtual;
+}
+
+void TDialog001::definirRespondedorDeReserva(Respondedor respondedor) {
+    respondedorDeReserva() = std::move(respondedor);
 }
 
 void TDialog001::responder(bool sim, bool cancelou) {

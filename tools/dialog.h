@@ -33,6 +33,9 @@ public:
     void avisarFalhaAoGravar(const std::string& arquivo);
 
     void definirRespondedor(Respondedor respondedor) { respondedor_ = std::move(respondedor); }
+    // Tests: how a box reached through instancia() answers while no responder of the
+    // test's own is set, in place of a modal window that nobody would close.
+    static void definirRespondedorDeReserva(Respondedor respondedor);
 
     bool resposta = false;
     bool cancelado = false;

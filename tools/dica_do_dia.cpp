@@ -71,10 +71,18 @@ TDicaDoDia::TDicaDoDia(QWidget* pai) : QDialog(pai), gerador_(std::random_device
 
 void TDicaDoDia::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    // A restore from minimised keeps the tip that is showing.
+    if (!abertura_.aoMostrar(*evento))
+        return;
     const bool primeiraVisivel = Image1->isVisibleTo(this);
     Image1->setVisible(!primeiraVisivel);
     Image2->setVisible(primeiraVisivel);
     bt_proxima_dicaClick();
+}
+
+void TDicaDoDia::hideEvent(QHideEvent* evento) {
+    QDialog::hideEvent(evento);
+    abertura_.aoEsconder(*evento);
 }
 
 void TDicaDoDia::bt_proxima_dicaClick() {

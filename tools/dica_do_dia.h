@@ -2,6 +2,7 @@
 
 #include "engine/estado_pagina.h"
 #include "engine/funclib.h"
+#include "platform/janelas.h"
 
 #include <QDialog>
 #include <random>
@@ -37,10 +38,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     void check_mostrar_na_inicilizacaoClick(bool marcado);
     void semearDoRelogio();
 
     std::mt19937 gerador_;
+    plataforma::AberturaDeJanela abertura_;
 };

@@ -87,6 +87,6 @@ void Tfr_sobre::bt_leiameClick() {
     memo_leiame->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_leiame->setFont(QFont(QStringLiteral("Comic Sans MS"), 9));
     disposicao->addWidget(memo_leiame);
-    leiameCarregar = 1;
+    leiameCarregar = protocolo::PedidoDoSobre::carregarLeiame;
     janela.exec();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/protocolo.h"
+
 #include <QDialog>
 #include <QPointer>
-#include <cstdint>
 
 class QLabel;
 class QPlainTextEdit;
@@ -19,8 +20,7 @@ public:
 
     // The read-me window's caption; every "[sVersion]" is replaced by the version.
     QString tituloLeiame;
-    // 1 while the read-me viewer waits for its text.
-    std::uint8_t leiameCarregar = 0;
+    protocolo::PedidoDoSobre leiameCarregar = protocolo::PedidoDoSobre::nenhum;
     // The read-me viewer while its window is open.
     QPointer<QTextEdit> memo_leiame;
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <sstream>
@@ -241,26 +242,131 @@ TEST_F(Composicao, HtmlFragments) {
     });
 }
 
-// Arguments no caller should send never break the composer.
-TEST_F(Composicao, HostileArgumentsNeverBreakIt) {
+// What the composer is asked with arguments no caller should send, checked call by call
+// against what the table holds.
+class ComposicaoHostil : public Composicao {
+protected:
+    static bool temCapitulo(int livro, int capitulo) {
+        return livro >= 0 && livro <= 65 && capitulo >= 0 &&
+               capitulo < biblia_->qtdCapitulos(livro);
+    }
+    static bool temVersiculo(int livro, int capitulo, int versiculo) {
+        return temCapitulo(livro, capitulo) && versiculo >= 0 &&
+               versiculo < biblia_->qtdVersiculos(livro, capitulo);
+    }
+    static int indiceDe(int livro, int capitulo, int versiculo) {
+        int i = biblia_->inicioDoLivro(livro);
+        for (int c = 0; c < capitulo; ++c)
+            i += biblia_->qtdVersiculos(livro, c);
+        return i + versiculo;
+    }
+    // Lines "number text"; the others are headers (a book heading may hold a line "1").
+    static int linhasDeVersiculo(const std::string& texto) {
+        int n = 0;
+        std::istringstream linhas(texto);
+        for (std::string l; std::getline(linhas, l);) {
+            const auto numero = l.find_first_not_of("0123456789");
+            n += numero > 0 && numero != std::string::npos && l[numero] == ' ';
+        }
+        return n;
+    }
+    static int ocorrencias(const std::string& texto, const std::string& pedaco) {
+        int n = 0;
+        for (auto i = texto.find(pedaco); i != std::string::npos; i = texto.find(pedaco, i + 1))
+            ++n;
+        return n;
+    }
+    // A passage between two verses the table holds: its verse lines, or the start verse
+    // alone when the end comes before it.
+    static int versiculosDoTrecho(int l1, int c1, int v1, int l2, int c2, int v2) {
+        return std::max(1, indiceDe(l2, c2, v2) - indiceDe(l1, c1, v1) + 1);
+    }
+    // textoTrechoDoCapitulo read from its definition: from verse max(de, 0) of the
+    // chapter up to ate, at least the first; nothing when the start is not in the chapter.
+    static std::string trechoDoCapitulo(int livro, int capitulo, int de, int ate) {
+        if (!temCapitulo(livro, capitulo))
+            return "";
+        const int inicio = std::max(de, 0);
+        const int ultimo = biblia_->qtdVersiculos(livro, capitulo) - 1;
+        std::string texto;
+        for (int v = inicio; v <= ultimo && (v == inicio || v <= ate); ++v)
+            texto += colada(livro, capitulo, v);
+        return texto;
+    }
+};
+
+TEST_F(ComposicaoHostil, EveryCallGivesWhatItsDefinitionSays) {
     const int valores[] = {INT_MIN, -2, -1, 0, 1, 21, 65, 66, 150, 31101, INT_MAX};
     std::mt19937 gerador(7);
     std::uniform_int_distribution<std::size_t> escolha(0, std::size(valores) - 1);
     const auto x = [&] { return valores[escolha(gerador)]; };
+    const std::string livroInvalido = deUtf8("#ERROR\r\nLIVRO INVÁLIDO\r\nINVALID BOOK");
+    const int total = biblia_->lista.quantidade();
     for (int n = 0; n < 300; ++n) {
-        const int livro = x();
-        const int cap1 = x(), vers1 = x(), cap2 = x(), vers2 = x();
+        const int livro = x(), livro2 = x();
+        const int cap1 = x(), vers1 = x(), cap2 = x(), vers2 = x(), quantidade = x();
+        std::ostringstream chamada;
+        chamada << livro << " " << cap1 << ":" << vers1 << " - " << livro2 << " " << cap2 << ":"
+                << vers2 << " q " << quantidade;
+        SCOPED_TRACE(chamada.str());
+        const bool livroValido = livro >= 0 && livro <= 65;
+        const bool trechoValido =
+            temVersiculo(livro, cap1, vers1) && temVersiculo(livro, cap2, vers2);
+        const bool entreLivrosValido =
+            temVersiculo(livro, cap1, vers1) && temVersiculo(livro2, cap2, vers2);
+
         const std::string doCapitulo = f.textoCapitulo(livro, cap1);
+        if (!livroValido)
+            EXPECT_EQ(doCapitulo, livroInvalido);
+        else if (!temCapitulo(livro, cap1))
+            EXPECT_TRUE(doCapitulo.starts_with("#ERROR\r\n" + f.nomeLivro(livro) + " "));
+        else
+            EXPECT_EQ(linhasDeVersiculo(doCapitulo), biblia_->qtdVersiculos(livro, cap1));
+
         const std::string trecho = f.textoTrecho(livro, cap1, vers1, cap2, vers2);
-        if (livro < 0 || livro > 65) {
-            EXPECT_TRUE(doCapitulo.starts_with("#ERROR")) << livro;
-            EXPECT_TRUE(trecho.starts_with("#ERROR")) << livro;
+        if (!livroValido)
+            EXPECT_EQ(trecho, livroInvalido);
+        else if (!trechoValido)
+            EXPECT_TRUE(trecho.starts_with("#ERROR\r\n"));
+        else
+            EXPECT_EQ(linhasDeVersiculo(trecho),
+                      versiculosDoTrecho(livro, cap1, vers1, livro, cap2, vers2));
+
+        const std::string entreLivros =
+            f.textoTrechoEntreLivros(livro, cap1, vers1, livro2, cap2, vers2);
+        if (livro == livro2)
+            EXPECT_EQ(entreLivros, trecho);
+        else if (!livroValido || livro2 < 0 || livro2 > 65)
+            EXPECT_EQ(entreLivros, livroInvalido);
+        else if (!entreLivrosValido)
+            EXPECT_TRUE(entreLivros.starts_with("#ERROR\r\n"));
+        else
+            EXPECT_EQ(linhasDeVersiculo(entreLivros),
+                      versiculosDoTrecho(livro, cap1, vers1, livro2, cap2, vers2));
+
+        EXPECT_EQ(f.textoTrechoDoCapitulo(livro, cap1, vers1, vers2),
+                  trechoDoCapitulo(livro, cap1, vers1, vers2));
+
+        const std::string doLivro = f.textoDoLivro(livro, vers1, quantidade);
+        EXPECT_FALSE(doLivro.starts_with("#ERROR"));
+        EXPECT_LE(linhasDeVersiculo(doLivro), std::max(quantidade, 0));
+
+        const std::string htmlDoLivro = f.htmlDoLivro(livro, vers1, quantidade);
+        const int versosHtml = ocorrencias(htmlDoLivro, "<dd><b>");
+        if (livroValido && vers1 >= 0 && vers1 < biblia_->qtdVersiculosDoLivro(livro))
+            EXPECT_EQ(versosHtml, std::min(std::max(quantidade, 0),
+                                           total - biblia_->inicioDoLivro(livro) - vers1));
+        else
+            EXPECT_LE(versosHtml, std::max(quantidade, 0));
+
+        const std::string htmlTrecho = f.htmlTrecho(livro, cap1, vers1, cap2, vers2);
+        EXPECT_LE(ocorrencias(htmlTrecho, "<br><dd><b>"), total);
+        if (temVersiculo(livro, cap1, vers1)) {
+            const std::string primeiro =
+                "<br><dd><b>" + std::to_string(vers1 + 1) + "</b> " + texto(livro, cap1, vers1);
+            EXPECT_EQ(htmlTrecho.find("<br><dd><b>"), htmlTrecho.find(primeiro));
+            EXPECT_NE(htmlTrecho.find(primeiro), std::string::npos);
         }
-        f.textoTrechoEntreLivros(livro, cap1, vers1, x(), cap2, vers2);
-        f.textoTrechoDoCapitulo(livro, cap1, vers1, vers2);
-        f.textoDoLivro(livro, vers1, x());
-        f.htmlDoLivro(livro, x(), x());
-        f.htmlTrecho(livro, cap1, vers1, cap2, vers2);
     }
 }
 

@@ -1,41 +1,24 @@
 #include "engine/escolha_de_idioma.h"
 #include "tests/support/pasta_temporaria.h"
+#include "tests/support/pastas_de_idiomas.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace escolhaDeIdioma;
 
-namespace {
-
-// Two interface languages and two translation languages, one with two versions.
-void escreverPastas(const PastaDoProgramaTemporaria& p) {
-    p.escrever("dados/linguagens/Portugues/livros.bbl", "");
-    p.escrever("dados/linguagens/English/livros.bbl", "");
-    p.escrever("dados/linguagens/diretorio_linguagem_atual.bbl", "Portugues\r\n");
-    p.escrever("dados/bbl/diretorio_idioma_atual.bbl", "Portugues\r\nARC\r\n");
-    p.escrever("dados/bbl/Portugues/ARC/bible.bbl",
-               "[INFO]\r\nAlmeida\r\nRevista\r\n[TEXT]\r\nx\r\n");
-    p.escrever("dados/bbl/Portugues/ARC/info.bbl", "Almeida Revista e Corrigida\r\n");
-    p.escrever("dados/bbl/English/web/bible.bbl", "[INFO]\r\nWorld\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/English/KJV/bible.bbl", "[INFO]\r\nKing James\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/English/Vazia/info.bbl", "sem texto\r\n");
-}
-
-} // namespace
-
 TEST(EscolhaDeIdioma, FoldersAreSortedWithoutRegardToCase) {
     PastaDoProgramaTemporaria pasta;
-    escreverPastas(pasta);
+    escreverPastasDeIdiomas(pasta);
     EXPECT_EQ(linguagensDaInterface(), (Funclib::ListaDeLinhas{"English", "Portugues"}));
-    EXPECT_EQ(linguagensDaTraducao(), (Funclib::ListaDeLinhas{"English", "Portugues"}));
+    EXPECT_EQ(linguagensDaTraducao(), (Funclib::ListaDeLinhas{"English", "Greek", "Portugues"}));
     EXPECT_EQ(versoes("English"), (Funclib::ListaDeLinhas{"KJV", "Vazia", "web"}));
     EXPECT_TRUE(versoes("Nenhuma").empty());
 }
 
 TEST(EscolhaDeIdioma, DescriptionIsBetweenTheFirstLineAndText) {
     PastaDoProgramaTemporaria pasta;
-    escreverPastas(pasta);
+    escreverPastasDeIdiomas(pasta);
     EXPECT_EQ(descricaoDaBiblia("Portugues", "ARC"),
               (Funclib::ListaDeLinhas{"Almeida", "Revista"}));
     EXPECT_EQ(descricaoDaBiblia("English", "Vazia"), std::nullopt);
@@ -59,7 +42,7 @@ TEST(EscolhaDeIdioma, OnlyWhatChangedIsWritten) {
           Caso{"same language other version", "Portugues", "Portugues", "NVI", false, true},
           Caso{"both", "English", "English", "KJV", true, true}}) {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
         const auto traducao = pasta.dados("bbl/diretorio_idioma_atual.bbl");
         std::filesystem::last_write_time(linguagem, std::filesystem::file_time_type{});
@@ -83,7 +66,7 @@ TEST(EscolhaDeIdioma, OnlyWhatChangedIsWritten) {
 
 TEST(EscolhaDeIdioma, APointerThatCannotBeWrittenIsReportedAndItsChoiceNotTaken) {
     PastaDoProgramaTemporaria pasta;
-    escreverPastas(pasta);
+    escreverPastasDeIdiomas(pasta);
     const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
     const auto traducao = pasta.dados("bbl/diretorio_idioma_atual.bbl");
     for (const auto& ponteiro : {linguagem, traducao}) {

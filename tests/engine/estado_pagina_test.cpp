@@ -1,7 +1,7 @@
 #include "engine/estado_pagina.h"
 #include "engine/historico_versiculos.h"
 #include "engine/pagina_biblica.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/suite_biblia_ficticia.h"
 
 #include <gtest/gtest.h>
 
@@ -19,27 +19,38 @@ constexpr int abertura = E::livroDeAbertura;
 constexpr int tituloAt = E::livroTituloAntigoTestamento;
 constexpr int tituloNt = E::livroTituloNovoTestamento;
 
+constexpr protocolo::Som silencio = protocolo::Som::silencio;
+constexpr protocolo::Som folha = protocolo::Som::virarPagina;
+
+// A turning mode by its number, also one outside the modes.
+ModoVirada comoModo(int numero) {
+    return static_cast<ModoVirada>(numero);
+}
+
 std::string descrever(const E& e) {
     return "(" + std::to_string(e.livro_atual) + ", " + std::to_string(e.pagina_atual) + ")";
 }
 
-class EstadoDaPagina : public ::testing::Test {
+class EstadoDaPagina : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() { biblia_ = new BibliaFicticia; }
-    static void TearDownTestSuite() {
-        delete biblia_;
-        biblia_ = nullptr;
-    }
-
     static ContextoDaVirada contexto(Sorteio sorteio = {}) {
-        return ContextoDaVirada{biblia_->lista(), {}, std::move(sorteio)};
+        return ContextoDaVirada{ficticia_->lista(), {}, std::move(sorteio)};
     }
-    static const ListaVersiculos& lista() { return biblia_->lista(); }
-
-    static BibliaFicticia* biblia_;
+    static const ListaVersiculos& lista() { return ficticia_->lista(); }
 };
 
-BibliaFicticia* EstadoDaPagina::biblia_ = nullptr;
+TEST(EhPaginaBiblica, OnlyBooks0To65AreBiblePages) {
+    const struct {
+        int livro;
+        bool biblica;
+    } casos[] = {{INT_MIN, false},  {E::livroDeAbertura, false},
+                 {0, true},         {38, true},
+                 {39, true},        {65, true},
+                 {66, false},       {tituloAt, false},
+                 {tituloNt, false}, {INT_MAX, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(ehPaginaBiblica(c.livro), c.biblica) << c.livro;
+}
 
 TEST_F(EstadoDaPagina, PageOfAVerse) {
     struct Caso {
@@ -125,7 +136,8 @@ TEST_F(EstadoDaPagina, TurnsEndOnTheRightPage) {
         {{10, 500}, -2, "", T::erro, {10, 500}},
     };
     for (const auto& caso : casos) {
-        const Virada v = calcular_virada(caso.de, caso.modo, 1, caso.referencia, contexto());
+        const Virada v =
+            calcular_virada(caso.de, comoModo(caso.modo), silencio, caso.referencia, contexto());
         EXPECT_EQ(v.tela, caso.tela) << caso;
         EXPECT_EQ(v.estado, caso.para) << caso << " gives " << descrever(v.estado);
         const bool mostraPagina = caso.tela == T::paginaBiblica || caso.tela == T::paginaDeAbertura;
@@ -161,7 +173,7 @@ TEST_F(EstadoDaPagina, WalkBackFromGenesisClosesTheBook) {
     };
     E estado{0, 0};
     for (const auto& passo : passos) {
-        const Virada v = calcular_virada(estado, -1, 2, "", contexto());
+        const Virada v = calcular_virada(estado, comoModo(-1), folha, "", contexto());
         SCOPED_TRACE("from " + descrever(estado));
         EXPECT_EQ(v.tela, passo.tela);
         EXPECT_EQ(v.estado, passo.estado);
@@ -172,15 +184,15 @@ TEST_F(EstadoDaPagina, WalkBackFromGenesisClosesTheBook) {
 }
 
 TEST_F(EstadoDaPagina, FirstShowOpensOnTheOwnerPageWithoutSound) {
-    const Virada v = calcular_virada({abertura, 0}, 1, 2, "", contexto());
+    const Virada v = calcular_virada({abertura, 0}, comoModo(1), folha, "", contexto());
     EXPECT_EQ(v.tela, T::paginaDeAbertura);
     EXPECT_EQ(v.estado, (E{abertura, 1}));
     EXPECT_FALSE(v.tocarSom);
     EXPECT_FALSE(v.pedirFechamento);
     EXPECT_EQ(v.paginaDeixada, 0);
     EXPECT_EQ(v.paginaParaMontar, 1);
-    EXPECT_TRUE(calcular_virada({0, 5}, 1, 2, "", contexto()).tocarSom);
-    EXPECT_FALSE(calcular_virada({0, 5}, 1, 1, "", contexto()).tocarSom);
+    EXPECT_TRUE(calcular_virada({0, 5}, comoModo(1), folha, "", contexto()).tocarSom);
+    EXPECT_FALSE(calcular_virada({0, 5}, comoModo(1), silencio, "", contexto()).tocarSom);
 }
 
 TEST_F(EstadoDaPagina, RandomPageIsNeverZero) {
@@ -194,12 +206,12 @@ TEST_F(EstadoDaPagina, RandomPageIsNeverZero) {
     };
     for (const auto& caso : casos) {
         E e{abertura, 3};
-        ASSERT_EQ(calcular_pagina(e, 4, "", contexto([&caso] { return caso.valor; })), 0);
+        ASSERT_EQ(calcular_pagina(e, comoModo(4), "", contexto([&caso] { return caso.valor; })), 0);
         EXPECT_EQ(e, caso.para) << caso.valor << " gives " << descrever(e);
     }
     const auto ctx = contexto(sorteioDoSistema());
     for (int i = 0; i < 5000; ++i) {
-        const Virada v = calcular_virada({10, 500}, 4, 1, "", ctx);
+        const Virada v = calcular_virada({10, 500}, comoModo(4), silencio, "", ctx);
         ASSERT_EQ(v.tela, T::paginaBiblica);
         ASSERT_GE(v.estado.pagina_atual, 1);
         ASSERT_LE(v.estado.pagina_atual, 1413);
@@ -209,14 +221,14 @@ TEST_F(EstadoDaPagina, RandomPageIsNeverZero) {
 TEST_F(EstadoDaPagina, BookmarksTurnOnlyWhenSwitchedOn) {
     ContextoDaVirada ctx = contexto();
     ctx.marcadores[1] = E{18, 700};
-    const Virada para2 = calcular_virada({3, 100}, 6, 2, "", ctx);
+    const Virada para2 = calcular_virada({3, 100}, comoModo(6), folha, "", ctx);
     EXPECT_EQ(para2.estado, (E{18, 700}));
     EXPECT_EQ(para2.marcadorAberto, 1);
-    const Virada para1 = calcular_virada({3, 100}, 5, 2, "", ctx);
+    const Virada para1 = calcular_virada({3, 100}, comoModo(5), folha, "", ctx);
     EXPECT_EQ(para1.estado, (E{3, 100}));
     EXPECT_EQ(para1.marcadorAberto, std::nullopt);
     ctx.marcadores[0] = E{tituloAt, 5}; // not a Bible page: read as switched off
-    EXPECT_EQ(calcular_virada({3, 100}, 5, 2, "", ctx).estado, (E{3, 100}));
+    EXPECT_EQ(calcular_virada({3, 100}, comoModo(5), folha, "", ctx).estado, (E{3, 100}));
 }
 
 TEST_F(EstadoDaPagina, StateStepAloneFollowsItsTable) {
@@ -228,19 +240,19 @@ TEST_F(EstadoDaPagina, StateStepAloneFollowsItsTable) {
     };
     for (const auto& caso : casos) {
         E e = caso.de;
-        EXPECT_EQ(calcular_pagina(e, caso.modo, caso.referencia, contexto()), 0) << caso;
+        EXPECT_EQ(calcular_pagina(e, comoModo(caso.modo), caso.referencia, contexto()), 0) << caso;
         EXPECT_EQ(e, caso.para) << caso << " gives " << descrever(e);
     }
     E e{7, 300};
-    EXPECT_EQ(calcular_pagina(e, 8, "1 2", contexto()), -1);
-    EXPECT_EQ(calcular_pagina(e, 11, "", contexto()), -1);
+    EXPECT_EQ(calcular_pagina(e, comoModo(8), "1 2", contexto()), -1);
+    EXPECT_EQ(calcular_pagina(e, comoModo(11), "", contexto()), -1);
     EXPECT_EQ(e, (E{7, 300}));
 }
 
 // What the window does with a turn, short of drawing: build the page and record it.
 E virar(E estado, int modo, const char* referencia, TPaginaBiblica& modelo,
         const HistoricoVersiculos& historico, const ContextoDaVirada& ctx) {
-    const Virada v = calcular_virada(estado, modo, 1, referencia, ctx);
+    const Virada v = calcular_virada(estado, comoModo(modo), silencio, referencia, ctx);
     if (v.paginaParaMontar)
         modelo.montarPagina(*v.paginaParaMontar);
     if (v.registrarHistorico) {
@@ -253,11 +265,11 @@ E virar(E estado, int modo, const char* referencia, TPaginaBiblica& modelo,
 }
 
 TEST_F(EstadoDaPagina, EveryTurnWritesOneHistoryLine) {
-    const auto& pasta = biblia_->pasta();
+    const auto& pasta = ficticia_->pasta();
     pasta.escrever("dados/ultimos_versiculos_acessados.bbl",
                    HistoricoVersiculos::cabecalho() + "\r\n");
     pasta.escrever("dados/cfg/limite_historico_versiculos.var", "100\r\n");
-    TPaginaBiblica modelo = biblia_->paginaNova();
+    TPaginaBiblica modelo = ficticia_->paginaNova();
     const HistoricoVersiculos historico;
     const auto ctx = contexto([] { return 699u; });
     struct Passo {

@@ -35,7 +35,8 @@ TEST(HistoricoVersiculos, AppendsOneEntryWithVerseAndCode) {
     pasta.escrever(arquivoHistorico, historicoCom(0));
     pasta.escrever(arquivoLimite, "100\r\n");
     const HistoricoVersiculos historico;
-    ASSERT_TRUE(historico.registrar(42, 2, 15, 1, "01/02/2024::10:11:12"));
+    ASSERT_TRUE(
+        historico.registrar(42, 2, 15, 1, HistoricoVersiculos::dataHora("01/02/2024", "10:11:12")));
     ASSERT_TRUE(historico.registrar(0, 0, 0, -1, "a;b\r\nc"));
     EXPECT_EQ(Funclib::lerArquivo(pasta.caminho() + "/" + arquivoHistorico),
               "date_time;idlivro;idcapitulo.idversiculo;ferramenta utilizada;\r\n"

@@ -4,7 +4,7 @@
 #include "engine/estado_pagina.h"
 #include "engine/texto_1252.h"
 #include "tests/support/anfitriao_ficticio.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +46,8 @@ protected:
     }
 };
 
-class ServidorDePlugins : public ::testing::Test {
+class ServidorDePlugins : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() { biblia_ = new BibliaFicticia; }
-    static void TearDownTestSuite() { delete biblia_; }
-
     void SetUp() override {
         fs::remove_all(plugins());
         fs::create_directories(plugins());
@@ -60,11 +57,11 @@ protected:
             });
     }
 
-    static std::string plugins() { return biblia_->pasta().dados("plugins"); }
+    static std::string plugins() { return ficticia_->pasta().dados("plugins"); }
     static std::string caminho(const std::string& relativo) { return plugins() + "/" + relativo; }
 
     static void escrever(const std::string& relativo, std::string_view conteudo) {
-        biblia_->pasta().escrever("dados/plugins/" + relativo, conteudo);
+        ficticia_->pasta().escrever("dados/plugins/" + relativo, conteudo);
     }
     static std::optional<std::string> ler(const std::string& relativo) {
         return Funclib::lerArquivo(caminho(relativo));
@@ -111,15 +108,12 @@ protected:
     static std::string verso(int livro, int capitulo, int versiculo) {
         return traducaoFicticia::texto(livro, capitulo, versiculo);
     }
-    static const BibliaTools& ferramentas() { return biblia_->biblia().ferramentas; }
+    static const BibliaTools& ferramentas() { return ficticia_->biblia().ferramentas; }
 
-    static BibliaFicticia* biblia_;
-    AnfitriaoFicticio anfitriao_{biblia_->biblia()};
+    AnfitriaoFicticio anfitriao_{ficticia_->biblia()};
     std::vector<Inicio> inicios_;
     std::unique_ptr<ServidorDeTeste> servidor_;
 };
-
-BibliaFicticia* ServidorDePlugins::biblia_ = nullptr;
 
 const std::string crlf = "\r\n";
 
@@ -297,7 +291,7 @@ TEST_F(ServidorDePlugins, StartingRunsTheOneExecutableProgramInTheProgramFolder)
     servidor_->executePlugin("p");
     ASSERT_EQ(inicios_.size(), 1u);
     EXPECT_EQ(inicios_[0].programa, caminho("p/p.exe"));
-    EXPECT_EQ(inicios_[0].pastaDeTrabalho, biblia_->pasta().caminho());
+    EXPECT_EQ(inicios_[0].pastaDeTrabalho, ficticia_->pasta().caminho());
     EXPECT_EQ(ler("p/work/wasexecuted.flg"), crlf);
     EXPECT_FALSE(existe("p/work/finalize"));
     EXPECT_FALSE(existe("p/work/wasactivated.flg"));
@@ -484,7 +478,7 @@ TEST_F(ServidorDePlugins, TextRequestsAreAnsweredWithTheTextAndCrLf) {
 }
 
 TEST_F(ServidorDePlugins, QuestionsReadTheStateOfTheOpenBook) {
-    const int paginaDoSalmo = pagina_do_versiculo(biblia_->lista(), 18, 22, 0);
+    const int paginaDoSalmo = pagina_do_versiculo(ficticia_->lista(), 18, 22, 0);
     const std::string nome = traducaoFicticia::nomesDosLivros()[0];
     struct Caso {
         const char* requisicao;

@@ -1,6 +1,6 @@
 #include "engine/pagina_biblica.h"
 #include "engine/texto_1252.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
@@ -29,25 +29,17 @@ std::string versoDaReferencia(const std::string& referencia) {
     return std::to_string(v + 1) + "  " + traducaoFicticia::texto(l, c, v);
 }
 
-class PaginaBiblica : public ::testing::Test {
+class PaginaBiblica : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() { biblia_ = new BibliaFicticia; }
-    static void TearDownTestSuite() {
-        delete biblia_;
-        biblia_ = nullptr;
-    }
-    void SetUp() override { modelo_ = biblia_->paginaNova(); }
+    void SetUp() override { modelo_ = ficticia_->paginaNova(); }
 
     const Coluna& montar(int pagina, int coluna) {
         modelo_.montarPagina(pagina);
         return modelo_.pagina.coluna[static_cast<std::size_t>(coluna)];
     }
 
-    static BibliaFicticia* biblia_;
     TPaginaBiblica modelo_;
 };
-
-BibliaFicticia* PaginaBiblica::biblia_ = nullptr;
 
 TEST_F(PaginaBiblica, PagesHoldTheirVersesAndMeetAtTheTestaments) {
     struct Caso {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -61,6 +62,7 @@ const std::vector<VersoDeTeste>& versosDeTeste() {
         /* 15 */ {"luz que brilha", ""},
         /* 16 */ {"nada aqui", "Fé viva;@;@"},
         /* 17 */ {std::string(300, 'k'), ""},
+        /* 18 */ {"um " + std::string(280, 'q') + " e mais", ""},
     };
     return v;
 }
@@ -141,9 +143,16 @@ TEST_F(PesquisaPequena, CaseAccentsTitlesAndWordBoundaries) {
         {todas, "fé", {9, 10, 16}},
         {qualquer, "fé esperança", {9, 10, 11}},
         {qualquer, "luz", {1, 2, 3, 4, 5, 6, 15}},
-        // A term is cut at 255 characters.
-        {exata, std::string(255, 'k') + "Z", {17}},
+        // The exact and whole-word searches use the whole term, however long; the
+        // flexible ones read its first 255 characters.
+        {exata, std::string(300, 'k'), {17}},
+        {exata, std::string(255, 'k') + "Z", {}},
+        {exataSemCaixa, std::string(255, 'K') + "Z", {}},
+        {palavra, std::string(280, 'q'), {18}},
+        {palavraSemCaixa, std::string(280, 'Q'), {18}},
+        {palavra, std::string(279, 'q'), {}},
         {todas, "luz" + std::string(260, ' ') + "inexistente", {1, 2, 3, 4, 5, 6, 12, 15}},
+        {qualquer, "inexistente" + std::string(260, ' ') + "luz", {}},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(achados(c.busca, deUtf8(c.termo)), c.esperado) << c.busca.nome << " " << c.termo;
@@ -184,6 +193,9 @@ protected:
             i += biblia_->qtdVersiculos(livro, c);
         return i + versiculo;
     }
+    static int indiceDoVersiculo(const Versiculo& v) {
+        return indiceDe(v.livro, v.capitulo, v.versiculo);
+    }
 };
 
 bool acha(const std::string& onde, const std::string& agulha) {
@@ -207,51 +219,84 @@ std::vector<std::string> palavrasFlexiveis(const std::string& termo) {
     return palavras;
 }
 
-// Whether a verse matches search number `regra` of `seis`, read straight from the
-// definitions, verse by verse.
-bool casaPelaDefinicao(std::size_t regra, const Versiculo& v, std::string termo) {
-    using texto1252::minusculas;
-    termo = termo.substr(0, 255);
-    const auto textoOuTitulos = [&v](const auto& achaEm) {
-        return achaEm(v.texto) || (v.temTitulo && (achaEm(v.titulo1) || achaEm(v.titulo3)));
-    };
-    const auto flexivel = [](const std::string& s) {
-        return " " + minusculas(Funclib::semAcentos(s));
-    };
-    switch (regra) {
-    case 0:
-        return acha(v.texto, termo);
-    case 1:
-        return textoOuTitulos(
-            [&](const std::string& s) { return acha(minusculas(s), minusculas(termo)); });
-    case 2:
-    case 3: {
-        const bool semCaixa = regra == 3;
-        const std::string w = semCaixa ? minusculas(termo) : termo;
-        for (const char* fim : {" ", ",", ";", ")", "."}) {
-            const std::string padrao = " " + w + fim;
-            if (!w.empty() && textoOuTitulos([&](const std::string& s) {
-                    return acha(" " + (semCaixa ? minusculas(s) : s), padrao);
-                }))
-                return true;
+// A verse's texts in the forms the definitions read: its text first, then, for a verse
+// with titles, its first and third titles.
+struct FormasDoVersiculo {
+    std::vector<std::string> original;
+    std::vector<std::string> minusculo;
+    // The same with one space before, as the whole-word searches look at them.
+    std::vector<std::string> originalComEspaco;
+    std::vector<std::string> minusculoComEspaco;
+    // folded with semAcentos, lower-cased, one space before
+    std::vector<std::string> flexivel;
+
+    explicit FormasDoVersiculo(const Versiculo& v) {
+        original = {v.texto};
+        if (v.temTitulo) {
+            original.push_back(v.titulo1);
+            original.push_back(v.titulo3);
         }
-        return false;
+        for (const std::string& s : original) {
+            minusculo.push_back(texto1252::minusculas(s));
+            originalComEspaco.push_back(" " + s);
+            minusculoComEspaco.push_back(" " + minusculo.back());
+            flexivel.push_back(" " + texto1252::minusculas(Funclib::semAcentos(s)));
+        }
     }
-    case 4: {
-        const auto palavras = palavrasFlexiveis(termo);
-        return !palavras.empty() &&
-               std::all_of(palavras.begin(), palavras.end(), [&](const std::string& w) {
-                   return textoOuTitulos(
-                       [&](const std::string& s) { return acha(flexivel(s), w); });
-               });
-    }
-    default: {
-        const auto palavras = palavrasFlexiveis(termo);
-        return std::any_of(palavras.begin(), palavras.end(),
-                           [&](const std::string& w) { return acha(flexivel(v.texto), w); });
-    }
-    }
+};
+
+bool achaEmAlgum(const std::vector<std::string>& textos, const std::string& agulha) {
+    return std::any_of(textos.begin(), textos.end(),
+                       [&](const std::string& s) { return acha(s, agulha); });
 }
+
+// Search number `regra` of `seis` for one term, read straight from the definitions and
+// applied verse by verse.
+class Definicao {
+public:
+    Definicao(std::size_t regra, const std::string& termo) : regra_(regra), termo_(termo) {
+        using texto1252::minusculas;
+        if (regra == 2 || regra == 3) {
+            const std::string w = regra == 3 ? minusculas(termo) : termo;
+            for (const char* fim : {" ", ",", ";", ")", "."})
+                padroes_.push_back(" " + w + fim);
+        } else if (regra == 1) {
+            termo_ = minusculas(termo);
+        } else if (regra >= 4) {
+            // Only the flexible searches are cut, at 255 characters.
+            palavras_ = palavrasFlexiveis(termo.substr(0, 255));
+        }
+    }
+
+    bool casa(const FormasDoVersiculo& f) const {
+        switch (regra_) {
+        case 0:
+            return acha(f.original[0], termo_);
+        case 1:
+            return achaEmAlgum(f.minusculo, termo_);
+        case 2:
+        case 3:
+            return !termo_.empty() &&
+                   std::any_of(padroes_.begin(), padroes_.end(), [&](const std::string& p) {
+                       return achaEmAlgum(regra_ == 3 ? f.minusculoComEspaco : f.originalComEspaco,
+                                          p);
+                   });
+        case 4:
+            return !palavras_.empty() &&
+                   std::all_of(palavras_.begin(), palavras_.end(),
+                               [&](const std::string& w) { return achaEmAlgum(f.flexivel, w); });
+        default:
+            return std::any_of(palavras_.begin(), palavras_.end(),
+                               [&](const std::string& w) { return acha(f.flexivel[0], w); });
+        }
+    }
+
+private:
+    std::size_t regra_;
+    std::string termo_;
+    std::vector<std::string> padroes_;
+    std::vector<std::string> palavras_;
+};
 
 // Random terms: bytes of any value, and pieces of verse texts with their case and accents
 // changed and spaces added.
@@ -288,6 +333,32 @@ std::vector<std::string> termosAleatorios(const Biblia& b, int de, int ate, std:
     return termos;
 }
 
+// Each of the six searches of each term over [de, ate) finds exactly the verses that its
+// definition accepts.
+void conferirComAsDefinicoes(const Biblia& biblia, const std::vector<std::string>& termos, int de,
+                             int ate, const std::function<int(const Versiculo&)>& indiceDe) {
+    std::vector<FormasDoVersiculo> formas;
+    for (int i = de; i < ate; ++i)
+        formas.emplace_back(biblia.lista.versiculoNaPosicao(i));
+    for (const std::string& termo : termos)
+        for (std::size_t regra = 0; regra < std::size(seis); ++regra) {
+            const Definicao definicao(regra, termo);
+            std::vector<int> esperado;
+            for (int i = de; i < ate; ++i)
+                if (definicao.casa(formas[static_cast<std::size_t>(i - de)]))
+                    esperado.push_back(i);
+            // Through a reference: GCC 12's bounds sanitizer misreads an indexed
+            // member-function pointer call.
+            const Busca& busca = seis[regra];
+            const ResultadoPesquisa r = (biblia.*busca.operacao)(termo, de, ate);
+            std::vector<int> achado;
+            for (int h = 0; h < r.quantidade(); ++h)
+                achado.push_back(indiceDe(r.versiculo(h)));
+            EXPECT_EQ(achado, esperado)
+                << busca.nome << " [" << texto1252::paraUtf8(termo) << "] " << de;
+        }
+}
+
 TEST_F(PesquisaCompleta, EverySearchAgreesWithItsDefinition) {
     std::mt19937 gerador(20240601);
     const int faixas[][2] = {{0, 300},
@@ -312,35 +383,19 @@ TEST_F(PesquisaCompleta, EverySearchAgreesWithItsDefinition) {
                                         "a"};
         const auto aleatorios = termosAleatorios(*biblia_, de, ate, gerador);
         termos.insert(termos.end(), aleatorios.begin(), aleatorios.end());
-        for (const std::string& termo : termos)
-            for (std::size_t regra = 0; regra < std::size(seis); ++regra) {
-                std::vector<int> esperado;
-                for (int i = de; i < ate; ++i)
-                    if (casaPelaDefinicao(regra, biblia_->lista.versiculoNaPosicao(i), termo))
-                        esperado.push_back(i);
-                // Through a reference: GCC 12's bounds sanitizer misreads an indexed
-                // member-function pointer call.
-                const Busca& busca = seis[regra];
-                const ResultadoPesquisa r = (biblia_->*busca.operacao)(termo, de, ate);
-                std::vector<int> achado;
-                for (int h = 0; h < r.quantidade(); ++h) {
-                    const Versiculo v = r.versiculo(h);
-                    achado.push_back(indiceDe(v.livro, v.capitulo, v.versiculo));
-                }
-                EXPECT_EQ(achado, esperado)
-                    << busca.nome << " [" << texto1252::paraUtf8(termo) << "] " << de;
-            }
+        conferirComAsDefinicoes(*biblia_, termos, de, ate, indiceDoVersiculo);
     }
 }
 
-TEST_F(PesquisaCompleta, RandomTermsOverTheWholeBibleNeverFail) {
+TEST_F(PesquisaCompleta, RandomTermsOverTheWholeBibleAgreeWithTheDefinitions) {
     std::mt19937 gerador(7);
     const int total = biblia_->lista.quantidade();
-    for (const std::string& termo : termosAleatorios(*biblia_, 0, total, gerador))
-        for (const Busca& busca : seis) {
-            const ResultadoPesquisa r = (biblia_->*busca.operacao)(termo, 0, total);
-            EXPECT_LE(r.quantidade(), total);
-        }
+    // Every third term (a long run of bytes among them) keeps the whole-table pass quick.
+    const auto todos = termosAleatorios(*biblia_, 0, total, gerador);
+    std::vector<std::string> termos;
+    for (std::size_t i = 1; i < todos.size(); i += 3)
+        termos.push_back(todos[i]);
+    conferirComAsDefinicoes(*biblia_, termos, 0, total, indiceDoVersiculo);
 }
 
 TEST_F(PesquisaCompleta, AListOf2500HitsInTableOrder) {

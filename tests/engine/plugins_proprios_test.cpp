@@ -3,7 +3,7 @@
 #include "engine/passagem_biblica.h"
 #include "engine/texto_1252.h"
 #include "tests/support/anfitriao_ficticio.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +29,8 @@ namespace {
 // The plug-ins shipped in dados/plugins, run for real against the host, with the desktop
 // tools they call (dialogs, notifications) replaced by scripts that record their
 // arguments and answer like a reader would.
-class PluginsProprios : public ::testing::Test {
+class PluginsProprios : public SuiteBibliaFicticia {
 protected:
-    static void SetUpTestSuite() { biblia_ = new BibliaFicticia; }
-    static void TearDownTestSuite() { delete biblia_; }
-
     void SetUp() override {
         fs::remove_all(plugins());
         fs::copy(KORIM_PASTA_PLUGINS, plugins(), fs::copy_options::recursive);
@@ -54,8 +51,8 @@ protected:
             esperarFim(pid);
     }
 
-    static std::string plugins() { return biblia_->pasta().dados("plugins"); }
-    static std::string ferramentas() { return biblia_->pasta().caminho() + "/ferramentas"; }
+    static std::string plugins() { return ficticia_->pasta().dados("plugins"); }
+    static std::string ferramentas() { return ficticia_->pasta().caminho() + "/ferramentas"; }
     static std::string registro(const std::string& ferramenta) {
         return Funclib::lerArquivo(ferramentas() + "/" + ferramenta + ".registro").value_or("");
     }
@@ -136,16 +133,13 @@ protected:
         return nomes;
     }
 
-    static BibliaFicticia* biblia_;
-    AnfitriaoFicticio anfitriao_{biblia_->biblia()};
+    AnfitriaoFicticio anfitriao_{ficticia_->biblia()};
     std::vector<pid_t> processos_;
     KORIMpluginServer servidor_{anfitriao_,
                                 [this](const std::string& programa, const std::string& pasta) {
                                     iniciar(programa, pasta);
                                 }};
 };
-
-BibliaFicticia* PluginsProprios::biblia_ = nullptr;
 
 TEST_F(PluginsProprios, BothAreListedWithTheirKinds) {
     const auto lista = servidor_.listPlugins();
@@ -166,14 +160,14 @@ TEST_F(PluginsProprios, BothAreListedWithTheirKinds) {
 }
 
 TEST_F(PluginsProprios, GoToReferenceTurnsTheBookAndReadsItBack) {
-    const ListaVersiculos& lista = biblia_->lista();
+    const ListaVersiculos& lista = ficticia_->lista();
     anfitriao_.aberto = false;
     anfitriao_.capa = true;
     anfitriao_.livro = -1;
     anfitriao_.aoVirar = [&](const std::string& referencia) {
         int livro = 0, capitulo = 0, versiculo = 0;
         std::istringstream(referencia) >> livro >> capitulo >> versiculo;
-        TPaginaBiblica pagina = biblia_->paginaNova();
+        TPaginaBiblica pagina = ficticia_->paginaNova();
         anfitriao_.aberto = true;
         anfitriao_.livro = livro;
         anfitriao_.pagina = pagina_do_versiculo(lista, livro, capitulo, versiculo);
@@ -188,7 +182,7 @@ TEST_F(PluginsProprios, GoToReferenceTurnsTheBookAndReadsItBack) {
 
     EXPECT_EQ(
         std::count(anfitriao_.chamadas.begin(), anfitriao_.chamadas.end(), "virar 8 1 18 22 0"), 1);
-    const BibliaTools& ferramentas = biblia_->biblia().ferramentas;
+    const BibliaTools& ferramentas = ficticia_->biblia().ferramentas;
     const std::string primeiro = ferramentas.formatarReferencia(anfitriao_.referencias[0].front());
     const std::string ultimo = ferramentas.formatarReferencia(anfitriao_.referencias[1].back());
     const std::string mensagem = registro("zenity");

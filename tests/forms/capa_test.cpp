@@ -13,6 +13,8 @@
 
 namespace {
 
+using Pedido = protocolo::PedidoDaCapa;
+
 void clicar(QWidget* alvo) {
     enviarMouse(alvo, QEvent::MouseButtonPress, {50, 50});
     enviarMouse(alvo, QEvent::MouseButtonRelease, {50, 50});
@@ -47,12 +49,12 @@ private Q_SLOTS:
         pasta.escrever("dados/help_flag.bbl", "OK\r\n");
         Tfr_capa capa;
         clicar(capa.shape_capa);
-        QCOMPARE(capa.comandoPendente, std::uint8_t{0});
+        QCOMPARE(capa.comandoPendente, Pedido::nenhum);
         enviarMouse(capa.shape_capa, QEvent::MouseButtonDblClick, {50, 50});
-        QCOMPARE(capa.comandoPendente, std::uint8_t{1});
-        capa.comandoPendente = 0;
+        QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
+        capa.comandoPendente = Pedido::nenhum;
         QTest::keyRelease(&capa, Qt::Key_Return);
-        QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+        QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
     }
 
     void withQuickTipsOnAClickShowsThemAndTheirAnswerDecides() {
@@ -60,20 +62,20 @@ private Q_SLOTS:
         Tfr_capa capa;
         fecharDicasCom("bt_fechar");
         clicar(capa.shape_capa);
-        QCOMPARE(capa.comandoPendente, std::uint8_t{0});
+        QCOMPARE(capa.comandoPendente, Pedido::nenhum);
         fecharDicasCom("bt_abrir_biblia");
         clicar(capa.shape_capa);
-        QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+        QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
     }
 
     void enterOpensEvenWhenTheTipsAreClosedOtherwise() {
         PastaDoProgramaTemporaria pasta;
         Tfr_capa capa;
         for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right}) {
-            capa.comandoPendente = 0;
+            capa.comandoPendente = Pedido::nenhum;
             fecharDicasCom("bt_fechar");
             QTest::keyRelease(&capa, tecla);
-            QCOMPARE(capa.comandoPendente, std::uint8_t{1});
+            QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
         }
     }
 
@@ -83,24 +85,24 @@ private Q_SLOTS:
         capa.perguntaSair = QStringLiteral("Deseja sair?");
         resposta = false;
         QTest::keyRelease(&capa, Qt::Key_Backspace);
-        QCOMPARE(capa.comandoPendente, std::uint8_t{0});
+        QCOMPARE(capa.comandoPendente, Pedido::nenhum);
         QCOMPARE(perguntas, std::vector<std::string>{"Deseja sair?"});
         resposta = true;
         QTest::keyRelease(&capa, Qt::Key_Left);
-        QCOMPARE(capa.comandoPendente, std::uint8_t{4});
+        QCOMPARE(capa.comandoPendente, Pedido::sair);
     }
 
     void buttonsAndClosingLeaveTheirRequests() {
         Tfr_capa capa;
         struct Caso {
             std::function<void()> acao;
-            std::uint8_t pedido;
+            Pedido pedido;
         };
-        for (const Caso& c :
-             {Caso{[&] { capa.bt_sobre->click(); }, 2},
-              Caso{[&] { capa.bt_verDesktop->click(); }, 3},
-              Caso{[&] { capa.bt_fechar->click(); }, 4}, Caso{[&] { capa.close(); }, 4}}) {
-            capa.comandoPendente = 0;
+        for (const Caso& c : {Caso{[&] { capa.bt_sobre->click(); }, Pedido::sobre},
+                              Caso{[&] { capa.bt_verDesktop->click(); }, Pedido::mostrarDesktop},
+                              Caso{[&] { capa.bt_fechar->click(); }, Pedido::sair},
+                              Caso{[&] { capa.close(); }, Pedido::sair}}) {
+            capa.comandoPendente = Pedido::nenhum;
             c.acao();
             QCOMPARE(capa.comandoPendente, c.pedido);
         }

@@ -2,10 +2,13 @@
 #include "desktop/desktop.h"
 #include "engine/funclib.h"
 #include "language/idioma.h"
+#include "platform/data_e_hora.h"
 #include "platform/escolhas.h"
 #include "platform/janelas.h"
 #include "platform/som.h"
+#include "platform/substituicao.h"
 #include "platform/texto_qt.h"
+#include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/janela_modal.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -55,6 +59,30 @@ std::optional<std::string> conteudo(const std::string& arquivo) {
     return Funclib::lerArquivo(arquivo);
 }
 
+// Counts the paint events a widget receives.
+class ContadorDePinturas : public QObject {
+public:
+    explicit ContadorDePinturas(QWidget* alvo) { alvo->installEventFilter(this); }
+    int quantidade = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        quantidade += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A plug-in with one request waiting in its work folder.
+void escreverPedidoDePlugin(const PastaDoProgramaTemporaria& pasta, const std::string& pedido) {
+    pasta.escrever("dados/plugins/teste/conf/info.txt", "[NAME]teste\r\n");
+    pasta.escrever("dados/plugins/teste/conf/plugintype.txt", "EXECUTAVEL\r\n");
+    pasta.escrever("dados/plugins/teste/conf/logo.jpg", "");
+    pasta.escrever("dados/plugins/teste/teste.exe", "#!/bin/sh\n");
+    pasta.escrever("dados/plugins/teste/work/a.req", pedido);
+}
+
+const std::string comandoSalmo23 = "COMMAND\r\n0\r\nSl 23:1\r\n";
+
 QPoint centroDaCapa(const Tfr_KORIMdesktop& d) {
     const Tfr_capa& c = *d.capa();
     return {d.width() / 2 + d.x() - c.width() / 2, d.height() / 2 + d.y() - c.height() / 2};
@@ -69,26 +97,21 @@ class DesktopTest : public QObject {
     std::vector<std::string> sons;
     std::vector<std::string> acoes;
     std::vector<std::string> mensagens;
+    const plataforma::Substituicao somGravado{plataforma::substituirSom,
+                                              [this](const std::string& s) { sons.push_back(s); }};
+    const plataforma::Substituicao acoesGravadas{
+        plataforma::substituirAcoesDaAplicacao,
+        [this](std::string_view a) { acoes.emplace_back(a); }};
 
 private Q_SLOTS:
     void init() {
         sons.clear();
         acoes.clear();
         mensagens.clear();
-        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
-        plataforma::substituirAcoesDaAplicacao(
-            [this](std::string_view a) { acoes.emplace_back(a); });
         dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
             mensagens.push_back(t);
             return true;
         });
-    }
-
-    void cleanup() {
-        plataforma::substituirSom({});
-        plataforma::substituirAcoesDaAplicacao({});
-        plataforma::substituirEscolherCor({});
-        plataforma::substituirEscolherImagem({});
     }
 
     void firstStartWithoutFlagHidesTheDesktopAndItsCoverButtonBringsItBack() {
@@ -208,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(desktop.aberta()->col1->isVisible());
         QVERIFY(desktop.aberta()->col2->isVisible());
         QCOMPARE(sons.back(), std::string("dados/snd/flip1.wav"));
-        QCOMPARE(desktop.comandoPendente, std::uint8_t{0});
+        QCOMPARE(desktop.comandoPendente, protocolo::PedidoDoDesktop::nenhum);
 
         // The book's close request brings the cover back, with its sound.
         desktop.aberta()->bt_fechar->click();
@@ -235,37 +258,48 @@ private Q_SLOTS:
         QCOMPARE(pelaCapa, (std::tuple{true, false, std::vector<std::string>{"encerrar"}}));
     }
 
-    void theClockChangesOnceASecondAndRepaintsTheBarAtTheSecondChange() {
+    void theClockShowsItsTimeAndRepaintsTheBarAtTheSecondChangeThenEvery62() {
         Tfr_KORIMdesktop desktop;
         desktop.primeiraPintura = false;
         desktop.primeiroTique = false;
-        QTRY_VERIFY(desktop.relogio->text() != QStringLiteral("00:00:00"));
-        // The first tick counts past 60 and so repaints at the first change of the second;
-        // the wall clock may already have moved on by the time the test looks.
-        int contador = desktop.contadorRelogio;
-        QVERIFY(contador == 61 || contador == 0);
-        for (int mudanca = 0; mudanca < 2; ++mudanca) {
-            const QString hora = desktop.relogio->text();
-            QTRY_VERIFY_WITH_TIMEOUT(desktop.relogio->text() != hora, 1500);
-            contador = contador > 60 ? 0 : contador + 1;
-            QCOMPARE(desktop.contadorRelogio, contador);
+        const QTime inicio(10, 0, 0);
+        QTime agora = inicio;
+        desktop.horaDoRelogio = [&agora] { return agora; };
+        // The test runs the ticks itself.
+        desktop.timer->stop();
+        desktop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+        ContadorDePinturas pinturas(desktop.menu_superior);
+        std::vector<int> repintadaNaMudanca;
+        for (int mudanca = 1; mudanca <= 130; ++mudanca) {
+            agora = inicio.addSecs(mudanca);
+            const int antes = pinturas.quantidade;
+            desktop.timerTimer();
+            QCOMPARE(desktop.relogio->text(), plataforma::horaLonga(agora));
+            // Ticks within the same second change nothing.
+            desktop.timerTimer();
+            if (pinturas.quantidade != antes)
+                repintadaNaMudanca.push_back(mudanca);
         }
+        QCOMPARE(repintadaNaMudanca, (std::vector<int>{2, 64, 126}));
     }
 
     void sameColourWritesNothingAnotherIsWrittenAsColourText() {
         PastaDoProgramaTemporaria pasta;
         Tfr_KORIMdesktop desktop;
         QColor proposta;
-        plataforma::substituirEscolherCor([&](const QColor& c) {
-            proposta = c;
-            return c;
-        });
+        const plataforma::Substituicao mesmaCor(plataforma::substituirEscolherCor,
+                                                [&](const QColor& c) {
+                                                    proposta = c;
+                                                    return c;
+                                                });
         desktop.menu_cor_do_fundo__escolher_cor->trigger();
         QCOMPARE(proposta, QColor(0x40, 0x80, 0x80));
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("fundo.bbl")));
         QVERIFY(acoes.empty());
 
-        plataforma::substituirEscolherCor([](const QColor&) { return QColor(255, 0, 0); });
+        const plataforma::Substituicao vermelho(plataforma::substituirEscolherCor,
+                                                [](const QColor&) { return QColor(255, 0, 0); });
         desktop.menu_cor_do_fundo__escolher_cor->trigger();
         QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("clRed\r\n"));
         QCOMPARE(acoes, std::vector<std::string>{"minimizarERestaurar"});
@@ -339,20 +373,24 @@ private Q_SLOTS:
         Tfr_KORIMdesktop desktop;
         bool ocupadoNaEscolha = false;
         QString pastaOferecida;
-        plataforma::substituirEscolherImagem([&](const QString&, const QString& p, const QString&) {
-            ocupadoNaEscolha = desktop.ocupado;
-            pastaOferecida = p;
-            return QString();
-        });
+        const plataforma::Substituicao cancelada(
+            plataforma::substituirEscolherImagem,
+            [&](const QString&, const QString& p, const QString&) {
+                ocupadoNaEscolha = desktop.ocupado;
+                pastaOferecida = p;
+                return QString();
+            });
         desktop.it_abrir_imagem_de_fundo->trigger();
         QVERIFY(ocupadoNaEscolha);
         QCOMPARE(pastaOferecida, plataforma::caminhoParaQString(pasta.dados("wallpaper")));
         QVERIFY(!desktop.ocupado);
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("cfg/imgfundo.var")));
 
-        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
-            return plataforma::caminhoParaQString(arquivo);
-        });
+        const plataforma::Substituicao escolhida(
+            plataforma::substituirEscolherImagem,
+            [&](const QString&, const QString&, const QString&) {
+                return plataforma::caminhoParaQString(arquivo);
+            });
         desktop.it_abrir_imagem_de_fundo->trigger();
         QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")),
                  std::optional<std::string>(arquivo + "\r\n"));
@@ -389,15 +427,89 @@ private Q_SLOTS:
         QVERIFY(desktop.criarAberta());
         desktop.criarCapa();
         desktop.abrirLivro();
-        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
-            return plataforma::caminhoParaQString(vinho);
-        });
+        const plataforma::Substituicao escolhida(
+            plataforma::substituirEscolherImagem,
+            [&](const QString&, const QString&, const QString&) {
+                return plataforma::caminhoParaQString(vinho);
+            });
         desktop.bt_skin->click();
         QVERIFY(desktop.capa());
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")),
                  std::optional<std::string>(vinho + "\r\n"));
         QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), azul);
         QVERIFY(!desktop.ocupado);
+    }
+
+    void aCoverFileThatIsNoPictureChangesNothing() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        const std::string quebrada = pasta.dados("capas/quebrada.jpg");
+        pasta.escrever("dados/capas/quebrada.jpg", "not a picture");
+        pasta.escrever("dados/capas/capa_atual.bbl", "\r\n");
+        Tfr_KORIMdesktop desktop;
+        desktop.criarCapa();
+        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
+            return plataforma::caminhoParaQString(quebrada);
+        });
+        desktop.bt_skin->click();
+        QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>("\r\n"));
+        QCOMPARE(desktop.capa()->shape_capa->pixmap().toImage().pixelColor(200, 300), verde);
+        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), verde);
+        QVERIFY(!desktop.ocupado);
+    }
+
+    // The host hands a plug-in's scan to the main thread also while a modal window is
+    // open; a COMMAND then opens the book under the cover's own handler.
+    void aCommandWhileTheCoverWaitsOnItsQuickTipsOpensTheBookSafely() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/help_flag.bbl", "\r\n"); // a click shows the quick tips
+        escreverPedidoDePlugin(pasta, comandoSalmo23);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.criarCapa();
+        const QPointer<Tfr_capa> capa = desktop.capa();
+        bool escondidaEViva = false;
+        quandoAbrirModal([&](QWidget* dicas) {
+            desktop.hostDePlugins().servidorDaThread().scanRequests();
+            escondidaEViva = capa && capa->isHidden();
+            dicas->findChild<QPushButton*>(QStringLiteral("bt_abrir_biblia"))->click();
+        });
+        enviarMouse(capa->shape_capa, QEvent::MouseButtonPress, {50, 50});
+        enviarMouse(capa->shape_capa, QEvent::MouseButtonRelease, {50, 50});
+        QVERIFY(escondidaEViva);
+        QVERIFY(!desktop.capa());
+        QVERIFY(desktop.aberta()->isVisible());
+        QCOMPARE(desktop.aberta()->livro_atual, 18);
+        QTRY_VERIFY(capa.isNull());
+    }
+
+    void aCommandClosesTheToolWindows_data() {
+        QTest::addColumn<bool>("idioma");
+        QTest::newRow("language choice") << true;
+        QTest::newRow("about box") << false;
+    }
+    void aCommandClosesTheToolWindows() {
+        QFETCH(bool, idioma);
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        escreverPedidoDePlugin(pasta, comandoSalmo23);
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.criarCapa();
+        bool fechada = false;
+        quandoAbrirModal([&](QWidget* janela) {
+            desktop.hostDePlugins().servidorDaThread().scanRequests();
+            fechada = !janela->isVisible();
+            janela->close(); // so that a window left open cannot hold the test
+        });
+        if (idioma)
+            desktop.bt_idiomaClick();
+        else
+            desktop.mostrarSobre();
+        QVERIFY(fechada);
+        QVERIFY(desktop.aberta()->isVisible());
+        QCOMPARE(desktop.aberta()->livro_atual, 18);
     }
 
     void readMeIsLoadedByTheDispatcherAndItsLossEndsTheProgram() {
@@ -494,12 +606,12 @@ private Q_SLOTS:
             idioma->cb_idioma_da_interface->setCurrentText(QStringLiteral("Outra"));
             idioma->bt_ok->click();
         });
-        desktop.aberta()->pedido_ao_desktop[0] = 5;
+        desktop.aberta()->pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::escolherIdioma;
         QTRY_COMPARE(desktop.lingua().pasta, std::string("Outra"));
         QCOMPARE(desktop.aberta(), antiga);
         QCOMPARE(desktop.lingua().nomeAntigoTestamento(), std::string("Velho"));
         QCOMPARE(desktop.aberta()->nomeAntigoTestamento, QStringLiteral("Velho"));
-        QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], std::uint8_t{0});
+        QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
     }
 
     void firstTickShowsTheTipOfTheDayWhenAsked() {

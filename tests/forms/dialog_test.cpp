@@ -91,6 +91,21 @@ private Q_SLOTS:
         QVERIFY(vistos[0].first == TDialog001::Tipo::erro);
         QVERIFY(!d.isVisible());
     }
+
+    // Under test a box that nobody answers reaches the reserve at once, opening nothing.
+    void theInstanceWithoutAResponderUsesTheReserve() {
+        std::vector<std::string> semResposta;
+        TDialog001::definirRespondedorDeReserva([&](TDialog001::Tipo, const std::string& t) {
+            semResposta.push_back(t);
+            return false;
+        });
+        TDialog001 d;
+        QVERIFY(!TDialog001::instancia().perguntar("Sair?"));
+        TDialog001::instancia().mostrarErro("Falhou");
+        TDialog001::definirRespondedorDeReserva(&falharCaixaSemResposta);
+        QCOMPARE(semResposta, (std::vector<std::string>{"Sair?", "Falhou"}));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 };
 
 KORIM_TESTE_QT_MAIN(DialogTest)

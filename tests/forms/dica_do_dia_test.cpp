@@ -53,6 +53,18 @@ private Q_SLOTS:
         QVERIFY(!dica.Image2->isVisible());
     }
 
+    void restoringFromMinimisedKeepsTheTipAndPictures() {
+        TDicaDoDia dica;
+        dica.dicas = {"a", "b"};
+        dica.show();
+        const QString mostrada = dica.memo_dica->toPlainText();
+        dica.showMinimized();
+        dica.showNormal();
+        QCOMPARE(dica.memo_dica->toPlainText(), mostrada);
+        QVERIFY(dica.Image2->isVisible());
+        QVERIFY(!dica.Image1->isVisible());
+    }
+
     void startUpBoxWritesOneThenZero() {
         PastaDoProgramaTemporaria pasta;
         std::filesystem::create_directories(pasta.dados("cfg"));

@@ -3,6 +3,7 @@
 #include "language/idioma.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
+#include "tests/support/pastas_de_idiomas.h"
 #include "tests/support/teste_qt.h"
 #include "tools/dialog.h"
 
@@ -13,20 +14,6 @@
 #include <functional>
 
 namespace {
-
-void escreverPastas(const PastaDoProgramaTemporaria& p) {
-    p.escrever("dados/linguagens/Portugues/livros.bbl", "");
-    p.escrever("dados/linguagens/English/livros.bbl", "");
-    p.escrever("dados/linguagens/diretorio_linguagem_atual.bbl", "Portugues\r\n");
-    p.escrever("dados/bbl/diretorio_idioma_atual.bbl", "Portugues\r\nARC\r\n");
-    p.escrever("dados/bbl/Portugues/ARC/bible.bbl", "[INFO]\r\nAlmeida\r\nRevista\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/Portugues/ARC/info.bbl", "Almeida Revista e Corrigida\r\n");
-    p.escrever("dados/bbl/Portugues/NVI/bible.bbl", "[INFO]\r\nNova\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/Portugues/AA/bible.bbl", "[INFO]\r\nAtualizada\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/English/web/bible.bbl", "[INFO]\r\nWorld\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/English/KJV/bible.bbl", "[INFO]\r\nKing James\r\n[TEXT]\r\n");
-    p.escrever("dados/bbl/Greek/Vazia/info.bbl", "sem texto\r\n");
-}
 
 QStringList itens(const QComboBox* lista) {
     QStringList todos;
@@ -60,7 +47,7 @@ private Q_SLOTS:
 
     void opensOnTheCurrentChoicesWithSortedLists() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
             QCOMPARE(itens(i.cb_idioma_da_interface),
@@ -83,9 +70,24 @@ private Q_SLOTS:
         QVERIFY(erros.empty());
     }
 
+    void restoringFromMinimisedKeepsThePendingChoices() {
+        PastaDoProgramaTemporaria pasta;
+        escreverPastasDeIdiomas(pasta);
+        Tfr_idioma idioma;
+        abrir(idioma, [](Tfr_idioma& i) {
+            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
+            i.cb_versao_traducao->setCurrentText(QStringLiteral("NVI"));
+            i.showMinimized();
+            i.showNormal();
+            QCOMPARE(i.cb_idioma_da_interface->currentText(), QStringLiteral("English"));
+            QCOMPARE(i.cb_versao_traducao->currentText(), QStringLiteral("NVI"));
+            i.bt_cancelar->click();
+        });
+    }
+
     void okWithoutChangesWritesNoPointerFile() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
         const auto traducao = pasta.dados("bbl/diretorio_idioma_atual.bbl");
         std::filesystem::last_write_time(linguagem, std::filesystem::file_time_type{});
@@ -100,7 +102,7 @@ private Q_SLOTS:
 
     void cancelAfterChangingEveryListWritesNothing() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(!abrir(idioma, [](Tfr_idioma& i) {
             i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
@@ -115,7 +117,7 @@ private Q_SLOTS:
 
     void otherTranslationLanguageOffersItsFirstVersion() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [](Tfr_idioma& i) {
             i.cb_traducao_biblica_atual->setCurrentText(QStringLiteral("English"));
@@ -131,7 +133,7 @@ private Q_SLOTS:
 
     void versionWithoutTranslationFileCannotBeConfirmed() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
             i.cb_traducao_biblica_atual->setCurrentText(QStringLiteral("Greek"));
@@ -150,7 +152,7 @@ private Q_SLOTS:
 
     void languageChangeAlone() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [](Tfr_idioma& i) {
             i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
@@ -165,7 +167,7 @@ private Q_SLOTS:
 
     void aPointerThatCannotBeSavedIsReportedAndNotTaken() {
         PastaDoProgramaTemporaria pasta;
-        escreverPastas(pasta);
+        escreverPastasDeIdiomas(pasta);
         const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [&linguagem](Tfr_idioma& i) {

@@ -2,6 +2,7 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicadores.h"
 #include "platform/escolhas.h"
+#include "platform/substituicao.h"
 #include "platform/texto_qt.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -117,10 +118,10 @@ private Q_SLOTS:
     void chooserPutsThePathInTheList() {
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
         aplicadores::aplicarCaixaDeMusica(TLinguagemInterface(), *musica);
-        plataforma::substituirEscolherArquivoParaAbrir(
+        const plataforma::Substituicao escolha(
+            plataforma::substituirEscolherArquivoParaAbrir,
             [](const QString&, const QString&) { return QStringLiteral("/algum/lugar.mp3"); });
         musica->bt_abrir_musica->click();
-        plataforma::substituirEscolherArquivoParaAbrir({});
         QCOMPARE(musica->cb_musica->currentText(), QStringLiteral("/algum/lugar.mp3"));
     }
 

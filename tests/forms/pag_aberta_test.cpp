@@ -2,8 +2,12 @@
 #include "engine/linguagem_interface.h"
 #include "engine/texto_1252.h"
 #include "language/aplicadores.h"
+#include "platform/data_e_hora.h"
+#include "platform/janelas.h"
 #include "platform/mensagens.h"
 #include "platform/som.h"
+#include "platform/substituicao.h"
+#include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -11,8 +15,12 @@
 #include "tools/dialog.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
 #include <vector>
@@ -20,10 +28,28 @@
 namespace {
 
 const QColor corDoIndice(200, 130, 0);
+constexpr protocolo::Som silencio = protocolo::Som::silencio;
+constexpr protocolo::Som folha = protocolo::Som::virarPagina;
 
 struct Estado {
     int livro, pagina;
 };
+
+// How the window came back in front of the reader.
+enum class Volta { deMinimizada, daBandeja };
+
+// The character format at the first character of a text in either column.
+QTextCharFormat formatoDe(const std::array<const QTextEdit*, 2>& colunas, const QString& texto) {
+    for (const QTextEdit* coluna : colunas) {
+        const QTextCursor achado = coluna->document()->find(texto);
+        if (!achado.isNull()) {
+            QTextCursor c(coluna->document());
+            c.setPosition(achado.selectionStart() + 1);
+            return c.charFormat();
+        }
+    }
+    return {};
+}
 
 // The first line of a column's text as the reader sees it.
 QString primeiraLinha(const QTextEdit* coluna) {
@@ -31,6 +57,8 @@ QString primeiraLinha(const QTextEdit* coluna) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Volta)
 
 class PagAbertaTest : public QObject {
     Q_OBJECT
@@ -40,11 +68,13 @@ class PagAbertaTest : public QObject {
     std::unique_ptr<TDialog001> dialogo;
     std::vector<std::string> erros;
     std::vector<std::string> sons;
+    const plataforma::Substituicao somGravado{plataforma::substituirSom,
+                                              [this](const std::string& s) { sons.push_back(s); }};
 
     void irPara(int livro, int pagina) {
         aberta->livro_atual = livro;
         aberta->pagina_atual = pagina;
-        aberta->virar_pagina(0, 1, "");
+        aberta->virar_pagina(ModoVirada::mostrar, silencio, "");
     }
     void verificarEstado(int livro, int pagina) {
         QCOMPARE(aberta->livro_atual, livro);
@@ -65,7 +95,6 @@ private Q_SLOTS:
         pasta = std::make_unique<PastaDoProgramaTemporaria>();
         traducaoFicticia::escrever(pasta->caminho());
         pasta->escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
-        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
         dialogo = std::make_unique<TDialog001>();
         dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
             erros.push_back(t);
@@ -85,16 +114,15 @@ private Q_SLOTS:
         aberta.reset();
         dialogo.reset();
         pasta.reset();
-        plataforma::substituirSom({});
     }
 
     void missingTranslationShowsTheMessageAndRefusesToStart() {
         PastaDoProgramaTemporaria vazia;
         vazia.escrever("dados/bbl/diretorio_idioma_atual.bbl", "Nada\r\nAqui\r\n");
         std::vector<std::string> fatais;
-        plataforma::substituirErroFatal([&](const std::string& t) { fatais.push_back(t); });
+        const plataforma::Substituicao erroGravado(
+            plataforma::substituirErroFatal, [&](const std::string& t) { fatais.push_back(t); });
         Tfr_aberta semTraducao;
-        plataforma::substituirErroFatal({});
         QVERIFY(!semTraducao.traducaoCarregada());
         QCOMPARE(fatais.size(), size_t{1});
         QCOMPARE(fatais[0], texto1252::deUtf8("Arquivo Bíblico não encontrado [") +
@@ -114,22 +142,22 @@ private Q_SLOTS:
         irPara(0, 0);
         const std::vector<Estado> passos{{100, 0}, {-1, 3}, {-1, 2}, {-1, 1}, {-1, 0}};
         for (const Estado& e : passos) {
-            QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{0});
-            aberta->virar_pagina(-1, 2, "");
+            QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+            aberta->virar_pagina(ModoVirada::paginaAnterior, folha, "");
             verificarEstado(e.livro, e.pagina);
         }
-        QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{1});
+        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::fecharLivro);
         QVERIFY(aberta->col1->isHidden());
     }
 
     void forwardFromTheIndexOpensGenesis() {
         irPara(-1, 3);
         QVERIFY(!aberta->cb_livro_at->isHidden());
-        aberta->virar_pagina(1, 2, "");
+        aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
         verificarEstado(100, 3);
         QVERIFY(aberta->cb_livro_at->isHidden());
         QVERIFY(aberta->col2->toPlainText().endsWith(QStringLiteral("Old Testament")));
-        aberta->virar_pagina(1, 2, "");
+        aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
         verificarEstado(0, 0);
         QCOMPARE(referenciaInicial(0), std::string("0 0 0"));
         QCOMPARE(aberta->pagina().pagina.coluna[1].referencias.back(), std::string("0 0 21"));
@@ -138,21 +166,27 @@ private Q_SLOTS:
     }
 
     void testamentsMeetAtPages1051And1052() {
+        using M = ModoVirada;
         struct Caso {
             Estado de;
-            int modo;
+            ModoVirada modo;
             Estado para;
         };
         const Caso casos[] = {
-            {{38, 1051}, 1, {200, 1051}},  {{200, 1051}, 1, {39, 1052}},
-            {{39, 1052}, -1, {200, 1052}}, {{200, 1052}, -1, {38, 1051}},
-            {{38, 1040}, 2, {200, 1040}},  {{39, 1052}, 3, {200, 1052}},
-            {{200, 1052}, 3, {38, 1049}},  {{200, 1040}, 2, {39, 1052}},
-            {{65, 1413}, 1, {65, 1413}},   {{65, 1400}, 2, {65, 1413}},
+            {{38, 1051}, M::proximaPagina, {200, 1051}},
+            {{200, 1051}, M::proximaPagina, {39, 1052}},
+            {{39, 1052}, M::paginaAnterior, {200, 1052}},
+            {{200, 1052}, M::paginaAnterior, {38, 1051}},
+            {{38, 1040}, M::proximoLivro, {200, 1040}},
+            {{39, 1052}, M::livroAnterior, {200, 1052}},
+            {{200, 1052}, M::livroAnterior, {38, 1049}},
+            {{200, 1040}, M::proximoLivro, {39, 1052}},
+            {{65, 1413}, M::proximaPagina, {65, 1413}},
+            {{65, 1400}, M::proximoLivro, {65, 1413}},
         };
         for (const Caso& c : casos) {
             irPara(c.de.livro, c.de.pagina);
-            aberta->virar_pagina(c.modo, 2, "");
+            aberta->virar_pagina(c.modo, folha, "");
             verificarEstado(c.para.livro, c.para.pagina);
         }
         irPara(39, 1052);
@@ -163,17 +197,17 @@ private Q_SLOTS:
 
     void referencesRandomPagesAndErrors() {
         irPara(0, 5);
-        aberta->virar_pagina(8, 2, "38 3 5");
+        aberta->virar_pagina(ModoVirada::referencia, folha, "38 3 5");
         verificarEstado(38, 1051);
-        aberta->virar_pagina(8, 2, "39 0 0");
+        aberta->virar_pagina(ModoVirada::referencia, folha, "39 0 0");
         verificarEstado(39, 1052);
         QVERIFY(erros.empty());
-        aberta->virar_pagina(8, 2, "1 2");
+        aberta->virar_pagina(ModoVirada::referencia, folha, "1 2");
         verificarEstado(39, 1052);
         QCOMPARE(erros, std::vector<std::string>{texto1252::deUtf8("função virar_pagina(Erro!)")});
         for (std::uint32_t sorte : {0u, 1412u, 1413u, 5000u}) {
             aberta->sorteio = [sorte] { return sorte; };
-            aberta->virar_pagina(4, 2, "");
+            aberta->virar_pagina(ModoVirada::paginaAleatoria, folha, "");
             QVERIFY(aberta->pagina_atual >= 1);
             QCOMPARE(aberta->livro_atual,
                      aberta->biblia().lista.livroEm(22 * aberta->pagina_atual));
@@ -182,7 +216,7 @@ private Q_SLOTS:
 
     void headersHeadingsAndAlignment() {
         irPara(0, 0);
-        aberta->virar_pagina(8, 2, "18 22 0");
+        aberta->virar_pagina(ModoVirada::referencia, folha, "18 22 0");
         const QTextBlock cabecalhoEsquerdo = aberta->col1->document()->firstBlock();
         const QTextBlock cabecalhoDireito = aberta->col2->document()->firstBlock();
         QVERIFY(cabecalhoEsquerdo.text().startsWith(QStringLiteral("PSALMS ")));
@@ -273,7 +307,7 @@ private Q_SLOTS:
         }
         irPara(-1, 1);
         QTest::keyClick(aberta.get(), Qt::Key_Escape);
-        QCOMPARE(aberta->pedido_ao_desktop[0], std::uint8_t{1});
+        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::fecharLivro);
     }
 
     void goToBookList() {
@@ -294,10 +328,26 @@ private Q_SLOTS:
         QVERIFY(aberta->cb_ir_para->isHidden());
     }
 
+    void historyEntriesAreDatedWithTheShortDateAndTheLongTime() {
+        const QDateTime antes = QDateTime::currentDateTime();
+        irPara(0, 0);
+        const QDateTime depois = QDateTime::currentDateTime();
+        const QString campo = plataforma::paraQString(Funclib::campo(historico().back(), 0, ';'));
+        const QStringList partes = campo.split(QStringLiteral("::"));
+        QCOMPARE(partes.size(), 2);
+        QVERIFY2(partes[0] == plataforma::dataCurta(antes.date()) ||
+                     partes[0] == plataforma::dataCurta(depois.date()),
+                 qPrintable(campo));
+        bool nesseIntervalo = false;
+        for (QDateTime t = antes.addSecs(-1); t <= depois.addSecs(1); t = t.addSecs(1))
+            nesseIntervalo = nesseIntervalo || partes[1] == plataforma::horaLonga(t.time());
+        QVERIFY2(nesseIntervalo, qPrintable(campo));
+    }
+
     void everyTurnWritesOneHistoryLineWithinTheLimit() {
         irPara(0, 0);
-        aberta->virar_pagina(1, 2, "");
-        aberta->virar_pagina(8, 2, "42 2 15");
+        aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
+        aberta->virar_pagina(ModoVirada::referencia, folha, "42 2 15");
         auto linhas = historico();
         QCOMPARE(linhas.size(), size_t{4}); // header + three turns
         QCOMPARE(Funclib::campo(linhas[2], 1, ';') + Funclib::campo(linhas[2], 4, ';'),
@@ -305,11 +355,101 @@ private Q_SLOTS:
         QCOMPARE(Funclib::campo(linhas[3], 1, ';') + Funclib::campo(linhas[3], 4, ';'),
                  std::string("428"));
         for (int i = 0; i < 10; ++i)
-            aberta->virar_pagina(1, 2, "");
+            aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
         linhas = historico();
         QCOMPARE(linhas.size(), size_t{6});
     }
+
+    void restoringTheBookKeepsItsPageAndWritesNoHistory_data() {
+        QTest::addColumn<Volta>("volta");
+        QTest::newRow("restored from minimised") << Volta::deMinimizada;
+        QTest::newRow("back from the notification area") << Volta::daBandeja;
+    }
+    void restoringTheBookKeepsItsPageAndWritesNoHistory() {
+        QFETCH(Volta, volta);
+        aberta->show();
+        verificarEstado(-1, 1); // opened by the desktop: the owner page
+        irPara(18, 647);
+        const std::size_t linhas = historico().size();
+        if (volta == Volta::deMinimizada) {
+            aberta->showMinimized();
+            aberta->showNormal();
+        } else {
+            plataforma::esconderAplicacao();
+            QVERIFY(aberta->isHidden());
+            plataforma::mostrarAplicacao();
+        }
+        QVERIFY(aberta->isVisible());
+        verificarEstado(18, 647);
+        QVERIFY(!aberta->col1->isHidden());
+        QCOMPARE(historico().size(), linhas);
+        // Closed and opened again by the desktop, it starts afresh.
+        aberta->hide();
+        aberta->show();
+        verificarEstado(-1, 1);
+    }
+
+    void columnsKeepTheKeysTheBookDoesNotUse() {
+        aberta->show();
+        irPara(18, 647);
+        aberta->col1->resize(200, 80); // a column taller than the page
+        QTest::keyClick(aberta->col1, Qt::Key_PageDown);
+        QVERIFY(aberta->col1->verticalScrollBar()->value() > 0);
+        QTest::keyClick(aberta->col1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(aberta->col1->textCursor().position(),
+                 aberta->col1->document()->characterCount() - 1);
+        QTest::keyClick(aberta->col1, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(aberta->col1->textCursor().position(), 0);
+        QTest::keyClick(aberta->col1, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(aberta->col1, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(aberta->col1->textCursor().hasSelection());
+        verificarEstado(18, 647);
+        QTest::keyClick(aberta->col1, Qt::Key_Right);
+        verificarEstado(18, 648);
+    }
+
+    void titlePartsAddTheirStyleToTheTextFont_data() {
+        QTest::addColumn<QByteArray>("estilo"); // the style lines of fontes.bbl
+        QTest::addColumn<bool>("negritoDaFonte");
+        QTest::addColumn<bool>("italicoDaFonte");
+        QTest::newRow("plain font") << QByteArray("\r\n\r\n") << false << false;
+        QTest::newRow("bold italic font") << QByteArray("x\r\nx\r\n") << true << true;
+    }
+    void titlePartsAddTheirStyleToTheTextFont() {
+        QFETCH(QByteArray, estilo);
+        QFETCH(bool, negritoDaFonte);
+        QFETCH(bool, italicoDaFonte);
+        pasta->escrever("dados/fontes.bbl", "Liberation Serif\r\nclBlack\r\n11\r\n" +
+                                                estilo.toStdString() + "\r\n\r\n");
+        Tfr_aberta livro;
+        livro.virar_pagina(ModoVirada::referencia, silencio, "39 4 0");
+        const std::array<const QTextEdit*, 2> colunas{livro.col1, livro.col2};
+        const QTextCharFormat parte1 = formatoDe(colunas, QStringLiteral("O serm\u00e3o do monte"));
+        const QTextCharFormat parte3 = formatoDe(colunas, QStringLiteral("Bem-aventuran\u00e7as"));
+        QCOMPARE(parte1.fontWeight(), int(QFont::Bold));
+        QCOMPARE(parte1.fontItalic(), italicoDaFonte);
+        QCOMPARE(parte3.fontItalic(), true);
+        QCOMPARE(parte3.fontWeight(), int(negritoDaFonte ? QFont::Bold : QFont::Normal));
+        QCOMPARE(parte1.fontPointSize(), 10.0);
+    }
+
+    void wideLayoutColumnsAndOptionPanels() {
+        aberta->show(); // the test screen is wider than 800 pixels
+        QCOMPARE(aberta->size(), QSize(1000, 700));
+        QCOMPARE(aberta->col1->size(), QSize(450, 650));
+        QCOMPARE(aberta->col2->size(), QSize(450, 650));
+        QCOMPARE(aberta->col2->x(), 1000 / 2 + 10);
+        const QRect direita = aberta->col2->geometry();
+        for (const QGroupBox* painel : {aberta->gb_busca, aberta->gb_exportar2html,
+                                        aberta->gb_impressao, aberta->gb_preferencias}) {
+            QCOMPARE(painel->x(), direita.x());
+            QCOMPARE(painel->width(), direita.width());
+            QCOMPARE(painel->height(), 530);
+            QVERIFY(painel->geometry().bottom() <= direita.bottom());
+            QVERIFY(painel->y() > aberta->cb_opcoes->geometry().bottom());
+        }
+    }
 };
 
-KORIM_TESTE_QT_MAIN(PagAbertaTest)
+KORIM_TESTE_QT_MAIN_NA_TELA(PagAbertaTest, 1280, 1024)
 #include "pag_aberta_test.moc"

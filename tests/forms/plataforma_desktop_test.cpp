@@ -1,6 +1,9 @@
+#include "platform/data_e_hora.h"
 #include "platform/escolhas.h"
 #include "platform/imagens.h"
 #include "platform/janelas.h"
+#include "platform/som.h"
+#include "platform/substituicao.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/teste_qt.h"
 
@@ -45,6 +48,37 @@ private Q_SLOTS:
         plataforma::mostrarAplicacao();
         QVERIFY(janela.isVisible());
         QVERIFY(!plataforma::aplicacaoEscondida());
+    }
+
+    void datesAreShortAndTimesLongWithSecondsButNoTimeZone() {
+        const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+        const QLocale alemanha(QLocale::German, QLocale::Germany);
+        QCOMPARE(plataforma::dataCurta(QDate(2026, 12, 6), brasil), QStringLiteral("06/12/2026"));
+        QCOMPARE(plataforma::horaLonga(QTime(9, 2, 8), brasil), QStringLiteral("09:02:08"));
+        QCOMPARE(plataforma::horaLonga(QTime(9, 2, 8), alemanha), QStringLiteral("09:02:08"));
+        const QString americana = plataforma::horaLonga(
+            QTime(21, 2, 8), QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY2(americana.startsWith(QStringLiteral("9:02:08")) &&
+                     americana.endsWith(QStringLiteral("PM")),
+                 qPrintable(americana));
+    }
+
+    void aFakeLastsItsScopeAndPutsBackWhatWasBefore() {
+        std::vector<std::string> fora, dentro;
+        {
+            const plataforma::Substituicao externa(
+                plataforma::substituirSom, [&](const std::string& s) { fora.push_back(s); });
+            {
+                const plataforma::Substituicao interna(
+                    plataforma::substituirSom, [&](const std::string& s) { dentro.push_back(s); });
+                plataforma::tocarSom("a.wav");
+            }
+            plataforma::tocarSom("b.wav");
+        }
+        QCOMPARE(dentro, std::vector<std::string>{"a.wav"});
+        QCOMPARE(fora, std::vector<std::string>{"b.wav"});
+        // The real sound is back: no fake is in place.
+        QVERIFY(!plataforma::substituirSom({}));
     }
 
     void bitmapOfAPictureHasItsSizeAndPixels() {

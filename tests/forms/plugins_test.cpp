@@ -1,5 +1,6 @@
 #include "engine/funclib.h"
 #include "platform/shell.h"
+#include "platform/substituicao.h"
 #include "plugins/anfitriao_do_desktop.h"
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
@@ -26,13 +27,11 @@ class PluginsTest : public QObject {
     Q_OBJECT
 
     std::vector<std::string> abertos;
+    const plataforma::Substituicao aberturaGravada{
+        plataforma::substituirExecutar, [this](const std::string& s) { abertos.push_back(s); }};
 
 private Q_SLOTS:
-    void init() {
-        abertos.clear();
-        plataforma::substituirExecutar([this](const std::string& s) { abertos.push_back(s); });
-    }
-    void cleanup() { plataforma::substituirExecutar({}); }
+    void init() { abertos.clear(); }
 
     void detailsShowTheDescriptorAndOpenOnlySafeLinks() {
         Tfr_plugin_mais_info info;
@@ -122,6 +121,37 @@ private Q_SLOTS:
         QCOMPARE(painel.bt_hide_bt_plugin->text(), QStringLiteral(">"));
         painel.bt_hide_bt_pluginClick();
         QCOMPARE(painel.x(), 0);
+    }
+
+    void listIsSortedIgnoringCaseAndTheKeyboardSelectionShowsItsDetails() {
+        PastaDoProgramaTemporaria pasta;
+        for (const std::string nome : {"Beta", "alfa"}) {
+            const std::string base = "dados/plugins/" + nome + "/";
+            pasta.escrever(base + "conf/info.txt", "[NAME]" + nome + "\r\n");
+            pasta.escrever(base + "conf/plugintype.txt", "[PLUGIN_TYPE_CAN_BE_EXECUTED]\r\n");
+            pasta.escrever(base + "conf/logo.jpg", "");
+            pasta.escrever(base + nome + ".exe", "#!/bin/sh\n");
+            Funclib::criarPastas(pasta.dados("plugins/" + nome + "/work"));
+        }
+        AnfitriaoDoDesktop anfitriao({[] { return nullptr; }, {}, {}, {}});
+        KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
+        Tfr_plugin_mais_info info;
+        PainelDePlugins painel(servidor, info);
+        painel.bt_pluginsClick();
+        painel.bt_pluginsClick();
+        QCOMPARE(painel.lb_plugins->count(), 2);
+        QCOMPARE(painel.lb_plugins->item(0)->text(), QStringLiteral("alfa"));
+        QCOMPARE(painel.lb_plugins->item(1)->text(), QStringLiteral("Beta"));
+
+        painel.show();
+        painel.lb_plugins->setFocus();
+        QTest::mouseClick(painel.lb_plugins->viewport(), Qt::LeftButton, {},
+                          painel.lb_plugins->visualItemRect(painel.lb_plugins->item(0)).center());
+        QVERIFY(painel.memo_plugin_info->toPlainText().startsWith(QStringLiteral("alfa\n")));
+        QTest::keyClick(painel.lb_plugins, Qt::Key_Down);
+        QCOMPARE(painel.lb_plugins->currentRow(), 1);
+        QVERIFY(painel.memo_plugin_info->toPlainText().startsWith(QStringLiteral("Beta\n")));
+        QCOMPARE(painel.img_plugin->toolTip(), QStringLiteral("Beta"));
     }
 
     // The thread hands requests to the main thread, where they turn the real book.

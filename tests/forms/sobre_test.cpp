@@ -1,4 +1,5 @@
 #include "platform/shell.h"
+#include "platform/substituicao.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/teste_qt.h"
 #include "tools/sobre.h"
@@ -18,7 +19,8 @@ private Q_SLOTS:
         bool viewerWaiting = false;
         quandoAbrirModal([&](QWidget* janela) {
             titulo = janela->windowTitle();
-            viewerWaiting = sobre.leiameCarregar == 1 && sobre.memo_leiame;
+            viewerWaiting = sobre.leiameCarregar == protocolo::PedidoDoSobre::carregarLeiame &&
+                            sobre.memo_leiame;
             janela->close();
         });
         sobre.bt_leiame->click();
@@ -29,10 +31,10 @@ private Q_SLOTS:
 
     void contactOpensANewMail() {
         std::vector<std::string> abertos;
-        plataforma::substituirExecutar([&](const std::string& c) { abertos.push_back(c); });
+        const plataforma::Substituicao aberturaGravada(
+            plataforma::substituirExecutar, [&](const std::string& c) { abertos.push_back(c); });
         Tfr_sobre sobre;
         Q_EMIT sobre.lb_contato->linkActivated(QStringLiteral("#"));
-        plataforma::substituirExecutar({});
         QCOMPARE(abertos.size(), std::size_t{1});
         QVERIFY(abertos[0].rfind("mailto:", 0) == 0);
     }

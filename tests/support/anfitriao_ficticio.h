@@ -24,9 +24,9 @@ public:
     void fecharJanelasDeFerramentas() override { chamadas.push_back("fechar ferramentas"); }
     bool capaExiste() const override { return capa; }
     void abrirLivro() override { chamadas.push_back("abrir livro"); }
-    void virarPagina(int modo, int som, const std::string& referencia) override {
-        chamadas.push_back("virar " + std::to_string(modo) + " " + std::to_string(som) + " " +
-                           referencia);
+    void virarPagina(ModoVirada modo, protocolo::Som som, const std::string& referencia) override {
+        chamadas.push_back("virar " + std::to_string(static_cast<int>(modo)) + " " +
+                           std::to_string(static_cast<int>(som)) + " " + referencia);
         if (aoVirar)
             aoVirar(referencia);
     }
