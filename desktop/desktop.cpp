@@ -15,12 +15,14 @@
 #include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
+#include "tools/anotacoes.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
+#include "tools/sub_menu_do_bloco_de_notas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -258,6 +260,8 @@ void Tfr_KORIMdesktop::criarTemporizadores() {
 bool Tfr_KORIMdesktop::criarAberta() {
     aberta_ = std::make_unique<Tfr_aberta>();
     if (aberta_->traducaoCarregada()) {
+        registrarJanelaDeFerramenta(aberta_->fr_anotacoes.get());
+        registrarJanelaDeFerramenta(aberta_->sub_menu_do_bloco_de_notas.get());
         // The book's desktop button shows only while the desktop is hidden.
         aberta_->bt_verDesktop->setVisible(!isVisible() && !primeiraPintura);
         return true;

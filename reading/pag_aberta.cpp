@@ -7,7 +7,9 @@
 #include "platform/mensagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "tools/anotacoes.h"
 #include "tools/dialog.h"
+#include "tools/sub_menu_do_bloco_de_notas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +160,7 @@ void Tfr_aberta::criarBotoes() {
     bt_clip_esq = criarBotaoDeFigura(this, "bt_clip_esq", "clip");
     bt_lapis_dir = criarBotaoDeFigura(this, "bt_lapis_dir", "lapis");
     bt_clip_dir = criarBotaoDeFigura(this, "bt_clip_dir", "clip");
+    criarAnotacoes();
 
     kit_marca_textos = plataforma::criarControle<QFrame>(this, "kit_marca_textos");
     kit_zoom_fonte = plataforma::criarControle<QFrame>(this, "kit_zoom_fonte");

@@ -5,6 +5,7 @@
 #include "engine/funclib.h"
 #include "engine/historico_versiculos.h"
 #include "engine/mapa_de_posicoes.h"
+#include "engine/notas.h"
 #include "engine/pagina_biblica.h"
 #include "engine/protocolo.h"
 #include "platform/janelas.h"
@@ -26,6 +27,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class Tfr_anotacoes;
+class Tfr_sub_menu_do_bloco_de_notas;
 struct PedidoDeTecla;
 
 // The open book: the loaded translation shown as two facing pages, turned by
@@ -50,6 +53,9 @@ public:
     void exibir_pagina();
     void formatar_pagina();
     void atualizar_moldura();
+    // Opens the notebook for a side of the page shown and then shows that side's clip
+    // or pencil.
+    void abrirAnotacao(notas::Lado lado);
     void mostrar_titulo_at();
     void mostrar_titulo_nt();
     void mostrar_indice();
@@ -101,6 +107,9 @@ public:
     QToolButton* bt_clip_esq;
     QToolButton* bt_lapis_dir;
     QToolButton* bt_clip_dir;
+    // The notebook and its floating menu, kept for the book's life.
+    std::unique_ptr<Tfr_sub_menu_do_bloco_de_notas> sub_menu_do_bloco_de_notas;
+    std::unique_ptr<Tfr_anotacoes> fr_anotacoes;
     QFrame* kit_marca_textos;
     QFrame* kit_zoom_fonte;
     QPushButton* bt_zoom_fonte_menos;
@@ -166,6 +175,7 @@ private:
     // Creation, one group of controls each.
     void criarColunas();
     void criarBotoes();
+    void criarAnotacoes();
     void criarPaginasDeAbertura();
     void criarIndice();
     void criarMenus();

@@ -1,0 +1,293 @@
+#include "engine/funclib.h"
+#include "engine/notas.h"
+#include "platform/cores_e_fontes.h"
+#include "platform/escolha_de_fonte.h"
+#include "platform/escolhas.h"
+#include "platform/impressao.h"
+#include "platform/rtf.h"
+#include "platform/texto_qt.h"
+#include "reading/pag_aberta.h"
+#include "tests/support/janela_modal.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/teste_qt.h"
+#include "tests/support/traducao_ficticia.h"
+#include "tools/anotacoes.h"
+#include "tools/dialog.h"
+#include "tools/sub_menu_do_bloco_de_notas.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using notas::Lado;
+
+// The notebook and its menu, with the message box answering and recording.
+struct Bloco {
+    PastaDoProgramaTemporaria pasta;
+    Tfr_sub_menu_do_bloco_de_notas menu;
+    Tfr_anotacoes bloco{menu};
+    std::vector<std::string> mensagens;
+    bool respostaDaPergunta = true;
+
+    Bloco() {
+        TDialog001::instancia().definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
+            mensagens.push_back(t);
+            return respostaDaPergunta;
+        });
+    }
+    ~Bloco() { TDialog001::instancia().definirRespondedor({}); }
+
+    // Opens the notebook for page 120, runs `acao` inside it and gives exec's result.
+    int abrir(Lado lado, const std::function<void()>& acao) {
+        bloco.preparar(18, 120, lado, "Salmos");
+        quandoAbrirModal([acao](QWidget*) { acao(); });
+        return bloco.exec();
+    }
+
+    std::string arquivo(Lado lado = Lado::esquerdo) const {
+        return notas::caminhoDoArquivo({120, lado});
+    }
+};
+
+QString textoDoArquivo(const std::string& arquivo) {
+    QTextDocument d;
+    plataforma::lerRtf(QByteArray::fromStdString(Funclib::lerArquivo(arquivo).value_or("")), d);
+    return d.toPlainText();
+}
+
+} // namespace
+
+class AnotacoesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newNoteHoldsOneDateAndTimeParagraph() {
+        Bloco b;
+        QString titulo;
+        int blocos = 0;
+        QString texto;
+        b.abrir(Lado::direito, [&] {
+            titulo = b.bloco.label_titulo->text();
+            blocos = b.bloco.bloco_de_notas->document()->blockCount();
+            texto = b.bloco.bloco_de_notas->toPlainText();
+            b.menu.bt_cancelar->click();
+        });
+        QCOMPARE(titulo, QStringLiteral("Anotação - Salmos Página 120 (Coluna Direita)."));
+        QCOMPARE(blocos, 1);
+        QVERIFY2(texto.startsWith(QStringLiteral("Data: ")) &&
+                     texto.contains(QStringLiteral(" - Hora:")) &&
+                     !texto.contains(QStringLiteral("Hora: ")),
+                 qPrintable(texto));
+        QVERIFY(!b.menu.isVisible());
+    }
+
+    void saveWritesTheNoteOfThePageSide() {
+        Bloco b;
+        const int resultado = b.abrir(Lado::esquerdo, [&] {
+            b.bloco.bloco_de_notas->clear();
+            b.bloco.bloco_de_notas->insertPlainText(QStringLiteral("Minha nota é esta"));
+            b.menu.bt_gravar->click();
+        });
+        QCOMPARE(resultado, int(QDialog::Accepted));
+        QVERIFY(Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
+        QCOMPARE(textoDoArquivo(b.arquivo()), QStringLiteral("Minha nota é esta"));
+        // Opened again, the note is there and no date is added.
+        QString denovo;
+        b.abrir(Lado::esquerdo, [&] {
+            denovo = b.bloco.bloco_de_notas->toPlainText();
+            b.menu.bt_cancelar->click();
+        });
+        QCOMPARE(denovo, QStringLiteral("Minha nota é esta"));
+    }
+
+    void cancelAndTheMenusCloseBoxWriteNothing_data() {
+        QTest::addColumn<bool>("caixaDeFechar");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("menu close box") << true;
+    }
+
+    void cancelAndTheMenusCloseBoxWriteNothing() {
+        QFETCH(bool, caixaDeFechar);
+        Bloco b;
+        const int resultado = b.abrir(Lado::esquerdo, [&] {
+            b.bloco.bloco_de_notas->insertPlainText(QStringLiteral("rascunho"));
+            if (caixaDeFechar)
+                b.menu.close();
+            else
+                b.menu.bt_cancelar->click();
+        });
+        QCOMPARE(resultado, int(QDialog::Rejected));
+        QVERIFY(!Funclib::arquivoExiste(b.arquivo()));
+        QVERIFY(!b.bloco.timer_sub_menu->isActive());
+    }
+
+    void deleteAfterYesRemovesTheNote_data() {
+        QTest::addColumn<bool>("sim");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void deleteAfterYesRemovesTheNote() {
+        QFETCH(bool, sim);
+        Bloco b;
+        b.pasta.escrever("dados/notas/120_dir.bbl", "nota antiga");
+        b.respostaDaPergunta = sim;
+        b.abrir(Lado::direito, [&] {
+            b.menu.bt_excluir->click();
+            if (!sim)
+                QTimer::singleShot(50, b.menu.bt_cancelar, &QPushButton::click);
+        });
+        QCOMPARE(b.mensagens.size(), std::size_t{1});
+        QCOMPARE(Funclib::arquivoExiste(b.arquivo(Lado::direito)), !sim);
+    }
+
+    void failedSaveKeepsTheOldNoteAndTheText() {
+        Bloco b;
+        b.pasta.escrever("dados/notas/120_esq.bbl", "nota antiga");
+        b.bloco.gravadorDaNota = [](std::string_view, const std::string&) { return false; };
+        QString naTela;
+        b.abrir(Lado::esquerdo, [&] {
+            b.bloco.bloco_de_notas->setPlainText(QStringLiteral("nova"));
+            b.menu.bt_gravar->click();
+            QTimer::singleShot(50, &b.bloco, [&] {
+                naTela = b.bloco.bloco_de_notas->toPlainText();
+                b.menu.bt_cancelar->click();
+            });
+        });
+        QCOMPARE(naTela, QStringLiteral("nova"));
+        QCOMPARE(Funclib::lerArquivo(b.arquivo()), std::string("nota antiga"));
+        QCOMPARE(b.mensagens.size(), std::size_t{1});
+    }
+
+    void backgroundColourSurvivesARestart() {
+        Bloco b;
+        plataforma::substituirEscolherCor([](const QColor&) { return QColor(10, 20, 30); });
+        b.abrir(Lado::esquerdo, [&] {
+            b.menu.bt_cor_de_fundo->click();
+            QTimer::singleShot(50, b.menu.bt_cancelar, &QPushButton::click);
+        });
+        plataforma::substituirEscolherCor({});
+        QCOMPARE(notas::lerCorDoBlocoDeNotas(notas::arquivoDeConfiguracao()),
+                 plataforma::deQColor(QColor(10, 20, 30)));
+        Tfr_sub_menu_do_bloco_de_notas outroMenu;
+        Tfr_anotacoes outro(outroMenu);
+        QColor fundo;
+        outro.preparar(0, 1, Lado::esquerdo, "x");
+        quandoAbrirModal([&](QWidget*) {
+            fundo = outro.bloco_de_notas->palette().color(QPalette::Base);
+            outroMenu.bt_cancelar->click();
+        });
+        outro.exec();
+        QCOMPARE(fundo, QColor(10, 20, 30));
+    }
+
+    void firstRunColourAndFont() {
+        Bloco b;
+        QColor fundo;
+        QFont fonte;
+        b.abrir(Lado::esquerdo, [&] {
+            fundo = b.bloco.bloco_de_notas->palette().color(QPalette::Base);
+            fonte = b.bloco.bloco_de_notas->document()->defaultFont();
+            b.menu.bt_cancelar->click();
+        });
+        QCOMPARE(plataforma::deQColor(fundo), notas::corInicialDoBlocoDeNotas);
+        QCOMPARE(fonte.family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(fonte.pointSize(), 10);
+    }
+
+    void fontWithoutSelectionAppliesToWhatIsTypedNext() {
+        Bloco b;
+        plataforma::substituirEscolherFonte([](const QFont&) {
+            QFont f(QStringLiteral("Arial"), 20);
+            f.setBold(true);
+            return std::optional<QFont>(f);
+        });
+        QTextCharFormat digitado;
+        b.abrir(Lado::esquerdo, [&] {
+            b.menu.bt_fonte->click();
+            QTimer::singleShot(50, &b.bloco, [&] {
+                QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("xy"));
+                QTextCursor c = b.bloco.bloco_de_notas->textCursor();
+                c.movePosition(QTextCursor::End);
+                digitado = c.charFormat();
+                b.menu.bt_cancelar->click();
+            });
+        });
+        plataforma::substituirEscolherFonte({});
+        QCOMPARE(digitado.fontPointSize(), 20.0);
+        QCOMPARE(digitado.fontWeight(), int(QFont::Bold));
+    }
+
+    void printSendsTheNoteWithItsJobTitle() {
+        Bloco b;
+        std::vector<QString> titulos;
+        plataforma::substituirImpressao(
+            [] { return true; },
+            [&](const QString&, const QString& titulo) { titulos.push_back(titulo); });
+        const int resultado = b.abrir(Lado::esquerdo, [&] { b.menu.bt_imprimir->click(); });
+        plataforma::substituirImpressao({}, {});
+        QCOMPARE(resultado, int(QDialog::Accepted));
+        QCOMPARE(titulos, std::vector<QString>{QStringLiteral("Anotação Bíblica")});
+        QVERIFY(!Funclib::arquivoExiste(b.arquivo()));
+    }
+
+    void bookShowsTheClipAfterSavingAndThePencilAfterDeleting() {
+        Bloco b;
+        traducaoFicticia::escrever(b.pasta.caminho());
+        Tfr_aberta aberta;
+        QVERIFY(aberta.traducaoCarregada());
+        aberta.show();
+        aberta.livro_atual = 18;
+        aberta.pagina_atual = 120;
+        Tfr_sub_menu_do_bloco_de_notas& menu = *aberta.sub_menu_do_bloco_de_notas;
+        quandoAbrirModal([&](QWidget*) { menu.bt_gravar->click(); });
+        aberta.bt_lapis_esq->click();
+        QVERIFY(Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
+        QVERIFY(aberta.bt_clip_esq->isVisible());
+        QVERIFY(!aberta.bt_lapis_esq->isVisible());
+        quandoAbrirModal([&](QWidget*) { menu.bt_excluir->click(); });
+        aberta.bt_clip_esq->click();
+        QVERIFY(!Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
+        QVERIFY(aberta.bt_lapis_esq->isVisible());
+        QVERIFY(!aberta.bt_clip_esq->isVisible());
+    }
+
+    void controlsHaveTheirNames_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("classe");
+        for (const char* nome :
+             {"bt_limpar", "bt_gravar", "bt_cancelar", "bt_excluir", "bt_imprimir",
+              "bt_cor_de_fundo", "bt_fonte", "bt_copiar", "bt_colar", "bt_data_e_hora"})
+            QTest::newRow(nome) << QString::fromLatin1(nome) << QStringLiteral("QPushButton");
+        QTest::newRow("label_titulo") << QStringLiteral("label_titulo") << QStringLiteral("QLabel");
+        QTest::newRow("bloco_de_notas")
+            << QStringLiteral("bloco_de_notas") << QStringLiteral("QTextEdit");
+        QTest::newRow("pop_anotacoes")
+            << QStringLiteral("pop_anotacoes") << QStringLiteral("QMenu");
+    }
+
+    void controlsHaveTheirNames() {
+        QFETCH(QString, nome);
+        QFETCH(QString, classe);
+        Tfr_sub_menu_do_bloco_de_notas menu;
+        Tfr_anotacoes bloco(menu);
+        QObject* controle = bloco.findChild<QObject*>(nome);
+        if (!controle)
+            controle = menu.findChild<QObject*>(nome);
+        QVERIFY(controle);
+        QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
+    }
+};
+
+KORIM_TESTE_QT_MAIN(AnotacoesTest)
+#include "anotacoes_test.moc"

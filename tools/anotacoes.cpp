@@ -1,0 +1,259 @@
+#include "tools/anotacoes.h"
+
+#include "platform/controles.h"
+#include "platform/cores_e_fontes.h"
+#include "platform/impressao.h"
+#include "platform/rtf.h"
+#include "platform/texto_qt.h"
+#include "tools/dialog.h"
+#include "tools/sub_menu_do_bloco_de_notas.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using notas::Comando;
+
+namespace {
+
+const char* const tituloDaImpressao = "Anotação Bíblica";
+
+QString texto(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+Tfr_anotacoes::Tfr_anotacoes(Tfr_sub_menu_do_bloco_de_notas& menu, QWidget* pai)
+    : QDialog(pai), sub_menu(menu) {
+    setObjectName(QStringLiteral("fr_anotacoes"));
+    setWindowTitle(texto("Bloco de Anotações"));
+    setModal(true);
+    resize(560, 480);
+    auto* coluna = new QVBoxLayout(this);
+    label_titulo = plataforma::criarControle<QLabel>(this, "label_titulo");
+    bloco_de_notas = plataforma::criarControle<QTextEdit>(this, "bloco_de_notas");
+    bloco_de_notas->setAcceptRichText(true);
+    coluna->addWidget(label_titulo);
+    coluna->addWidget(bloco_de_notas);
+
+    timer_sub_menu = plataforma::criarControle<QTimer>(this, "timer_sub_menu");
+    timer_sub_menu->setInterval(10);
+    connect(timer_sub_menu, &QTimer::timeout, this, &Tfr_anotacoes::timer_sub_menuTimer);
+
+    pop_anotacoes = plataforma::criarControle<QMenu>(this, "pop_anotacoes");
+    Desfazer1 = acao("Desfazer1", "Desfazer", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    pop_anotacoes->addSeparator();
+    Recortar1 = acao("Recortar1", "Recortar", QKeySequence(Qt::CTRL | Qt::Key_X));
+    Copiar1 = acao("Copiar1", "Copiar", QKeySequence(Qt::CTRL | Qt::Key_C));
+    colar1 = acao("colar1", "Colar", QKeySequence(Qt::CTRL | Qt::Key_V));
+    Excluir1 = acao("Excluir1", "Excluir", QKeySequence(Qt::CTRL | Qt::Key_E));
+    pop_anotacoes->addSeparator();
+    Selecionartudo1 =
+        acao("Selecionartudo1", "Selecionar tudo", QKeySequence(Qt::CTRL | Qt::Key_T));
+    pop_anotacoes->addSeparator();
+    Imprimir1 = acao("Imprimir1", "Imprimir", QKeySequence());
+    connect(Desfazer1, &QAction::triggered, bloco_de_notas, &QTextEdit::undo);
+    connect(Recortar1, &QAction::triggered, bloco_de_notas, &QTextEdit::cut);
+    connect(Copiar1, &QAction::triggered, bloco_de_notas, &QTextEdit::copy);
+    connect(colar1, &QAction::triggered, bloco_de_notas, &QTextEdit::paste);
+    connect(Excluir1, &QAction::triggered, this,
+            [this] { bloco_de_notas->textCursor().removeSelectedText(); });
+    connect(Selecionartudo1, &QAction::triggered, bloco_de_notas, &QTextEdit::selectAll);
+    connect(Imprimir1, &QAction::triggered, this, &Tfr_anotacoes::Imprimir1Click);
+    bloco_de_notas->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bloco_de_notas, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pop_anotacoes->popup(bloco_de_notas->mapToGlobal(p)); });
+}
+
+QAction* Tfr_anotacoes::acao(const char* nome, const char* rotulo, const QKeySequence& atalho) {
+    auto* a = pop_anotacoes->addAction(texto(rotulo));
+    a->setObjectName(QString::fromLatin1(nome));
+    a->setShortcut(atalho);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    bloco_de_notas->addAction(a);
+    return a;
+}
+
+void Tfr_anotacoes::preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
+                             const std::string& nomeDoLivro) {
+    livro = livroDaPagina;
+    pagina = paginaDaNota;
+    lado = ladoDaNota;
+    const char* coluna =
+        ladoDaNota == notas::Lado::esquerdo ? " (Coluna Esquerda)." : " (Coluna Direita).";
+    label_titulo->setText(texto("Anotação - ") + plataforma::paraQString(nomeDoLivro) +
+                          texto(" Página ") + QString::number(paginaDaNota) + texto(coluna));
+    bloco_de_notas->clear();
+}
+
+void Tfr_anotacoes::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    carregarConfiguracao();
+    carregarNota();
+    sub_menu.comandoMenu = Comando::nenhum;
+    sub_menu.corEscolhida = plataforma::paraQColor(corDeFundo);
+    timer_sub_menu->start();
+    if (const QScreen* tela = screen())
+        sub_menu.move(tela->availableGeometry().topLeft());
+    sub_menu.show();
+    activateWindow();
+    bloco_de_notas->setFocus();
+    if (bloco_de_notas->toPlainText().trimmed().isEmpty())
+        executar(Comando::dataEHora);
+}
+
+void Tfr_anotacoes::done(int resultado) {
+    timer_sub_menu->stop();
+    sub_menu.fecharComOBloco();
+    QDialog::done(resultado);
+}
+
+void Tfr_anotacoes::carregarConfiguracao() {
+    corDeFundo = notas::carregarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao());
+    aplicarCorDeFundo();
+    QFont fonte(QStringLiteral("Times New Roman"), 10);
+    bloco_de_notas->document()->setDefaultFont(fonte);
+    QTextCharFormat preto;
+    preto.setForeground(Qt::black);
+    bloco_de_notas->setCurrentCharFormat(preto);
+}
+
+void Tfr_anotacoes::aplicarCorDeFundo() {
+    QPalette paleta = bloco_de_notas->palette();
+    paleta.setColor(QPalette::Base, plataforma::paraQColor(corDeFundo));
+    paleta.setColor(QPalette::Text, Qt::black);
+    bloco_de_notas->setPalette(paleta);
+}
+
+void Tfr_anotacoes::carregarNota() {
+    const std::string arquivo = arquivoDaNota();
+    if (!Funclib::arquivoExiste(arquivo))
+        return;
+    const auto conteudo = Funclib::lerArquivo(arquivo);
+    if (!conteudo) {
+        TDialog001::instancia().mostrarErro(
+            plataforma::deQString(texto("Não foi possível ler a anotação: ")) + arquivo);
+        return;
+    }
+    plataforma::lerRtf(QByteArray::fromStdString(*conteudo), *bloco_de_notas->document());
+}
+
+void Tfr_anotacoes::timer_sub_menuTimer() {
+    const Comando comando = sub_menu.comandoMenu;
+    if (comando == Comando::nenhum)
+        return;
+    sub_menu.comandoMenu = Comando::nenhum;
+    executar(comando);
+}
+
+void Tfr_anotacoes::executar(Comando comando) {
+    switch (comando) {
+    case Comando::nenhum:
+        break;
+    case Comando::limpar:
+        bloco_de_notas->clear();
+        bloco_de_notas->setFocus();
+        break;
+    case Comando::gravar:
+        gravar();
+        break;
+    case Comando::cancelar:
+        reject();
+        break;
+    case Comando::excluir:
+        excluir();
+        break;
+    case Comando::imprimir:
+        imprimir();
+        accept();
+        break;
+    case Comando::corDeFundo:
+        mudarCorDeFundo();
+        bloco_de_notas->setFocus();
+        break;
+    case Comando::fonte:
+        mudarFonte();
+        bloco_de_notas->setFocus();
+        break;
+    case Comando::copiar:
+        bloco_de_notas->copy();
+        break;
+    case Comando::colar:
+        bloco_de_notas->paste();
+        break;
+    case Comando::dataEHora:
+        acrescentarDataEHora();
+        break;
+    }
+}
+
+// A failed save keeps the notebook open with the text, and the old note stays whole.
+void Tfr_anotacoes::gravar() {
+    const std::string arquivo = arquivoDaNota();
+    const QByteArray rtf = plataforma::escreverRtf(*bloco_de_notas->document());
+    if (!Funclib::criarPastas(notas::pastaDasNotas()) ||
+        !gravadorDaNota(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
+                        arquivo)) {
+        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+        return;
+    }
+    accept();
+}
+
+void Tfr_anotacoes::excluir() {
+    QFile::remove(plataforma::caminhoParaQString(arquivoDaNota()));
+    accept();
+}
+
+void Tfr_anotacoes::imprimir() {
+    plataforma::imprimirDocumento(*bloco_de_notas->document(), texto(tituloDaImpressao));
+}
+
+void Tfr_anotacoes::Imprimir1Click() {
+    if (plataforma::escolherImpressora(this))
+        imprimir();
+}
+
+void Tfr_anotacoes::mudarCorDeFundo() {
+    corDeFundo = plataforma::deQColor(sub_menu.corEscolhida);
+    aplicarCorDeFundo();
+    if (!notas::gravarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao(), corDeFundo))
+        TDialog001::instancia().mostrarErro(plataforma::deQString(texto(
+            "Devido a um erro de acesso a arquivo não foi possível gravar Configurações do Bloco "
+            "de Anotações! É possível continuar normalmente! Se o Problema Persistir, tente "
+            "reiniciar o computador.")));
+}
+
+// With a selection the font changes it; without one, what is typed next.
+void Tfr_anotacoes::mudarFonte() {
+    QTextCharFormat formato;
+    formato.setFont(sub_menu.fonteEscolhida);
+    QTextCursor cursor = bloco_de_notas->textCursor();
+    if (cursor.hasSelection())
+        cursor.mergeCharFormat(formato);
+    else
+        bloco_de_notas->mergeCurrentCharFormat(formato);
+}
+
+void Tfr_anotacoes::acrescentarDataEHora() {
+    const QLocale local = QLocale::system();
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QString linha = texto("Data: ") + local.toString(agora.date(), QLocale::ShortFormat) +
+                          texto(" - Hora:") + local.toString(agora.time(), QLocale::LongFormat);
+    QTextCursor cursor(bloco_de_notas->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!bloco_de_notas->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(linha);
+    bloco_de_notas->setTextCursor(cursor);
+}
