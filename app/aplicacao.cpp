@@ -6,6 +6,8 @@
 #include "platform/mensagens.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/musica_fundo.h"
+#include "tools/porta_versiculos.h"
 
 #include <QElapsedTimer>
 #include <exception>
@@ -49,6 +51,10 @@ int executarKorim(KorimApplication& app) {
         esperarPintura(desktop);
         if (!desktop.criarAberta())
             return 1;
+        Tfr_porta_versiculos portaVersiculos;
+        desktop.definirPortaVersiculos(&portaVersiculos);
+        Tfr_musica_fundo musicaFundo;
+        desktop.definirMusicaFundo(&musicaFundo);
         TDicaDoDia dicaDoDia;
         desktop.definirDicaDoDia(&dicaDoDia);
         TDialog001 dialogo;

@@ -21,10 +21,13 @@
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
+#include "tools/musica_fundo.h"
+#include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGroupBox>
@@ -159,6 +162,10 @@ void Tfr_KORIMdesktop::criarBarra() {
     connect(bt_dica_do_dia, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_dica_do_diaClick);
     connect(bt_idioma, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_idiomaClick);
     connect(bt_skin, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_skinClick);
+    connect(bt_fundo_musical, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_fundo_musicalClick);
+    connect(bt_porta_versiculos, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_porta_versiculosClick);
     connect(bt_pag_aleatoria, &QToolButton::clicked, this,
             [this] { comandoPendente = protocolo::PedidoDoDesktop::paginaAleatoria; });
     connect(bt_indice_digital, &QToolButton::clicked, this,
@@ -304,6 +311,46 @@ void Tfr_KORIMdesktop::executarPrimeiraPintura() {
 
 void Tfr_KORIMdesktop::timer_porta_versiculosTimer() {
     timer_porta_versiculos->stop();
+    if (!portaVersiculos_)
+        return;
+    portaVersiculos_->carregarPeriodicidade();
+    const bool exibir = portaVersiculos_->exibirNaInicializacao();
+    portaVersiculos_->check_exibir_na_inicializacao->setChecked(exibir);
+    if (exibir)
+        bt_porta_versiculosClick();
+}
+
+void Tfr_KORIMdesktop::definirPortaVersiculos(Tfr_porta_versiculos* porta) {
+    portaVersiculos_ = porta;
+    if (!porta)
+        return;
+    porta->fonteDaBiblia = [this]() -> const Biblia* {
+        return aberta_ ? &aberta_->biblia() : nullptr;
+    };
+    registrarJanelaDeFerramenta(porta);
+}
+
+void Tfr_KORIMdesktop::definirMusicaFundo(Tfr_musica_fundo* musica) {
+    musicaFundo_ = musica;
+    if (musica)
+        registrarJanelaDeFerramenta(musica);
+}
+
+void Tfr_KORIMdesktop::bt_fundo_musicalClick() {
+    if (!musicaFundo_)
+        return;
+    aplicadores::aplicarCaixaDeMusica(lingua_, *musicaFundo_);
+    musicaFundo_->exec();
+}
+
+void Tfr_KORIMdesktop::bt_porta_versiculosClick() {
+    if (!portaVersiculos_)
+        return;
+    portaVersiculos_->carregarLista();
+    portaVersiculos_->mostrarAleatorio();
+    portaVersiculos_->exec();
+    if (trayIcon)
+        plataforma::esconderAplicacao();
 }
 
 // ---- Cover and book ----

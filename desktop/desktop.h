@@ -30,6 +30,8 @@ class Tcaixa_1;
 class Tfr_aberta;
 class Tfr_capa;
 class Tfr_plugin_mais_info;
+class Tfr_musica_fundo;
+class Tfr_porta_versiculos;
 class Tfr_sobre;
 
 // The main window: it fills the screen behind the other windows, carries the tool bar
@@ -58,6 +60,13 @@ public:
     Tfr_sobre* sobre() const { return sobre_; }
     // Where the verse history leaves the verse to open the book at.
     void definirPedidoDoHistorico(PedidoDeVersiculo* pedido) { pedidoDoHistorico_ = pedido; }
+    // The verse holder, created at start for the whole run; it reaches the text through
+    // the open book.
+    void definirPortaVersiculos(Tfr_porta_versiculos* porta);
+    Tfr_porta_versiculos* portaVersiculos() const { return portaVersiculos_; }
+    // The background music, created at start for the whole run.
+    void definirMusicaFundo(Tfr_musica_fundo* musica);
+    Tfr_musica_fundo* musicaFundo() const { return musicaFundo_; }
     TLinguagemInterface& lingua() { return lingua_; }
     KORIMpluginServerThread& hostDePlugins() { return *threadPlugins_; }
     Tfr_plugin_mais_info& pluginMaisInfo() { return *pluginMaisInfo_; }
@@ -91,6 +100,8 @@ public:
     void bt_dicas_rapidasClick();
     void bt_dica_do_diaClick();
     void bt_idiomaClick();
+    void bt_porta_versiculosClick();
+    void bt_fundo_musicalClick();
 
     // ---- Appearance ----
     void carregarFundo();
@@ -220,6 +231,11 @@ private:
     void atenderSobre();
     void atenderCaixa();
     void atenderHistorico();
+    void atenderPortaVersiculos();
+    void atenderMusica();
+    void exibicaoPeriodica();
+    // Minimises and restores every window, which brings the program to the front.
+    void trazerParaFrente();
     // Opens the book past its opening pages.
     void abrirNaBiblia();
     void depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem, bool traducaoMudou);
@@ -238,6 +254,8 @@ private:
     std::unique_ptr<Tfr_plugin_mais_info> pluginMaisInfo_;
     TDicaDoDia* dicaDoDia_ = nullptr;
     Tfr_sobre* sobre_ = nullptr;
+    Tfr_porta_versiculos* portaVersiculos_ = nullptr;
+    Tfr_musica_fundo* musicaFundo_ = nullptr;
     std::vector<QPointer<QWidget>> janelasDeFerramentas_;
     PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;
     Funclib::Cor cor_ = 0x808040;

@@ -6,12 +6,17 @@
 #include "platform/texto_qt.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
+#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/musica_fundo.h"
+#include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <string>
@@ -43,12 +48,15 @@ void Tfr_KORIMdesktop::timerTimer() {
     primeiroTiqueDoTimer();
     atualizarRelogio();
     ajustarBorda();
+    atenderMusica();
     atenderDesktop();
     atenderCapa();
     atenderAberta();
     atenderSobre();
     atenderCaixa();
+    atenderPortaVersiculos();
     atenderHistorico();
+    exibicaoPeriodica();
 }
 
 void Tfr_KORIMdesktop::primeiroTiqueDoTimer() {
@@ -85,6 +93,17 @@ void Tfr_KORIMdesktop::abrirNaBiblia() {
         return;
     for (int i = 0; i <= paginasDeAbertura && aberta_->livro_atual == -1; ++i)
         aberta_->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+}
+
+void Tfr_KORIMdesktop::atenderMusica() {
+    if (!musicaFundo_)
+        return;
+    if (!musicaFundo_->iniciado)
+        musicaFundo_->iniciarMusica();
+    musicaFundo_->repetirSeParado();
+    if (tomar(musicaFundo_->arquivoInvalido, false))
+        TDialog001::instancia().mostrarErro(
+            "Arquivo de M\xFAsica Inv\xE1lido\n\nInvalid Audio File");
 }
 
 void Tfr_KORIMdesktop::atenderDesktop() {
@@ -191,4 +210,60 @@ void Tfr_KORIMdesktop::atenderHistorico() {
     const int versiculo = tomar(pedidoDoHistorico_->versiculoPedido, -1);
     if (aberta_)
         aberta_->irParaReferencia(livro, capitulo, versiculo, corDoVersiculoPedido);
+}
+
+void Tfr_KORIMdesktop::atenderPortaVersiculos() {
+    using Pedido = protocolo::PedidoDoPortaVersiculos;
+    if (!portaVersiculos_ || portaVersiculos_->comandoPendente == Pedido::nenhum)
+        return;
+    Tfr_porta_versiculos& porta = *portaVersiculos_;
+    switch (tomar(porta.comandoPendente, Pedido::nenhum)) {
+    case Pedido::aleatorio:
+        porta.mostrarAleatorio();
+        break;
+    case Pedido::anterior:
+        porta.mostrarAnterior();
+        break;
+    case Pedido::proximo:
+        porta.mostrarProximo();
+        break;
+    case Pedido::mostrarSelecionado:
+        porta.mostrarSelecionado();
+        break;
+    case Pedido::incluir:
+        if (!porta.incluirVersiculo()) {
+            TDialog001::instancia().mostrarErro(
+                std::string(11, ' ') + porta.mensagemVersiculoInexistente + std::string(16, ' '));
+            return;
+        }
+        // The reloaded list has no selection: the new verse, the last entry, is shown.
+        if (porta.lista_porta_versiculos->currentRow() < 0)
+            porta.lista_porta_versiculos->setCurrentRow(porta.lista_porta_versiculos->count() - 1);
+        porta.mostrarSelecionado();
+        break;
+    case Pedido::imprimirLista:
+    case Pedido::nenhum:
+        break;
+    }
+}
+
+void Tfr_KORIMdesktop::exibicaoPeriodica() {
+    if (!portaVersiculos_ ||
+        portaVersiculos_->agenda.passo(porta_versiculos::AgendaPeriodica::Relogio::now(),
+                                       ocupado) != porta_versiculos::AgendaPeriodica::Passo::exibir)
+        return;
+    trazerParaFrente();
+    if (portaVersiculos_->isVisible())
+        portaVersiculos_->comandoPendente = protocolo::PedidoDoPortaVersiculos::aleatorio;
+    else
+        foraDoTique([this] { bt_porta_versiculosClick(); });
+}
+
+void Tfr_KORIMdesktop::trazerParaFrente() {
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (!janela->isVisible())
+            continue;
+        janela->setWindowState(janela->windowState() | Qt::WindowMinimized);
+        janela->setWindowState((janela->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    }
 }

@@ -41,6 +41,17 @@ enum class PedidoDaCapa : std::uint8_t {
     sair = 4
 };
 
+// The verse holder's request (its comandoPendente).
+enum class PedidoDoPortaVersiculos : std::uint8_t {
+    nenhum = 0,
+    aleatorio = 1,
+    anterior = 2,
+    proximo = 3,
+    mostrarSelecionado = 4,
+    incluir = 5,
+    imprimirLista = 6,
+};
+
 // The about box's request (its leiameCarregar): the read-me viewer waits for its text.
 enum class PedidoDoSobre : std::uint8_t { nenhum = 0, carregarLeiame = 1 };
 

@@ -11,6 +11,8 @@ class Tfr_aberta;
 class Tfr_capa;
 class Tfr_dicas_rapidas;
 class Tfr_idioma;
+class Tfr_musica_fundo;
+class Tfr_porta_versiculos;
 class Tfr_sobre;
 
 // The appliers of the interface-language files, one per file, each a list of
@@ -49,6 +51,9 @@ void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& dica);
 void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& dicas);
 void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& sobre);
 void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
+void aplicarCaixaDeMusica(const TLinguagemInterface& lingua, Tfr_musica_fundo& musica);
+// The book list keeps its selection; the interval list keeps the chosen interval.
+void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versiculos& porta);
 
 // The desktop's full pass over every window that lives for the whole run, and the cover
 // when it exists; last, the open book's translation labels.

@@ -121,6 +121,10 @@ void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
 
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     aplicarDesktop(lingua, desktop);
+    if (desktop.musicaFundo())
+        aplicarCaixaDeMusica(lingua, *desktop.musicaFundo());
+    if (desktop.portaVersiculos())
+        aplicarPortaVersiculos(lingua, *desktop.portaVersiculos());
     if (desktop.capa())
         aplicarCapa(lingua, *desktop.capa());
     if (Tfr_aberta* aberta = desktop.aberta()) {

@@ -32,6 +32,11 @@ EscolhaDeImagem& escolhaDeImagemSubstituta() {
     return f;
 }
 
+EscolhaDeArquivo& escolhaDeArquivoSubstituta() {
+    static EscolhaDeArquivo f;
+    return f;
+}
+
 QString perguntarImagem(const QString& filtro, const QString& pasta, const QString& titulo,
                         QWidget* pai) {
     if (escolhaDeImagemSubstituta())
@@ -101,6 +106,16 @@ substituirEscolherCor(std::function<QColor(const QColor&)> substituto) {
 
 EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto) {
     return std::exchange(escolhaDeImagemSubstituta(), std::move(substituto));
+}
+
+QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo, QWidget* pai) {
+    if (escolhaDeArquivoSubstituta())
+        return escolhaDeArquivoSubstituta()(filtro, titulo);
+    return QFileDialog::getOpenFileName(pai, titulo, QString(), filtroDoEscolhedor(filtro));
+}
+
+EscolhaDeArquivo substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto) {
+    return std::exchange(escolhaDeArquivoSubstituta(), std::move(substituto));
 }
 
 } // namespace plataforma

@@ -29,6 +29,10 @@ QString escolherImagem(const QString& filtro, const QString& pasta, QLabel* imag
 std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget* pai = nullptr);
 void substituirEscolherFonte(
     std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)> substituto);
+// The chooser of an existing file, with a filter written as for escolherImagem; gives
+// the chosen file's path, or the empty text on cancel.
+QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo,
+                                 QWidget* pai = nullptr);
 
 // Turns a filter written with "|" into the chooser's own form.
 QString filtroDoEscolhedor(const QString& filtro);
@@ -41,5 +45,8 @@ substituirEscolherCor(std::function<QColor(const QColor&)> substituto);
 using EscolhaDeImagem =
     std::function<QString(const QString& filtro, const QString& pasta, const QString& titulo)>;
 EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto);
+using EscolhaDeArquivo = std::function<QString(const QString& filtro, const QString& titulo)>;
+// The file chooser gets the filter and title.
+EscolhaDeArquivo substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto);
 
 } // namespace plataforma

@@ -16,17 +16,18 @@ std::function<void(const std::string&)>& substituto() {
 
 using TocarSom = void (*)(const char*);
 
-// The sound module beside the executable, loaded at the first sound; without it the
-// program stays silent.
+// Without the sound module the program stays silent.
 TocarSom funcaoDeSom() {
-    static const TocarSom funcao = [] {
-        QLibrary modulo(caminhoParaQString(Funclib::pastaDoPrograma() + "/libkorim_som.so"));
-        return reinterpret_cast<TocarSom>(modulo.resolve("korim_tocar_som"));
-    }();
+    static const auto funcao = reinterpret_cast<TocarSom>(funcaoDoModuloDeSom("korim_tocar_som"));
     return funcao;
 }
 
 } // namespace
+
+void (*funcaoDoModuloDeSom(const char* nome))() {
+    static QLibrary modulo(caminhoParaQString(Funclib::pastaDoPrograma() + "/libkorim_som.so"));
+    return modulo.resolve(nome);
+}
 
 void tocarSom(const std::string& relativo) {
     if (substituto()) {

@@ -1,0 +1,254 @@
+#include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
+#include "engine/porta_versiculos.h"
+#include "language/aplicadores.h"
+#include "platform/texto_qt.h"
+#include "tests/support/biblia_ficticia.h"
+#include "tests/support/teste_qt.h"
+#include "tests/support/traducao_ficticia.h"
+#include "tools/dialog.h"
+#include "tools/porta_versiculos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Pedido = protocolo::PedidoDoPortaVersiculos;
+
+namespace {
+
+std::string linhaDoIdioma(int numero) {
+    const auto linhas = Funclib::carregarLinhas(std::string(KORIM_PASTA_LINGUAGENS) +
+                                                "/Portugues/linguagem_porta_versiculos.bbl");
+    return linhas && numero <= static_cast<int>(linhas->size()) ? (*linhas)[numero - 1]
+                                                                : std::string();
+}
+
+} // namespace
+
+class PortaVersiculosTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BibliaFicticia> ficticia;
+    std::unique_ptr<TDialog001> dialogo;
+    std::unique_ptr<Tfr_porta_versiculos> porta;
+    std::vector<std::string> mensagens;
+    bool respostaSim = true;
+
+    std::string arquivo() const { return ficticia->pasta().dados("portavers.bbl"); }
+
+    // Chooses a book, types chapter and verse and lets the desktop's step run.
+    void incluir(int livro, const char* capitulo, const char* versiculo) {
+        porta->bt_incluir->click();
+        porta->cb_livro->setCurrentIndex(livro);
+        porta->ed_cap->setText(QString::fromLatin1(capitulo));
+        porta->ed_vers->setText(QString::fromLatin1(versiculo));
+        porta->bt_gravar_versiculo->click();
+    }
+
+    void executarPedido() {
+        switch (std::exchange(porta->comandoPendente, Pedido::nenhum)) {
+        case Pedido::incluir:
+            QVERIFY(porta->incluirVersiculo());
+            porta->lista_porta_versiculos->setCurrentRow(porta->lista_porta_versiculos->count() -
+                                                         1);
+            porta->mostrarSelecionado();
+            break;
+        case Pedido::mostrarSelecionado:
+            porta->mostrarSelecionado();
+            break;
+        default:
+            QFAIL("unexpected request");
+        }
+    }
+
+private Q_SLOTS:
+    void init() {
+        ficticia = std::make_unique<BibliaFicticia>();
+        std::filesystem::copy_file(std::string(KORIM_PASTA_LINGUAGENS) +
+                                       "/Portugues/linguagem_porta_versiculos.bbl",
+                                   ficticia->pasta().dados("linguagens/Teste/"
+                                                           "linguagem_porta_versiculos.bbl"));
+        mensagens.clear();
+        respostaSim = true;
+        dialogo = std::make_unique<TDialog001>();
+        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& texto) {
+            mensagens.push_back(texto);
+            return respostaSim;
+        });
+        porta = std::make_unique<Tfr_porta_versiculos>();
+        porta->fonteDaBiblia = [this] { return &ficticia->biblia(); };
+        aplicadores::aplicarPortaVersiculos(TLinguagemInterface(), *porta);
+    }
+
+    void cleanup() {
+        porta.reset();
+        dialogo.reset();
+        ficticia.reset();
+    }
+
+    void controles_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<int>("linha");
+        const struct {
+            const char* nome;
+            const char* classe;
+            int linha;
+        } linhas[] = {
+            {"view", "QPlainTextEdit", 1},
+            {"check_exibir_na_inicializacao", "QCheckBox", 2},
+            {"bt_anterior", "QPushButton", 3},
+            {"bt_proximo", "QPushButton", 4},
+            {"bt_aleatorio", "QPushButton", 5},
+            {"bt_fechar", "QPushButton", 11},
+            {"bt_click", "QToolButton", 13},
+            {"memo_comentario", "QPlainTextEdit", 15},
+            {"lista_porta_versiculos", "QListWidget", 16},
+            {"bt_gravar_comentario", "QPushButton", 17},
+            {"bt_clear", "QPushButton", 19},
+            {"bt_incluir", "QPushButton", 21},
+            {"cb_livro", "QComboBox", 22},
+            {"ed_cap", "QLineEdit", 36},
+            {"ed_vers", "QLineEdit", 36},
+            {"bt_gravar_versiculo", "QPushButton", 23},
+            {"bt_delete", "QToolButton", 25},
+            {"cb_periodicidade", "QComboBox", 27},
+        };
+        for (const auto& l : linhas)
+            QTest::newRow(l.nome) << QString::fromLatin1(l.nome) << QString::fromLatin1(l.classe)
+                                  << l.linha;
+    }
+
+    void controles() {
+        QFETCH(QString, nome);
+        QFETCH(QString, classe);
+        QFETCH(int, linha);
+        auto* controle = porta->findChild<QWidget*>(nome);
+        QVERIFY(controle);
+        QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
+        QCOMPARE(controle->accessibleName(), plataforma::paraQString(linhaDoIdioma(linha)));
+    }
+
+    void languageFillsTheListsAndKeepsTheChoice() {
+        QCOMPARE(porta->cb_periodicidade->count(), 8);
+        QCOMPARE(porta->cb_livro->count(), 66);
+        porta->cb_periodicidade->setCurrentIndex(3);
+        aplicadores::aplicarPortaVersiculos(TLinguagemInterface(), *porta);
+        QCOMPARE(porta->cb_periodicidade->count(), 8);
+        QCOMPARE(porta->cb_periodicidade->currentIndex(), 3);
+    }
+
+    void addShowsTheNewVerseAndRefusesADuplicate() {
+        incluir(18, "23", "1");
+        QCOMPARE(porta->comandoPendente, Pedido::incluir);
+        executarPedido();
+        QCOMPARE(porta->lista_porta_versiculos->count(), 1);
+        const QString nome = plataforma::paraQString(traducaoFicticia::nomesDosLivros()[18]);
+        QVERIFY(porta->view->toPlainText().endsWith(QStringLiteral("(") + nome +
+                                                    QStringLiteral(" 23:1)")));
+        QVERIFY(porta->bt_incluir->isEnabled());
+        QVERIFY(!porta->ed_cap->isEnabled());
+
+        incluir(18, "23", "1");
+        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
+        QCOMPARE(mensagens.size(), std::size_t{1});
+        QCOMPARE(mensagens[0],
+                 std::string(9, ' ') + linhaDoIdioma(38) + "!" + std::string(10, ' '));
+
+        incluir(18, "023", "1"); // another text: the desktop adds it
+        QCOMPARE(porta->comandoPendente, Pedido::incluir);
+    }
+
+    void emptyFieldsAndMissingVersesAreRefused() {
+        incluir(18, "", "1");
+        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
+        QCOMPARE(mensagens.size(), std::size_t{1});
+        QVERIFY(mensagens[0].find(linhaDoIdioma(36)) != std::string::npos);
+        incluir(18, "0", "1");
+        QCOMPARE(porta->comandoPendente, Pedido::incluir);
+        QVERIFY(!porta->incluirVersiculo());
+        QCOMPARE(Funclib::lerArquivo(arquivo()).value_or("").size(), std::size_t{0});
+    }
+
+    void aLetterInTheChapterBecomesOne() {
+        porta->bt_incluir->click();
+        porta->ed_cap->clear();
+        QTest::keyClick(porta->ed_cap, Qt::Key_A);
+        QCOMPARE(porta->ed_cap->text(), QStringLiteral("1"));
+    }
+
+    void deletingTheLastVerseCutsTheFileAfterTheQuestion() {
+        incluir(0, "1", "1");
+        executarPedido();
+        respostaSim = false;
+        porta->bt_delete->click();
+        QCOMPARE(porta->lista_porta_versiculos->count(), 1);
+        respostaSim = true;
+        porta->bt_delete->click();
+        QCOMPARE(mensagens.back(), linhaDoIdioma(26));
+        QCOMPARE(porta->lista_porta_versiculos->count(), 0);
+        QCOMPARE(Funclib::lerArquivo(arquivo())->size(), std::size_t{8});
+        QCOMPARE(porta->comandoPendente, Pedido::mostrarSelecionado);
+    }
+
+    void stepsWrapAndTheCommentIsSaved() {
+        for (const char* capitulo : {"1", "2", "3"}) {
+            incluir(0, capitulo, "1");
+            executarPedido();
+        }
+        porta->lista_porta_versiculos->setCurrentRow(0);
+        porta->mostrarAnterior();
+        QCOMPARE(porta->lista_porta_versiculos->currentRow(), 2);
+        porta->mostrarProximo();
+        QCOMPARE(porta->lista_porta_versiculos->currentRow(), 0);
+        porta->memo_comentario->setPlainText(QString(1200, QLatin1Char('c')));
+        porta->bt_gravar_comentario->click();
+        const auto registro = porta_versiculos::ArquivoPortaVersiculos::ler(arquivo()).registro(1);
+        QVERIFY(registro);
+        QCOMPARE(registro->comentario, std::string(999, 'c'));
+        QCOMPARE(registro->capitulo, 0);
+    }
+
+    void startUpBoxWritesTheHeader() {
+        porta->check_exibir_na_inicializacao->click();
+        QVERIFY(porta->exibirNaInicializacao());
+        porta->check_exibir_na_inicializacao->click();
+        QVERIFY(!porta->exibirNaInicializacao());
+    }
+
+    void expandingSwapsTheHintAndEnablesTheList() {
+        QVERIFY(!porta->lista_porta_versiculos->isEnabled());
+        porta->bt_click->click();
+        QVERIFY(porta->expandido());
+        QCOMPARE(porta->bt_click->toolTip(), plataforma::paraQString(linhaDoIdioma(14)));
+        QVERIFY(porta->lista_porta_versiculos->isEnabled());
+        QTRY_COMPARE(porta->height(), 291 + 195);
+        porta->bt_click->click();
+        QCOMPARE(porta->bt_click->toolTip(), plataforma::paraQString(linhaDoIdioma(13)));
+        QVERIFY(!porta->memo_comentario->isEnabled());
+        QTRY_COMPARE(porta->height(), 291);
+    }
+
+    void missingIntervalFileMeansNoneAndIsWritten() {
+        porta->carregarPeriodicidade();
+        QCOMPARE(porta->cb_periodicidade->currentIndex(), 0);
+        QCOMPARE(porta->agenda.intervalo(), std::chrono::seconds(0));
+        QCOMPARE(Funclib::lerLinha(0, ficticia->pasta().dados("periodico.bbl")), std::string("0"));
+        porta->cb_periodicidade->setCurrentIndex(5);
+        porta->cb_periodicidadeChange(5);
+        QCOMPARE(porta->agenda.intervalo(), std::chrono::seconds(15 * 60));
+    }
+};
+
+KORIM_TESTE_QT_MAIN(PortaVersiculosTest)
+#include "porta_versiculos_test.moc"

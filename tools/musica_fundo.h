@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/musica_fundo.h"
+#include "platform/tocador_de_musica.h"
+
+#include <QDialog>
+#include <QString>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The background music: chooses a sound file, plays and stops it, and keeps the repeat
+// and play-at-start-up switches in cfgmusica.bbl. Created at start and kept for the run,
+// so the music goes on while the window is closed; the desktop's timer runs the start-up
+// routine, the repetition and the invalid-file message.
+class Tfr_musica_fundo : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tfr_musica_fundo(
+        std::unique_ptr<plataforma::TocadorDeMusica> tocador = plataforma::criarTocadorDeMusica(),
+        QWidget* pai = nullptr);
+    ~Tfr_musica_fundo() override;
+
+    // The start-up routine, run once by the desktop's timer.
+    void iniciarMusica();
+    // The play action: the chosen file from its start, or arquivoInvalido.
+    void tocar();
+    // The timer's repetition: with repeat ticked, plays again what ended, unless the
+    // reader stopped it.
+    void repetirSeParado();
+    void bt_stopClick();
+    void bt_abrir_musicaClick();
+
+    plataforma::TocadorDeMusica& tocador() { return *tocador_; }
+
+    ConfiguracaoMusica configuracao;
+    std::string arquivoAtual;
+    bool iniciado = false;
+    bool paradoPeloUsuario = true;
+    bool arquivoInvalido = false;
+
+    // The file chooser's filter and title, from the language file.
+    QString filtroAbrirMusica;
+    QString tituloAbrirMusica;
+
+    QLabel* lb_fundo_musical;
+    QComboBox* cb_musica;
+    QPushButton* bt_abrir_musica;
+    QCheckBox* check_repetir;
+    QCheckBox* check_tocar_na_inicializacao;
+    QPushButton* bt_play;
+    QPushButton* bt_stop;
+    QPushButton* bt_fechar;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void fimDaMusica();
+    void check_repetirClick(bool marcado);
+    void check_tocar_na_inicializacaoClick();
+    Funclib::ListaDeLinhas itens() const;
+    void gravarConfiguracao();
+
+    std::unique_ptr<plataforma::TocadorDeMusica> tocador_;
+    bool configuracaoGravada_ = true;
+};
