@@ -112,7 +112,11 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     col2->hide();
 }
 
-Tfr_aberta::~Tfr_aberta() = default;
+Tfr_aberta::~Tfr_aberta() {
+    // The pen kit watches the columns' viewports: it goes first, so that destroying the
+    // columns never reaches it while the book is half destroyed.
+    delete kit_marca_textos;
+}
 
 void Tfr_aberta::criarColunas() {
     for (auto [coluna, nome] : {std::pair{&col1, "col1"}, std::pair{&col2, "col2"}}) {

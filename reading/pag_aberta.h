@@ -129,7 +129,7 @@ public:
     // The notebook and its floating menu, kept for the book's life.
     std::unique_ptr<Tfr_sub_menu_do_bloco_de_notas> sub_menu_do_bloco_de_notas;
     std::unique_ptr<Tfr_anotacoes> fr_anotacoes;
-    TKitMarcaTextos* kit_marca_textos;
+    TKitMarcaTextos* kit_marca_textos = nullptr;
     // The bookmarks and the resume-point panel.
     TMarcadores* ferramenta_marcador;
     QFrame* kit_zoom_fonte;
