@@ -2,7 +2,7 @@
 # Named pipes and links to /dev/zero that a plug-in leaves in its folders never stop the real
 # program: it keeps answering other plug-ins, and it quits normally when its window is closed.
 # Runs the program under Xvfb, so that closing the window is the window system's own request.
-# Usage: plugins_arquivos_especiais_test.sh <program folder with the King James translation>
+# Usage: plugins_pipes_e_dispositivos_test.sh <program folder with the King James translation>
 set -euo pipefail
 origem="$1"
 [ -f "$origem/dados/bbl/English/KJV/bible.bbl" ] || { echo "no translation in $origem: skipped"; exit 0; }
