@@ -1,8 +1,13 @@
 #include "engine/notas.h"
 
+#include "engine/biblia_tools.h"
+#include "engine/pagina_biblica.h"
 #include "engine/texto_1252.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <unordered_map>
 
 namespace notas {
 namespace {
@@ -49,6 +54,26 @@ std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
             entradas.push_back(entradaDaLista(livroDaNota(*nota), *nota, palavras, nome));
     std::sort(entradas.begin(), entradas.end());
     return entradas;
+}
+
+LivroDaNota livroDaPaginaDaNota(const BibliaTools& ferramentas) {
+    struct Paginas {
+        TPaginaBiblica modelo;
+        std::unordered_map<int, std::array<int, 2>> livros;
+    };
+    auto paginas = std::make_shared<Paginas>();
+    paginas->modelo.lista = &ferramentas.versiculos();
+    return [&ferramentas, paginas](const ChaveDeNota& nota) {
+        auto achado = paginas->livros.find(nota.pagina);
+        if (achado == paginas->livros.end()) {
+            paginas->modelo.montarPagina(nota.pagina);
+            const auto& colunas = paginas->modelo.pagina.coluna;
+            achado =
+                paginas->livros.emplace(nota.pagina, std::array{colunas[0].livro, colunas[1].livro})
+                    .first;
+        }
+        return ferramentas.nomeLivro(achado->second[nota.lado == Lado::direito ? 1 : 0]);
+    };
 }
 
 std::string arquivoDeConfiguracao() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+class BibliaTools;
+
 // The notes list and the notebook's background colour, kept in the 8-byte record
 // dados/cfgnotas.bbl (the note files are named in arquivo_de_nota.h).
 namespace notas {
@@ -49,6 +51,12 @@ using LivroDaNota = std::function<std::string(const ChaveDeNota&)>;
 std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
                                          const LivroDaNota& livroDaNota,
                                          const PalavrasDaLista& palavras);
+
+// The book an entry names: the book the open book shows in the note's column when it
+// shows the note's page (the book of the column's last verse), from the composer's
+// table and book names. Each page is built once, in a page model of its own, so the
+// open book's page stays as it is. The composer must outlive the function.
+LivroDaNota livroDaPaginaDaNota(const BibliaTools& ferramentas);
 
 // ---- The notebook's settings record ----
 

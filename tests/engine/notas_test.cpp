@@ -1,6 +1,8 @@
 #include "engine/notas.h"
 #include "engine/texto_1252.h"
+#include "tests/support/biblia_ficticia.h"
 #include "tests/support/pasta_temporaria.h"
+#include "tests/support/traducao_ficticia.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,32 @@ TEST(Notas, ListEntriesNameTheBookOfTheNotesOwnPageAndSortAsText) {
     EXPECT_EQ(notas::entradasDaLista(nomes, livro, palavras), esperado);
     EXPECT_EQ(notas::arquivoDaEntrada(esperado[0]), "9_dir.bbl");
     EXPECT_EQ(notas::arquivoDaEntrada("sem_brancos.bbl"), "sem_brancos.bbl");
+}
+
+TEST(Notas, AnEntryNamesTheBookOfItsOwnPageColumn) {
+    const BibliaFicticia biblia;
+    const BibliaTools& ferramentas = biblia.biblia().ferramentas;
+    const auto livroDaNota = notas::livroDaPaginaDaNota(ferramentas);
+    const auto& nomes = traducaoFicticia::nomesDosLivros();
+    const struct {
+        const char* nome;
+        notas::ChaveDeNota nota;
+        int livro;
+    } casos[] = {
+        {"first page", {0, notas::Lado::esquerdo}, 0},
+        // Genesis ends inside page 69's right column: the column shows Exodus last.
+        {"left column in Genesis", {69, notas::Lado::esquerdo}, 0},
+        {"right column reaching Exodus", {69, notas::Lado::direito}, 1},
+        {"page 120", {120, notas::Lado::direito}, 1},
+        {"last page", {1413, notas::Lado::direito}, 65},
+        {"left again after the right one", {69, notas::Lado::esquerdo}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(livroDaNota(c.nota), nomes[static_cast<std::size_t>(c.livro)]);
+    }
+    // The open book's own page model, never built here, is left as it was.
+    EXPECT_TRUE(ferramentas.pagina.pagina.coluna[0].referencias.empty());
 }
 
 TEST(Notas, NotebookColourRecord) {
