@@ -22,6 +22,7 @@
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/musica_fundo.h"
+#include "tools/notas.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
@@ -166,6 +167,8 @@ void Tfr_KORIMdesktop::criarBarra() {
             &Tfr_KORIMdesktop::bt_fundo_musicalClick);
     connect(bt_porta_versiculos, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_porta_versiculosClick);
+    connect(bt_bloco_de_notas, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_bloco_de_notasClick);
     connect(bt_pag_aleatoria, &QToolButton::clicked, this,
             [this] { comandoPendente = protocolo::PedidoDoDesktop::paginaAleatoria; });
     connect(bt_indice_digital, &QToolButton::clicked, this,
@@ -351,6 +354,20 @@ void Tfr_KORIMdesktop::bt_porta_versiculosClick() {
     portaVersiculos_->exec();
     if (trayIcon)
         plataforma::esconderAplicacao();
+}
+
+void Tfr_KORIMdesktop::bt_bloco_de_notasClick() {
+    if (!aberta_)
+        return;
+    Tfr_notas lista(this);
+    aplicadores::aplicarNotas(lingua_, lista);
+    registrarJanelaDeFerramenta(&lista);
+    if (!lista.preencherLista(notas::livroDaPaginaDaNota(aberta_->biblia().ferramentas))) {
+        const std::string margem(11, ' ');
+        TDialog001::instancia().mostrarMensagem(margem + lista.mensagemSemNotas + margem);
+        return;
+    }
+    lista.exec();
 }
 
 // ---- Cover and book ----

@@ -102,6 +102,8 @@ public:
     void bt_idiomaClick();
     void bt_porta_versiculosClick();
     void bt_fundo_musicalClick();
+    // The notes list, or the message that there is no note.
+    void bt_bloco_de_notasClick();
 
     // ---- Appearance ----
     void carregarFundo();

@@ -8,10 +8,12 @@ class Tcaixa_1;
 class TLinguagemInterface;
 class Tfr_KORIMdesktop;
 class Tfr_aberta;
+class Tfr_anotacoes;
 class Tfr_capa;
 class Tfr_dicas_rapidas;
 class Tfr_idioma;
 class Tfr_musica_fundo;
+class Tfr_notas;
 class Tfr_porta_versiculos;
 class Tfr_sobre;
 
@@ -54,6 +56,11 @@ void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
 void aplicarCaixaDeMusica(const TLinguagemInterface& lingua, Tfr_musica_fundo& musica);
 // The book list keeps its selection; the interval list keeps the chosen interval.
 void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versiculos& porta);
+
+// The notebook and its floating menu.
+void aplicarBlocoDeNotas(const TLinguagemInterface& lingua, Tfr_anotacoes& bloco);
+// The notes list, each time it opens.
+void aplicarNotas(const TLinguagemInterface& lingua, Tfr_notas& notas);
 
 // The desktop's full pass over every window that lives for the whole run, and the cover
 // when it exists; last, the open book's translation labels.

@@ -10,6 +10,7 @@
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "tools/anotacoes.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/sobre.h"
@@ -138,6 +139,8 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     }
     if (desktop.caixa())
         aplicarCaixa1(lingua, *desktop.caixa());
+    if (Tfr_aberta* aberta = desktop.aberta())
+        aplicarBlocoDeNotas(lingua, *aberta->fr_anotacoes);
     if (desktop.dicaDoDia())
         aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
     if (desktop.aberta())

@@ -279,7 +279,8 @@ void Tfr_aberta::criarIndice() {
     connect(cb_ir_para, &QComboBox::activated, this, &Tfr_aberta::cb_ir_paraChange);
 }
 
-QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro) {
+QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro,
+                                     notas::Lado lado, QPushButton* imprimir) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(nome));
     primeiro = menu->addAction(QString());
@@ -287,16 +288,25 @@ QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QActio
     QAction* copiar = menu->addAction(QString());
     QAction* selecionarTudo = menu->addAction(QString());
     menu->addSeparator();
-    menu->addAction(QString());
-    menu->addAction(QString());
+    QAction* anotar = menu->addAction(QString());
+    QAction* imprimirColuna = menu->addAction(QString());
     menu->addSeparator();
     QAction* fecharLivro = menu->addAction(QString());
+    // The column's own keys reach these items while it has the focus.
+    for (auto [item, tecla] :
+         {std::pair{anotar, Qt::Key_A}, std::pair{imprimirColuna, Qt::Key_P}}) {
+        item->setShortcut(QKeySequence(Qt::CTRL | tecla));
+        item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        coluna->addAction(item);
+    }
     connect(primeiro, &QAction::triggered, this, &Tfr_aberta::mostrarListaIrPara);
     connect(copiar, &QAction::triggered, coluna, &QTextEdit::copy);
     connect(selecionarTudo, &QAction::triggered, coluna, [coluna] {
         coluna->selectAll();
         coluna->copy();
     });
+    connect(anotar, &QAction::triggered, this, [this, lado] { abrirAnotacao(lado); });
+    connect(imprimirColuna, &QAction::triggered, imprimir, &QPushButton::click);
     connect(fecharLivro, &QAction::triggered, this,
             [this] { pedir(protocolo::PedidoAoDesktop::fecharLivro); });
     connect(coluna, &QTextEdit::customContextMenuRequested, menu,
@@ -305,8 +315,10 @@ QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QActio
 }
 
 void Tfr_aberta::criarMenus() {
-    popup_col1 = criarMenuDeColuna(col1, "popup_col1", MenuItem1);
-    popup_col2 = criarMenuDeColuna(col2, "popup_col2", Irpara2);
+    popup_col1 =
+        criarMenuDeColuna(col1, "popup_col1", MenuItem1, notas::Lado::esquerdo, bt_print_left);
+    popup_col2 =
+        criarMenuDeColuna(col2, "popup_col2", Irpara2, notas::Lado::direito, bt_print_right);
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     Irpara2->setObjectName(QStringLiteral("Irpara2"));
 }

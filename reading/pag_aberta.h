@@ -200,7 +200,9 @@ private:
     void criarPaginasDeAbertura();
     void criarIndice();
     void criarMenus();
-    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
+    // One column's menu; its annotate and print items act for that column's side.
+    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro,
+                             notas::Lado lado, QPushButton* imprimir);
     void dispor();
     void disporIndice();
     void primeiraExibicao();

@@ -34,6 +34,27 @@ QString texto(const char* utf8) {
 
 } // namespace
 
+void lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento) {
+    documento.clear();
+    const auto conteudo = Funclib::lerArquivo(arquivo);
+    if (!conteudo) {
+        TDialog001::instancia().mostrarErro(
+            plataforma::deQString(texto("Não foi possível ler a anotação: ")) + arquivo);
+        return;
+    }
+    plataforma::lerRtf(QByteArray::fromStdString(*conteudo), documento);
+}
+
+bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
+                         const GravadorDeNota& gravador) {
+    const QByteArray rtf = plataforma::escreverRtf(documento);
+    if (Funclib::criarPastas(notas::pastaDasNotas()) &&
+        gravador(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), arquivo))
+        return true;
+    TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+    return false;
+}
+
 Tfr_anotacoes::Tfr_anotacoes(Tfr_sub_menu_do_bloco_de_notas& menu, QWidget* pai)
     : QDialog(pai), sub_menu(menu) {
     setObjectName(QStringLiteral("fr_anotacoes"));
@@ -138,15 +159,8 @@ void Tfr_anotacoes::aplicarCorDeFundo() {
 
 void Tfr_anotacoes::carregarNota() {
     const std::string arquivo = arquivoDaNota();
-    if (!Funclib::arquivoExiste(arquivo))
-        return;
-    const auto conteudo = Funclib::lerArquivo(arquivo);
-    if (!conteudo) {
-        TDialog001::instancia().mostrarErro(
-            plataforma::deQString(texto("Não foi possível ler a anotação: ")) + arquivo);
-        return;
-    }
-    plataforma::lerRtf(QByteArray::fromStdString(*conteudo), *bloco_de_notas->document());
+    if (Funclib::arquivoExiste(arquivo))
+        lerArquivoDeNota(arquivo, *bloco_de_notas->document());
 }
 
 void Tfr_anotacoes::timer_sub_menuTimer() {
@@ -200,15 +214,8 @@ void Tfr_anotacoes::executar(Comando comando) {
 
 // A failed save keeps the notebook open with the text, and the old note stays whole.
 void Tfr_anotacoes::gravar() {
-    const std::string arquivo = arquivoDaNota();
-    const QByteArray rtf = plataforma::escreverRtf(*bloco_de_notas->document());
-    if (!Funclib::criarPastas(notas::pastaDasNotas()) ||
-        !gravadorDaNota(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
-                        arquivo)) {
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
-        return;
-    }
-    accept();
+    if (gravarArquivoDeNota(*bloco_de_notas->document(), arquivoDaNota(), gravadorDaNota))
+        accept();
 }
 
 void Tfr_anotacoes::excluir() {

@@ -6,13 +6,26 @@
 #include <QDialog>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QTextDocument;
 class QTextEdit;
 class QTimer;
 class Tfr_sub_menu_do_bloco_de_notas;
+
+// Writes a note file (through a temporary file and a rename); tests put a failing one in.
+using GravadorDeNota = std::function<bool(std::string_view, const std::string&)>;
+
+// Reads a note file into a document: RTF, or plain text for any other file. A file that
+// cannot be read is reported to the reader and leaves the document empty.
+void lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento);
+// Writes a document as RTF into a note file, creating the notes folder; a failure is
+// reported to the reader (the old file stays whole) and gives false.
+[[nodiscard]] bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
+                                       const GravadorDeNota& gravador);
 
 // The notebook: the rich-text note of one page side, with its floating menu beside it.
 // Created at start and reused; shown modally by the open book.
@@ -36,9 +49,7 @@ public:
     int pagina = 0;
     notas::Lado lado = notas::Lado::esquerdo;
     Funclib::Cor corDeFundo = notas::corInicialDoBlocoDeNotas;
-    // Writes a note file; tests put a failing writer here.
-    std::function<bool(std::string_view, const std::string&)> gravadorDaNota =
-        Funclib::gravarArquivo;
+    GravadorDeNota gravadorDaNota = Funclib::gravarArquivo;
 
     Tfr_sub_menu_do_bloco_de_notas& sub_menu;
     QLabel* label_titulo;

@@ -1,5 +1,7 @@
 #include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
 #include "engine/notas.h"
+#include "language/aplicadores.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/escolha_de_fonte.h"
 #include "platform/escolhas.h"
@@ -7,6 +9,7 @@
 #include "platform/rtf.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -263,30 +266,53 @@ private Q_SLOTS:
         QVERIFY(!aberta.bt_clip_esq->isVisible());
     }
 
+    // Every control of the notebook and its floating menu, found by its name, with its
+    // class; with the shipped language applied, a screen reader can name each one a
+    // reader acts on.
     void controlsHaveTheirNames_data() {
-        QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("classe");
-        for (const char* nome :
-             {"bt_limpar", "bt_gravar", "bt_cancelar", "bt_excluir", "bt_imprimir",
-              "bt_cor_de_fundo", "bt_fonte", "bt_copiar", "bt_colar", "bt_data_e_hora"})
-            QTest::newRow(nome) << QString::fromLatin1(nome) << QStringLiteral("QPushButton");
-        QTest::newRow("label_titulo") << QStringLiteral("label_titulo") << QStringLiteral("QLabel");
-        QTest::newRow("bloco_de_notas")
-            << QStringLiteral("bloco_de_notas") << QStringLiteral("QTextEdit");
-        QTest::newRow("pop_anotacoes")
-            << QStringLiteral("pop_anotacoes") << QStringLiteral("QMenu");
+        controlesDaJanela::linhas(
+            {{"bt_limpar", "QPushButton"},   {"bt_gravar", "QPushButton"},
+             {"bt_cancelar", "QPushButton"}, {"bt_excluir", "QPushButton"},
+             {"bt_imprimir", "QPushButton"}, {"bt_cor_de_fundo", "QPushButton"},
+             {"bt_fonte", "QPushButton"},    {"bt_copiar", "QPushButton"},
+             {"bt_colar", "QPushButton"},    {"bt_data_e_hora", "QPushButton"},
+             {"label_titulo", "QLabel"},     {"bloco_de_notas", "QTextEdit"},
+             {"timer_sub_menu", "QTimer"},   {"pop_anotacoes", "QMenu"},
+             {"Desfazer1", "QAction"},       {"Recortar1", "QAction"},
+             {"Copiar1", "QAction"},         {"colar1", "QAction"},
+             {"Excluir1", "QAction"},        {"Selecionartudo1", "QAction"},
+             {"Imprimir1", "QAction"}});
     }
 
     void controlsHaveTheirNames() {
         QFETCH(QString, nome);
-        QFETCH(QString, classe);
+        PastaDoProgramaTemporaria pasta;
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_sub_menu_do_bloco_de_notas menu;
         Tfr_anotacoes bloco(menu);
-        QObject* controle = bloco.findChild<QObject*>(nome);
-        if (!controle)
-            controle = menu.findChild<QObject*>(nome);
-        QVERIFY(controle);
-        QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
+        aplicadores::aplicarBlocoDeNotas(TLinguagemInterface(), bloco);
+        controlesDaJanela::verificar(bloco.findChild<QObject*>(nome) ? static_cast<QObject*>(&bloco)
+                                                                     : &menu);
+    }
+
+    // The editor is named by the window's caption, and the menu takes its question.
+    void theLanguageFileNamesTheNotebookAndItsMenu() {
+        PastaDoProgramaTemporaria pasta;
+        controlesDaJanela::usarLinguagem(pasta, "English");
+        Tfr_sub_menu_do_bloco_de_notas menu;
+        Tfr_anotacoes bloco(menu);
+        aplicadores::aplicarBlocoDeNotas(TLinguagemInterface(), bloco);
+        const auto linha = [&](int n) {
+            return plataforma::paraQString(Funclib::lerLinha(
+                n - 1, pasta.dados("linguagens/English/linguagem_bloco_de_notas.bbl")));
+        };
+        QCOMPARE(bloco.windowTitle(), linha(1));
+        QCOMPARE(bloco.bloco_de_notas->accessibleName(), linha(1));
+        QCOMPARE(bloco.Selecionartudo1->text(), linha(7));
+        QCOMPARE(menu.windowTitle(), linha(9));
+        QCOMPARE(menu.bt_gravar->text(), linha(26));
+        QCOMPARE(menu.bt_gravar->toolTip(), linha(27));
+        QCOMPARE(menu.perguntaExcluir, linha(30));
     }
 };
 
