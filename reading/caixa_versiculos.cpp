@@ -298,7 +298,7 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
         break;
     case PedidoDaCaixa::copiarParaPortaVersiculos:
     case PedidoDaCaixa::nenhum:
-        // The verse holder takes the verse once it exists.
+        // The desktop hands the verse to the verse holder.
         break;
     }
 }
