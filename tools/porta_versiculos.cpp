@@ -119,6 +119,8 @@ void Tfr_porta_versiculos::criarControles() {
     lista_porta_versiculos = criarControle<QListWidget>(this, "lista_porta_versiculos");
     lista_porta_versiculos->setGeometry(220, 314, 210, 100);
     lista_porta_versiculos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The record number at the end of an entry stays out of sight, without an ellipsis.
+    lista_porta_versiculos->setTextElideMode(Qt::ElideNone);
     bt_delete = criarControle<QToolButton>(this, "bt_delete");
     bt_delete->setText(QStringLiteral("X"));
     bt_delete->setGeometry(400, 418, 30, 26);

@@ -1,6 +1,6 @@
+#include "configuracao_build.h"
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
-#include "configuracao_build.h"
 #include "engine/funclib.h"
 #include "engine/porta_versiculos.h"
 #include "language/aplicadores.h"

@@ -15,8 +15,8 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -280,8 +280,7 @@ private Q_SLOTS:
 
         respostaSim = false;
         porta->bt_imprimir_lista->click();
-        QCOMPARE(mensagens.back(),
-                 porta_versiculos::perguntaDeImpressao(linhaDoIdioma(40), 2));
+        QCOMPARE(mensagens.back(), porta_versiculos::perguntaDeImpressao(linhaDoIdioma(40), 2));
         QVERIFY(mensagens.back().find("2") != std::string::npos);
         QCOMPARE(porta->comandoPendente, Pedido::nenhum);
         respostaSim = true;
