@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <chrono>
@@ -389,11 +388,7 @@ void Tfr_porta_versiculos::bt_incluirClick() {
 }
 
 void Tfr_porta_versiculos::bt_copiarClick() {
-    view->selectAll();
-    view->copy();
-    QTextCursor cursor = view->textCursor();
-    cursor.clearSelection();
-    view->setTextCursor(cursor);
+    plataforma::copiarTudo(view);
 }
 
 void Tfr_porta_versiculos::bt_imprimir_versiculoClick() {
