@@ -80,6 +80,8 @@ constexpr int intervaloDaRecarga = 1000;
 constexpr int larguraDaDataHora = 150;
 constexpr int larguraDaReferencia = 150;
 constexpr int larguraDaFerramenta = 130;
+// Rows as close as a grid's: the text's height and a little air.
+constexpr int margemDaLinha = 6;
 constexpr const char* limitePadrao = "5";
 
 const std::string mensagemLimiteInvalido =
@@ -148,6 +150,8 @@ void Tfr_historico_versiculos::criarControles() {
     grid_actions->setWordWrap(false);
     grid_actions->verticalHeader()->hide();
     grid_actions->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid_actions->verticalHeader()->setDefaultSectionSize(grid_actions->fontMetrics().height() +
+                                                          margemDaLinha);
     QHeaderView* titulos = grid_actions->horizontalHeader();
     titulos->resizeSection(0, larguraDaDataHora);
     titulos->resizeSection(1, larguraDaReferencia);
