@@ -144,6 +144,8 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
         aplicarCaixa1(lingua, *desktop.caixa());
     if (desktop.dicaDoDia())
         aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
+    if (desktop.historico())
+        aplicarHistoricoVersiculos(lingua, *desktop.historico());
     if (desktop.aberta())
         aplicarRotulosDaTraducao(*desktop.aberta());
 }
