@@ -11,6 +11,7 @@ class Tfr_aberta;
 class Tfr_anotacoes;
 class Tfr_capa;
 class Tfr_dicas_rapidas;
+class Tfr_historico_versiculos;
 class Tfr_idioma;
 class Tfr_musica_fundo;
 class Tfr_notas;
@@ -56,6 +57,9 @@ void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
 void aplicarCaixaDeMusica(const TLinguagemInterface& lingua, Tfr_musica_fundo& musica);
 // The book list keeps its selection; the interval list keeps the chosen interval.
 void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versiculos& porta);
+// The window caption, the grid's column titles and the tool names; the grid is rebuilt.
+void aplicarHistoricoVersiculos(const TLinguagemInterface& lingua,
+                                Tfr_historico_versiculos& historico);
 
 // The notebook and its floating menu.
 void aplicarBlocoDeNotas(const TLinguagemInterface& lingua, Tfr_anotacoes& bloco);
