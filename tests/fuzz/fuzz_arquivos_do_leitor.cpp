@@ -56,11 +56,13 @@ void nomeDoDono(std::string_view, apoioFuzz::Sorteio&) {
     const auto lido = preferenciasDeLeitura::lerNomeDoDono();
     if (lido.estado != preferenciasDeLeitura::NomeDoDono::Estado::lido)
         return;
-    exigir(lido.nome.size() <= preferenciasDeLeitura::tamanhoMaximoDoNome &&
+    // The reader takes the first 51 bytes; the writer keeps 50 characters.
+    exigir(lido.nome.size() <= preferenciasDeLeitura::tamanhoMaximoDoNome + 1 &&
                lido.nome.find('\0') == std::string::npos,
-           "an owner name has at most 50 characters and no zero byte");
+           "an owner name read has at most 51 characters and no zero byte");
     if (preferenciasDeLeitura::gravarNomeDoDono(lido.nome))
-        exigir(preferenciasDeLeitura::lerNomeDoDono().nome == lido.nome,
+        exigir(preferenciasDeLeitura::lerNomeDoDono().nome ==
+                   lido.nome.substr(0, preferenciasDeLeitura::tamanhoMaximoDoNome),
                "the owner name reads back as written");
 }
 

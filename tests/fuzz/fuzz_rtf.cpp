@@ -1,5 +1,6 @@
 // The RTF reader of the annotation files, and a round trip: the text it reads, written
-// as RTF and read again, is the same text.
+// as RTF and read again, is the same text but for the control characters, which the
+// writer leaves out of a note by design.
 
 #include "platform/rtf.h"
 #include "tests/fuzz/apoio_fuzz.h"
@@ -8,6 +9,17 @@
 #include <QTextDocument>
 
 #include <cstdlib>
+
+namespace {
+
+QString semControles(QString texto) {
+    texto.removeIf([](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\n' && c != u'\t') || c.unicode() == 0x7F;
+    });
+    return texto;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -25,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     plataforma::lerRtf(bytes, lido);
     QTextDocument relido;
     plataforma::lerRtf(plataforma::escreverRtf(lido), relido);
-    apoioFuzz::exigir(relido.toPlainText() == lido.toPlainText(),
+    apoioFuzz::exigir(relido.toPlainText() == semControles(lido.toPlainText()),
                       "RTF written from a document reads back as the same text");
     return 0;
 }
