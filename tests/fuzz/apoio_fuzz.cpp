@@ -10,7 +10,8 @@
 namespace apoioFuzz {
 
 std::string_view texto(const std::uint8_t* dados, std::size_t tamanho) {
-    return tamanho == 0 ? std::string_view() : std::string_view(reinterpret_cast<const char*>(dados), tamanho);
+    return tamanho == 0 ? std::string_view()
+                        : std::string_view(reinterpret_cast<const char*>(dados), tamanho);
 }
 
 std::vector<std::string_view> partes(std::string_view texto, std::string_view separador,
@@ -42,7 +43,7 @@ void exigir(bool condicao, const char* propriedade) {
 
 Sorteio::Sorteio(std::string_view texto)
     : gerador_(static_cast<std::minstd_rand::result_type>(std::hash<std::string_view>{}(texto) %
-                                                           2147483646u) +
+                                                          2147483646u) +
                1u) {}
 
 int Sorteio::entre(int de, int ate) {

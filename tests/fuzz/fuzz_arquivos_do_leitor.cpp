@@ -31,8 +31,8 @@ void marcas(std::string_view, apoioFuzz::Sorteio& s) {
         return;
     for (int k = 0; k < 4; ++k) {
         const int pagina = s.entre(-1, TPaginaBiblica::ultimaPagina);
-        const char coluna = s.entre(0, 1) ? marcasDeTexto::colunaEsquerda
-                                          : marcasDeTexto::colunaDireita;
+        const char coluna =
+            s.entre(0, 1) ? marcasDeTexto::colunaEsquerda : marcasDeTexto::colunaDireita;
         const std::string chave = marcasDeTexto::chave(pagina, coluna);
         static_cast<void>(marcasDeTexto::marcasDaChave(linhas, chave));
         if (marcasDeTexto::temChave(linhas, chave) && s.entre(0, 1))

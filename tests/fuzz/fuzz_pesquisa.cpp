@@ -15,12 +15,10 @@ namespace {
 
 using Operacao = ResultadoPesquisa (Biblia::*)(std::string_view, int, int) const;
 // In the order of the definitions.
-constexpr Operacao buscas[] = {&Biblia::pesquisarExata,
-                               &Biblia::pesquisarExataSemCaixa,
-                               &Biblia::pesquisarPalavraInteira,
-                               &Biblia::pesquisarPalavraInteiraSemCaixa,
-                               &Biblia::pesquisarTodasAsPalavras,
-                               &Biblia::pesquisarQualquerPalavra};
+constexpr Operacao buscas[] = {
+    &Biblia::pesquisarExata,           &Biblia::pesquisarExataSemCaixa,
+    &Biblia::pesquisarPalavraInteira,  &Biblia::pesquisarPalavraInteiraSemCaixa,
+    &Biblia::pesquisarTodasAsPalavras, &Biblia::pesquisarQualquerPalavra};
 static_assert(std::size(buscas) == definicoesDeBusca::quantidadeDeBuscas);
 
 constexpr std::string_view separador = "\n@@versos@@\n";

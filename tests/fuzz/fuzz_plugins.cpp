@@ -2,8 +2,8 @@
 // input, answered or read by the server with a fake host. The first byte chooses the
 // file; the state of the fake host is drawn from the input.
 
-#include "engine/korim_plugin_server.h"
 #include "engine/funclib.h"
+#include "engine/korim_plugin_server.h"
 #include "tests/fuzz/apoio_fuzz.h"
 #include "tests/support/anfitriao_ficticio.h"
 

@@ -12,7 +12,8 @@ using apoioFuzz::exigir;
 using porta_versiculos::ArquivoPortaVersiculos;
 
 void conferirContagem(const ArquivoPortaVersiculos& porta) {
-    exigir(porta.quantidadeNoCabecalho() == static_cast<std::int32_t>(porta.registrosVivos().size()),
+    exigir(porta.quantidadeNoCabecalho() ==
+               static_cast<std::int32_t>(porta.registrosVivos().size()),
            "the header counts the live records");
 }
 
@@ -20,8 +21,9 @@ void operar(ArquivoPortaVersiculos& porta, apoioFuzz::Sorteio& s) {
     const int lugar = s.entre(-1, porta.quantidadeDeRegistros() + 1);
     switch (s.entre(0, 4)) {
     case 0:
-        static_cast<void>(porta.incluir(s.entre(0, 65), s.entre(0, 150), s.entre(0, 176),
-                                        std::string(static_cast<std::size_t>(s.entre(0, 1100)), 'c')));
+        static_cast<void>(
+            porta.incluir(s.entre(0, 65), s.entre(0, 150), s.entre(0, 176),
+                          std::string(static_cast<std::size_t>(s.entre(0, 1100)), 'c')));
         break;
     case 1:
         static_cast<void>(porta.trocarComentario(lugar, "novo"));

@@ -16,8 +16,8 @@ bool naTabela(const Biblia& biblia, const st_passagem& p) {
         p.capitulo >= biblia.qtdCapitulos(p.livro))
         return false;
     const int versiculos = biblia.qtdVersiculos(p.livro, p.capitulo);
-    return p.versiculo_de >= 0 && p.versiculo_de < versiculos && p.versiculo_ate >= p.versiculo_de &&
-           p.versiculo_ate < versiculos;
+    return p.versiculo_de >= 0 && p.versiculo_de < versiculos &&
+           p.versiculo_ate >= p.versiculo_de && p.versiculo_ate < versiculos;
 }
 
 void comporNosPaineis(const Biblia& biblia, const st_passagem& p) {
@@ -30,11 +30,11 @@ void comporNosPaineis(const Biblia& biblia, const st_passagem& p) {
     pedido.vers2 = ate;
     static_cast<void>(exportacaoHtml::documento(biblia, pedido, {}));
     const regrasDeImpressao::Escolha escolha{regrasDeImpressao::Porcao::trechoDoCapitulo,
-                                              p.livro,
-                                              p.capitulo,
-                                              p.versiculo_de,
-                                              p.capitulo,
-                                              ate};
+                                             p.livro,
+                                             p.capitulo,
+                                             p.versiculo_de,
+                                             p.capitulo,
+                                             ate};
     static_cast<void>(regrasDeImpressao::documento(biblia, escolha));
 }
 
@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         static_cast<void>(biblia.lista.procurarVersiculo(p.livro, p.capitulo, p.versiculo_de));
         break;
     case st_passagem::tipoTrecho:
-        static_cast<void>(
-            ferramentas.textoTrecho(p.livro, p.capitulo, p.versiculo_de, p.capitulo, p.versiculo_ate));
+        static_cast<void>(ferramentas.textoTrecho(p.livro, p.capitulo, p.versiculo_de, p.capitulo,
+                                                  p.versiculo_ate));
         break;
     case st_passagem::tipoCapitulo:
         static_cast<void>(ferramentas.textoCapitulo(p.livro, p.capitulo));

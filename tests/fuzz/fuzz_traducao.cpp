@@ -53,14 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         static_cast<void>(biblia.inicioDoLivro(livro));
         static_cast<void>(biblia.qtdVersiculosDoLivro(livro));
         static_cast<void>(biblia.lista.procurarVersiculo(livro, capitulo, versiculo));
-        static_cast<void>(biblia.lista.versiculoNaPosicao(sorteio.entre(-1, biblia.lista.quantidade())));
+        static_cast<void>(
+            biblia.lista.versiculoNaPosicao(sorteio.entre(-1, biblia.lista.quantidade())));
         static_cast<void>(biblia.ferramentas.nomeLivro(livro));
     }
     static_cast<void>(biblia.inicioDoNovoTestamento());
-    for (const int pagina : {0, TPaginaBiblica::ultimaPaginaDoAntigoTestamento,
-                             TPaginaBiblica::primeiraPaginaDoNovoTestamento,
-                             TPaginaBiblica::ultimaPagina,
-                             sorteio.entre(0, TPaginaBiblica::ultimaPagina)}) {
+    for (const int pagina :
+         {0, TPaginaBiblica::ultimaPaginaDoAntigoTestamento,
+          TPaginaBiblica::primeiraPaginaDoNovoTestamento, TPaginaBiblica::ultimaPagina,
+          sorteio.entre(0, TPaginaBiblica::ultimaPagina)}) {
         biblia.ferramentas.montarPagina(pagina);
         static_cast<void>(biblia.ferramentas.pagina.primeiroVersiculo());
     }
