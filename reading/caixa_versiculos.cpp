@@ -298,7 +298,7 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
         break;
     case PedidoDaCaixa::copiarParaPortaVersiculos:
     case PedidoDaCaixa::nenhum:
-        // The verse holder takes the verse once it exists.
+        // The desktop hands the verse to the verse holder.
         break;
     }
 }
@@ -306,11 +306,7 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
 // ---- Buttons carried out by the box itself ----
 
 void Tcaixa_1::bt_copiarClick() {
-    re_versiculo->selectAll();
-    re_versiculo->copy();
-    QTextCursor cursor = re_versiculo->textCursor();
-    cursor.clearSelection();
-    re_versiculo->setTextCursor(cursor);
+    plataforma::copiarTudo(re_versiculo);
 }
 
 void Tcaixa_1::bt_printClick() {

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -107,6 +108,9 @@ public:
 
     // The source of random pages; tests make it predictable.
     Sorteio sorteio;
+    // Told after each entry the book adds to the history of accessed verses, so the
+    // history window rebuilds its grid.
+    std::function<void()> aoRegistrarHistorico;
 
     // ---- Controls ----
     QLabel* img_aberta;

@@ -1,6 +1,8 @@
+#include "configuracao_build.h"
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
 #include "engine/funclib.h"
+#include "engine/porta_versiculos.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/data_e_hora.h"
@@ -11,7 +13,9 @@
 #include "platform/texto_qt.h"
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -19,6 +23,7 @@
 #include "tests/support/traducao_ficticia.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
 #include <QAction>
@@ -27,6 +32,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -34,6 +40,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -649,6 +656,39 @@ private Q_SLOTS:
         QCOMPARE(pedido.versiculoPedido, -1);
         QVERIFY(desktop.aberta()->isVisible());
         QCOMPARE(desktop.aberta()->livro_atual, 18);
+    }
+
+    // Request 7 of the verse box goes through the dispatcher to the verse holder, which
+    // adds the verse on a later tick; a second copy of the same verse is refused with its
+    // message and adds nothing.
+    void verseBoxCopyAddsTheVerseToTheHolder() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        Tfr_porta_versiculos porta;
+        desktop.definirPortaVersiculos(&porta);
+        desktop.executarPrimeiraPintura();
+        QCOMPARE(porta.enderecoBuscaOnline, std::string(configuracao::servicoBusca));
+        desktop.aberta()->gb_busca->ocorrencia = {18, 22, 0};
+        desktop.caixa()->bt_copiar_porta_versiculo->click();
+        QTRY_COMPARE(porta.lista_porta_versiculos->count(), 1);
+        QVERIFY(porta.isVisible());
+        QVERIFY(porta.view->toPlainText().endsWith(QStringLiteral(" 23:1)")));
+        const auto registro =
+            porta_versiculos::ArquivoPortaVersiculos::ler(pasta.dados("portavers.bbl")).registro(1);
+        QVERIFY(registro);
+        QCOMPARE((std::array{registro->livro, registro->capitulo, registro->versiculo}),
+                 (std::array{18, 22, 0}));
+        desktop.caixa()->bt_copiar_porta_versiculo->click();
+        QTRY_COMPARE(mensagens.size(), std::size_t{1});
+        QVERIFY(mensagens[0].find(Funclib::lerLinha(
+                    37, pasta.dados("linguagens/Portugues/linguagem_porta_versiculos.bbl"))) !=
+                std::string::npos);
+        QCOMPARE(porta.lista_porta_versiculos->count(), 1);
+        porta.close();
+        desktop.definirPortaVersiculos(nullptr);
     }
 
     void versionChangeRebuildsTheBookAndClosesIt() {
