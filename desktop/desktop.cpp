@@ -18,6 +18,7 @@
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/anotacoes.h"
+#include "tools/backup.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
@@ -165,6 +166,7 @@ void Tfr_KORIMdesktop::criarBarra() {
             &Tfr_KORIMdesktop::bt_dicas_rapidasClick);
     connect(bt_dica_do_dia, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_dica_do_diaClick);
     connect(bt_idioma, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_idiomaClick);
+    connect(bt_backup, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_backupClick);
     connect(bt_skin, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_skinClick);
     connect(bt_fundo_musical, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_fundo_musicalClick);
@@ -680,6 +682,13 @@ void Tfr_KORIMdesktop::bt_idiomaClick() {
     registrarJanelaDeFerramenta(&idioma);
     idioma.exec();
     depoisDoIdioma(idioma.linguagemMudou, idioma.novaLinguagem, idioma.traducaoMudou);
+}
+
+void Tfr_KORIMdesktop::bt_backupClick() {
+    Tfr_backup backup(this);
+    aplicadores::aplicarBackup(lingua_, backup);
+    registrarJanelaDeFerramenta(&backup);
+    backup.exec();
 }
 
 void Tfr_KORIMdesktop::depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem,

@@ -105,6 +105,7 @@ public:
     void bt_dicas_rapidasClick();
     void bt_dica_do_diaClick();
     void bt_idiomaClick();
+    void bt_backupClick();
     void bt_porta_versiculosClick();
     void bt_fundo_musicalClick();
     // The notes list, or the message that there is no note.

@@ -9,6 +9,7 @@ class TLinguagemInterface;
 class Tfr_KORIMdesktop;
 class Tfr_aberta;
 class Tfr_anotacoes;
+class Tfr_backup;
 class Tfr_capa;
 class Tfr_dicas_rapidas;
 class Tfr_historico_versiculos;
@@ -54,6 +55,7 @@ void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& dica);
 void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& dicas);
 void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& sobre);
 void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
+void aplicarBackup(const TLinguagemInterface& lingua, Tfr_backup& backup);
 void aplicarCaixaDeMusica(const TLinguagemInterface& lingua, Tfr_musica_fundo& musica);
 // The book list keeps its selection; the interval list keeps the chosen interval.
 void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versiculos& porta);

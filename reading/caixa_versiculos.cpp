@@ -310,8 +310,12 @@ void Tcaixa_1::bt_copiarClick() {
 }
 
 void Tcaixa_1::bt_printClick() {
-    imprimirEAvisar({windowTitle(), re_versiculo->toPlainText(), re_versiculo->font(), false},
-                    this);
+    // The verse prints as it is shown, with its marked occurrences.
+    plataforma::TrabalhoDeImpressao trabalho;
+    trabalho.titulo = windowTitle();
+    trabalho.texto = re_versiculo->toPlainText();
+    trabalho.documento = re_versiculo->document();
+    imprimirEAvisar(trabalho, this);
 }
 
 void Tcaixa_1::bt_alinhar_menuClick() {

@@ -186,6 +186,12 @@ public:
     QMenu* popup_col2;
     QAction* MenuItem1;
     QAction* Irpara2;
+    QAction* it_popup_col1__copiar;
+    QAction* it_popup_col2__copiar;
+    QAction* it_popup_col1__selecionar_tudo_e_copiar;
+    QAction* it_popup_col2__selecionar_tudo_e_copiar;
+    QAction* MenuItem7;
+    QAction* Imprimir2;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -204,9 +210,19 @@ private:
     void criarPaginasDeAbertura();
     void criarIndice();
     void criarMenus();
-    // One column's menu; its annotate and print items act for that column's side.
-    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro,
-                             notas::Lado lado, QPushButton* imprimir);
+    // The items of a column's menu that other parts of the book reach.
+    struct ItensDoMenuDeColuna {
+        QAction* irPara;
+        QAction* copiar;
+        QAction* selecionarTudo;
+        QAction* imprimir;
+    };
+    // Its annotate item opens the notebook for the column's side.
+    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, notas::Lado lado,
+                             ItensDoMenuDeColuna& itens);
+    // Selects the whole column and copies it, in the pointer mode, so that the selection
+    // is never taken for a pen stroke.
+    void selecionarTudoECopiar(QTextEdit* coluna);
     void dispor();
     void disporIndice();
     void primeiraExibicao();

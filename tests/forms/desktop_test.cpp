@@ -20,9 +20,12 @@
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tests/support/tocador_ficticio.h"
 #include "tests/support/traducao_ficticia.h"
+#include "tools/backup.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
@@ -638,6 +641,62 @@ private Q_SLOTS:
         desktop.mostrarSobre();
         QVERIFY(desktop.fechando);
         QCOMPARE(acoes, std::vector<std::string>{"encerrar"});
+    }
+
+    // Music set to play at start begins at the dispatcher's first tick, which comes only
+    // after the desktop's first paint.
+    void musicSetToPlayAtStartBeginsAfterTheFirstPaint() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/musicas/hino.wav", "x");
+        pasta.escrever("dados/musicas/cfgmusica.bbl", pasta.dados("musicas/hino.wav") +
+                                                          "\r\nrepetir=n\xE3o\r\n"
+                                                          "tocar na inicializacao=sim\r\n");
+        struct TocadorQueVePintura : TocadorFicticio {
+            std::function<void()> aoTocar;
+            void tocar(const std::string& caminho) override {
+                aoTocar();
+                TocadorFicticio::tocar(caminho);
+            }
+        };
+        auto fake = std::make_unique<TocadorQueVePintura>();
+        TocadorQueVePintura* tocador = fake.get();
+        Tfr_musica_fundo musica(std::move(fake));
+        Tfr_KORIMdesktop desktop;
+        std::vector<bool> pintadoAoTocar;
+        tocador->aoTocar = [&] { pintadoAoTocar.push_back(desktop.foiPintado()); };
+        QVERIFY(desktop.criarAberta());
+        desktop.definirMusicaFundo(&musica);
+        QTest::qWait(50); // the timer runs, the desktop is not painted yet
+        QVERIFY(tocador->tocados.empty());
+        desktop.janelasCriadas();
+        desktop.show();
+        QTRY_COMPARE(tocador->tocados, std::vector<std::string>{pasta.dados("musicas/hino.wav")});
+        QCOMPARE(pintadoAoTocar, std::vector<bool>{true});
+        QVERIFY(musica.check_tocar_na_inicializacao->isChecked());
+    }
+
+    // The backup button opens the backup window modally with its language file applied.
+    void backupButtonOpensTheBackupWindow() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/linguagens/Teste/linguagem_backup.bbl", "C\xF3pia\r\nNotas\r\n");
+        Tfr_KORIMdesktop desktop;
+        desktop.primeiraPintura = false;
+        desktop.primeiroTique = false;
+        QString titulo;
+        QString legenda;
+        quandoAbrirModal([&](QWidget* janela) {
+            auto* backup = qobject_cast<Tfr_backup*>(janela);
+            QVERIFY(backup);
+            titulo = backup->windowTitle();
+            legenda = backup->bt_realizar_backup_anotacoes->text();
+            janela->close();
+        });
+        desktop.bt_backup->click();
+        QCOMPARE(titulo, QString::fromUtf8("Cópia"));
+        QCOMPARE(legenda, QStringLiteral("Notas"));
+        QVERIFY(!desktop.findChild<Tfr_backup*>());
     }
 
     void historyRequestOpensTheBookAtTheVerse() {
