@@ -1,0 +1,43 @@
+#!/bin/bash
+# Kills the saving loop with SIGKILL at random moments, VEZES times. After every kill each
+# store of the reader's files must read back whole, holding the state from before or after
+# the save that was running. Runs on tmpfs where there is one: a kill, unlike a power cut,
+# does not depend on the disk.
+set -u
+programa=$1
+vezes=${2:-200}
+base=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$base"' EXIT
+pasta=$base/korim
+mkdir -p "$pasta"
+falhas=0
+for ((i = 1; i <= vezes; i++)); do
+    rm -f "$pasta/pronto"
+    "$programa" gravar "$pasta" &
+    pid=$!
+    espera=0
+    while [[ ! -e $pasta/pronto ]] && ((espera < 5000)); do
+        sleep 0.002
+        espera=$((espera + 1))
+    done
+    if [[ ! -e $pasta/pronto ]]; then
+        echo "kill $i: the saving loop never got ready"
+        kill -9 "$pid"
+        exit 1
+    fi
+    sleep "0.0$((RANDOM % 5))$((RANDOM % 10))"
+    kill -9 "$pid" 2>/dev/null
+    { wait "$pid"; } 2>/dev/null
+    estado=$?
+    if ((estado != 137)); then
+        echo "kill $i: the saving loop stopped by itself (status $estado)"
+        exit 1
+    fi
+    if ! "$programa" conferir "$pasta"; then
+        echo "kill $i: a store is torn or lost"
+        falhas=$((falhas + 1))
+    fi
+done
+echo "$vezes kills, $falhas torn or lost stores, generation $(cat "$pasta/pronto")," \
+    "$(find "$pasta" -name '*.tmp-*' | wc -l) temporary files left by the kills"
+((falhas == 0))
