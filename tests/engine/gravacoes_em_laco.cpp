@@ -1,14 +1,13 @@
 // Saves every store of the reader's files over and over through the program's own writers,
 // for the test that kills it at random moments:
 //   korim_gravacoes_em_laco gravar PASTA    completes the generation the program folder
-//       holds, creates PASTA/pronto, then saves generation after generation until killed;
+//       holds, prints "pronto" and it, then saves generation after generation until killed;
 //   korim_gravacoes_em_laco conferir PASTA  succeeds when every store reads back whole and
 //       the stores hold generation g up to the one whose save was running and g - 1 after it.
 #include "engine/funclib.h"
 #include "tests/support/lojas_do_leitor.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,12 +24,13 @@ bool salvar(const LojaDoLeitor& loja, int geracao) {
     return false;
 }
 
-int gravarEmLaco(const Lojas& lojas, const std::string& pasta) {
+int gravarEmLaco(const Lojas& lojas) {
     const int inicial = geracaoDaPrimeira().value_or(0);
     for (const auto& loja : lojas)
         if (!loja.confere(inicial) && !salvar(loja, inicial))
             return 1;
-    std::ofstream(pasta + "/pronto") << inicial << '\n';
+    std::printf("pronto %d\n", inicial);
+    std::fflush(stdout);
     for (int geracao = inicial + 1;; ++geracao)
         for (const auto& loja : lojas)
             if (!salvar(loja, geracao))
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     Funclib::criarPastas(Funclib::caminhoDados(""));
     const Lojas lojas = lojasDoLeitor();
     if (modo == "gravar")
-        return gravarEmLaco(lojas, pasta);
+        return gravarEmLaco(lojas);
     if (modo == "conferir")
         return conferir(lojas);
     return 2;

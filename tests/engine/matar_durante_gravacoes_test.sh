@@ -11,21 +11,18 @@ trap 'rm -rf "$base"' EXIT
 pasta=$base/korim
 mkdir -p "$pasta"
 falhas=0
+geracao=0
 for ((i = 1; i <= vezes; i++)); do
-    rm -f "$pasta/pronto"
-    "$programa" gravar "$pasta" &
-    pid=$!
-    espera=0
-    while [[ ! -e $pasta/pronto ]] && ((espera < 5000)); do
-        sleep 0.002
-        espera=$((espera + 1))
-    done
-    if [[ ! -e $pasta/pronto ]]; then
+    coproc LACO { exec "$programa" gravar "$pasta"; }
+    pid=$LACO_PID
+    saida=${LACO[0]}
+    if ! read -r -t 10 _ geracao <&"$saida"; then
         echo "kill $i: the saving loop never got ready"
         kill -9 "$pid"
         exit 1
     fi
-    sleep "0.0$((RANDOM % 5))$((RANDOM % 10))"
+    # The loop prints nothing more, so this read is a sleep of 0 to 49 ms without a process.
+    read -r -t "0.0$((RANDOM % 5))$((RANDOM % 10))" <&"$saida"
     kill -9 "$pid" 2>/dev/null
     { wait "$pid"; } 2>/dev/null
     estado=$?
@@ -38,6 +35,12 @@ for ((i = 1; i <= vezes; i++)); do
         falhas=$((falhas + 1))
     fi
 done
-echo "$vezes kills, $falhas torn or lost stores, generation $(cat "$pasta/pronto")," \
+echo "$vezes kills, $falhas torn or lost stores, last generation completed $geracao," \
     "$(find "$pasta" -name '*.tmp-*' | wc -l) temporary files left by the kills"
+# The check itself sees a torn store: the verse holder cut inside a record.
+truncate -s 1000 "$pasta/dados/portavers.bbl"
+if "$programa" conferir "$pasta" 2>/dev/null; then
+    echo "the check missed a torn verse holder"
+    exit 1
+fi
 ((falhas == 0))
