@@ -128,8 +128,8 @@ TEST_F(EntradaLimitada, HistoryOfAMillionLinesKeepsItsNewestEntries) {
         160));
 }
 
-// A million records (four million lines) are read whole: memory grows with the store, within
-// the stated allowance.
+// A million records (four million lines, some 20 MB, under the store's size limit) are read
+// whole: memory grows with the store, within the stated allowance.
 TEST_F(EntradaLimitada, MarksStoreOfAMillionRecordsIsReadWhole) {
     const marcasDeTexto::Loja loja(pasta.dados("bbl/English/KJV"));
     arquivoDeLinhas(
