@@ -1,6 +1,7 @@
 #include "engine/historico_versiculos.h"
 
 #include "engine/funclib.h"
+#include "engine/grade_do_historico.h"
 #include "engine/texto_1252.h"
 
 #include <algorithm>
@@ -62,11 +63,16 @@ std::string HistoricoVersiculos::dataHora(std::string_view dataCurta, std::strin
     return std::string(dataCurta) + "::" + std::string(horaLonga);
 }
 
-bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
-                                    std::string_view dataHora) const {
+Funclib::ListaDeLinhas HistoricoVersiculos::carregar() const {
     auto linhas = lerLinhas(arquivoHistorico_);
     if (linhas.empty())
         linhas.push_back(cabecalho());
+    return linhas;
+}
+
+bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
+                                    std::string_view dataHora) const {
+    auto linhas = carregar();
     const auto entradas = static_cast<int>(linhas.size()) - 1;
     linhas.push_back(linhaDaEntrada(livro, capitulo, versiculo, ferramenta, dataHora));
     if (const auto limite = lerLimite(arquivoLimite_); limite && entradas >= *limite)
@@ -75,4 +81,18 @@ bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int 
     if (excesso > 0)
         linhas.erase(linhas.begin() + 1, linhas.begin() + 1 + excesso);
     return Funclib::gravarLinhas(linhas, arquivoHistorico_);
+}
+
+bool HistoricoVersiculos::limpar() const {
+    return Funclib::gravarLinha(cabecalho(), arquivoHistorico_);
+}
+
+bool HistoricoVersiculos::gravarLimite(int limite) const {
+    return Funclib::gravarLinha(std::to_string(limite), arquivoLimite_);
+}
+
+bool HistoricoVersiculos::manterUltimas(int limite) const {
+    const auto linhas = carregar();
+    const auto aparadas = gradeDoHistorico::aparar(linhas, limite);
+    return aparadas == linhas || Funclib::gravarLinhas(aparadas, arquivoHistorico_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/funclib.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -35,6 +37,16 @@ public:
     // maximoDeEntradas the oldest entries go too. False when the file cannot be written.
     [[nodiscard]] bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
                                  std::string_view dataHora) const;
+
+    // The history file's lines; only its header when it is missing or empty. Of a file
+    // larger than tamanhoMaximoLido, the header and its newest entries.
+    Funclib::ListaDeLinhas carregar() const;
+    // Leaves the header alone in the history file.
+    [[nodiscard]] bool limpar() const;
+    // Writes a new limit (one line).
+    [[nodiscard]] bool gravarLimite(int limite) const;
+    // Keeps the newest `limite` entries; a history that holds no more is not rewritten.
+    [[nodiscard]] bool manterUltimas(int limite) const;
 
 private:
     std::string arquivoHistorico_;
