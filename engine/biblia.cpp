@@ -3,11 +3,27 @@
 #include "engine/texto_1252.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t linhasMinimas = 5000;
 constexpr int primeiroLivroDoNovoTestamento = 39;
+
+// An upper bound of the lines of a text, found without splitting it.
+std::size_t quebrasDeLinha(std::string_view texto) {
+    return static_cast<std::size_t>(std::max(std::count(texto.begin(), texto.end(), '\n'),
+                                             std::count(texto.begin(), texto.end(), '\r')));
+}
+
+// The lines of a translation file within the limits, or none.
+std::optional<std::vector<std::string_view>>
+linhasLimitadas(const std::optional<std::string>& conteudo) {
+    if (!conteudo || quebrasDeLinha(*conteudo) > Biblia::linhasMaximas)
+        return std::nullopt;
+    return Funclib::separarLinhasSemCopiar(*conteudo);
+}
 
 bool livroValido(int livro) {
     return livro >= 0 && livro < ListaVersiculos::livros;
@@ -33,10 +49,13 @@ Biblia::Carga Biblia::falhar(Carga motivo, const std::string& arquivo) {
 Biblia::Carga Biblia::carregar(const std::string& pasta) {
     indicePesquisa_.reset();
     const std::string arquivo = pasta + "/bible.bbl";
-    const auto conteudo = Funclib::lerArquivo(arquivo);
-    if (!conteudo)
+    if (!Funclib::arquivoExiste(arquivo))
         return falhar(Carga::naoEncontrado, arquivo);
-    const auto linhas = Funclib::separarLinhasSemCopiar(*conteudo);
+    const auto conteudo = Funclib::lerArquivo(arquivo, tamanhoMaximoDoArquivo);
+    const auto limitadas = linhasLimitadas(conteudo);
+    if (!limitadas)
+        return falhar(Carga::invalido, arquivo);
+    const auto& linhas = *limitadas;
     if (linhas.size() < linhasMinimas || texto1252::aparar(linhas[0]) != "[INFO]")
         return falhar(Carga::invalido, arquivo);
     for (std::size_t i = 0; i < info.size(); ++i)
@@ -49,8 +68,9 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
     if (!lista.lerTexto(std::span<const std::string_view>(marcador + 2, linhas.end())))
         return falhar(Carga::invalido, arquivo);
     lista.listaDeNomes = &ferramentas.listaDeNomes();
-    if (const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl"))
-        lista.aplicarTitulos(Funclib::separarLinhasSemCopiar(*titulos));
+    const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl", tamanhoMaximoDoArquivo);
+    if (const auto linhasDosTitulos = linhasLimitadas(titulos))
+        lista.aplicarTitulos(*linhasDosTitulos);
     ferramentas.definirVersiculos(lista.copiar());
     return Carga::ok;
 }
