@@ -43,7 +43,9 @@ void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta
 void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 
-// Every applier of the open book, in the order of the desktop's full pass.
+// The appliers of the open book and its panels, in the order of the desktop's full pass.
+void aplicarPaineisDoLivro(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+// Every applier of the open book, its translation labels last.
 void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 
 void aplicarDesktop(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop);

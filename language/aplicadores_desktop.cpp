@@ -132,15 +132,8 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     }
     if (desktop.capa())
         aplicarCapa(lingua, *desktop.capa());
-    if (Tfr_aberta* aberta = desktop.aberta()) {
-        aplicarPagAberta(lingua, *aberta);
-        preencherIrPara(lingua, *aberta);
-        aplicarPopUpCols(lingua, *aberta);
-        aplicarIndiceDigital(lingua, *aberta);
-        aplicarFerramentaBusca(lingua, *aberta->gb_busca);
-        aplicarFerramentaBiblia2html(lingua, *aberta->gb_exportar2html);
-        aplicarFerramentaImpressao(lingua, *aberta->gb_impressao);
-    }
+    if (Tfr_aberta* aberta = desktop.aberta())
+        aplicarPaineisDoLivro(lingua, *aberta);
     if (desktop.caixa())
         aplicarCaixa1(lingua, *desktop.caixa());
     if (Tfr_aberta* aberta = desktop.aberta())

@@ -124,17 +124,21 @@ void aplicarRotulosDaTraducao(Tfr_aberta& a) {
     a.label_pag2d_traducao3->setText(plataforma::paraQString(info[2]));
 }
 
-void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+void aplicarPaineisDoLivro(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     aplicarPagAberta(lingua, aberta);
     preencherIrPara(lingua, aberta);
     aplicarPopUpCols(lingua, aberta);
+    aplicarKitMarcaTextos(lingua, aberta);
+    aplicarFerramentaMarcador(lingua, aberta);
     aplicarIndiceDigital(lingua, aberta);
     aplicarFerramentaBusca(lingua, *aberta.gb_busca);
     aplicarFerramentaBiblia2html(lingua, *aberta.gb_exportar2html);
-    aplicarFerramentaImpressao(lingua, *aberta.gb_impressao);
-    aplicarKitMarcaTextos(lingua, aberta);
-    aplicarFerramentaMarcador(lingua, aberta);
     aplicarOpcaoPreferencias(lingua, aberta);
+    aplicarFerramentaImpressao(lingua, *aberta.gb_impressao);
+}
+
+void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+    aplicarPaineisDoLivro(lingua, aberta);
     aplicarRotulosDaTraducao(aberta);
 }
 

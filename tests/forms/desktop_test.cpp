@@ -14,8 +14,11 @@
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
 #include "reading/caixa_versiculos.h"
+#include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
+#include "reading/painel_preferencias.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -793,6 +796,28 @@ private Q_SLOTS:
         QCOMPARE(desktop.lingua().nomeAntigoTestamento(), std::string("Velho"));
         QCOMPARE(desktop.aberta()->nomeAntigoTestamento, QStringLiteral("Velho"));
         QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+    }
+
+    // The first paint's language pass reaches every panel of the open book, the pen kit,
+    // the bookmarks and the preferences included.
+    void theFirstPaintGivesEveryPanelOfTheBookItsTexts() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.executarPrimeiraPintura();
+        const auto linha = [&](const std::string& arquivo, int n) {
+            return plataforma::paraQString(
+                Funclib::lerLinha(n - 1, pasta.dados("linguagens/Portugues/") + arquivo));
+        };
+        const Tfr_aberta& a = *desktop.aberta();
+        QCOMPARE(a.kit_marca_textos->lapis_vermelho->accessibleName(),
+                 linha("linguagem_kit_marca_textos.bbl", 2));
+        QCOMPARE(a.ferramenta_marcador->bt_marcador->accessibleName(),
+                 linha("linguagem_ferramenta_marcador.bbl", 1));
+        QCOMPARE(a.gb_preferencias->bt_definir_idioma->accessibleName(),
+                 linha("linguagem_opcao_preferencias.bbl", 6));
     }
 
     void firstTickShowsTheTipOfTheDayWhenAsked() {
