@@ -2,8 +2,6 @@
 
 #include "engine/texto_1252.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr std::size_t linhasMinimas = 5000;
@@ -30,23 +28,43 @@ Biblia::Carga Biblia::falhar(Carga motivo, const std::string& arquivo) {
     return motivo;
 }
 
+namespace {
+
+// Whether the content has at least `minimo` lines; reads no further than that.
+bool temLinhas(std::string_view conteudo, std::size_t minimo) {
+    Funclib::LeitorDeLinhas leitor(conteudo);
+    std::size_t n = 0;
+    for (std::string_view linha; n < minimo && leitor.proxima(linha);)
+        ++n;
+    return n == minimo;
+}
+
+} // namespace
+
 Biblia::Carga Biblia::carregar(const std::string& pasta) {
     indicePesquisa_.reset();
     const std::string arquivo = pasta + "/bible.bbl";
-    const auto conteudo = Funclib::lerArquivo(arquivo);
+    // The file is read in one piece, which then holds the verse texts for the whole run;
+    // its lines are walked once, with no list of them.
+    auto conteudo = BlocoDeBytes::lerArquivo(arquivo);
     if (!conteudo)
         return falhar(Carga::naoEncontrado, arquivo);
-    const auto linhas = Funclib::separarLinhasSemCopiar(*conteudo);
-    if (linhas.size() < linhasMinimas || texto1252::aparar(linhas[0]) != "[INFO]")
+    Funclib::LeitorDeLinhas linhas(conteudo->texto());
+    std::string_view linha;
+    if (!temLinhas(conteudo->texto(), linhasMinimas) || !linhas.proxima(linha) ||
+        texto1252::aparar(linha) != "[INFO]")
         return falhar(Carga::invalido, arquivo);
-    for (std::size_t i = 0; i < info.size(); ++i)
-        info[i] = linhas[i + 1];
-    const auto marcador = std::find_if(linhas.begin() + 4, linhas.end(), [](std::string_view l) {
-        return texto1252::aparar(l) == "[TEXT]";
-    });
-    if (marcador == linhas.end() || marcador + 1 == linhas.end())
+    for (auto& descricao : info) {
+        linhas.proxima(linha);
+        descricao = linha;
+    }
+    bool marcador = false;
+    while (!marcador && linhas.proxima(linha))
+        marcador = texto1252::aparar(linha) == "[TEXT]";
+    // The line after the marker is skipped whatever it holds.
+    if (!marcador || !linhas.proxima(linha))
         return falhar(Carga::invalido, arquivo);
-    if (!lista.lerTexto(std::span<const std::string_view>(marcador + 2, linhas.end())))
+    if (!lista.lerTexto(std::move(conteudo), linhas))
         return falhar(Carga::invalido, arquivo);
     lista.listaDeNomes = &ferramentas.listaDeNomes();
     if (const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl"))
