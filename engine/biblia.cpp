@@ -1,5 +1,6 @@
 #include "engine/biblia.h"
 
+#include "engine/indice_pesquisa.h"
 #include "engine/texto_1252.h"
 
 namespace {
@@ -41,8 +42,33 @@ bool temLinhas(std::string_view conteudo, std::size_t minimo) {
 
 } // namespace
 
+Biblia::Biblia() : indicePesquisa_(std::make_unique<const IndicePesquisa>(lista)) {}
+
+Biblia::~Biblia() {
+    esperarPreparacao();
+}
+
+void Biblia::esperarPreparacao() {
+    if (preparacao_.joinable())
+        preparacao_.join();
+}
+
+void Biblia::prepararPesquisa() {
+    if (preparacao_.joinable())
+        return;
+    preparacao_ = std::thread([indice = indicePesquisa_.get()] {
+        try {
+            indice->preparar();
+        } catch (...) {
+            // A form that could not be built is built again by the search that needs it,
+            // which reports the failure where it can be shown.
+        }
+    });
+}
+
 Biblia::Carga Biblia::carregar(const std::string& pasta) {
-    indicePesquisa_.reset();
+    esperarPreparacao();
+    indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
     const std::string arquivo = pasta + "/bible.bbl";
     // The file is read in one piece, which then holds the verse texts for the whole run;
     // its lines are walked once, with no list of them.
@@ -70,6 +96,7 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
     if (const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl"))
         lista.aplicarTitulos(Funclib::separarLinhasSemCopiar(*titulos));
     ferramentas.definirVersiculos(lista.copiar());
+    indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
     return Carga::ok;
 }
 
