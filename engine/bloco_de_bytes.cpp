@@ -21,10 +21,9 @@ constexpr std::size_t paginaGrande = std::size_t{2} << 20;
 BlocoDeBytes::BlocoDeBytes(std::size_t capacidade)
     : capacidade_(std::max<std::size_t>(capacidade, 1)) {
     const bool grande = capacidade_ >= paginaGrande;
-    // A large block is laid on a 2 MB boundary and rounded up to whole 2 MB pages, so
-    // that all of it, its last part too, can be made of large pages.
-    const std::size_t arredondada = (capacidade_ + paginaGrande - 1) & ~(paginaGrande - 1);
-    tamanhoDoMapa_ = grande ? arredondada + paginaGrande : capacidade_;
+    // A large block is laid on a 2 MB boundary so that its whole 2 MB pieces can be large
+    // pages; the rest stays in small pages, which keeps the memory to what is used.
+    tamanhoDoMapa_ = grande ? capacidade_ + paginaGrande : capacidade_;
     mapa_ =
         ::mmap(nullptr, tamanhoDoMapa_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapa_ == MAP_FAILED)
@@ -35,7 +34,7 @@ BlocoDeBytes::BlocoDeBytes(std::size_t capacidade)
     dados_ = reinterpret_cast<char*>(alinhado);
     // Only a hint: without large pages the block is made of small ones.
     if (grande)
-        ::madvise(dados_, arredondada, MADV_HUGEPAGE);
+        ::madvise(dados_, capacidade_ & ~(paginaGrande - 1), MADV_HUGEPAGE);
 }
 
 BlocoDeBytes::~BlocoDeBytes() {
