@@ -6,6 +6,7 @@
 #include "platform/mensagens.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/historico_versiculos.h"
 #include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 
@@ -57,6 +58,8 @@ int executarKorim(KorimApplication& app) {
         desktop.definirMusicaFundo(&musicaFundo);
         TDicaDoDia dicaDoDia;
         desktop.definirDicaDoDia(&dicaDoDia);
+        Tfr_historico_versiculos historico;
+        desktop.definirHistorico(&historico);
         TDialog001 dialogo;
         plataforma::definirTempoDasDicas(app, tempoDasDicas);
         desktop.janelasCriadas();

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A temporary folder with an annotation folder of 300 small notes, as a backup packs it.
+// A temporary folder with an annotation folder of small notes, as a backup packs it.
 class PastaDeNotas {
     PastaDoProgramaTemporaria pasta_;
 
@@ -21,14 +21,14 @@ public:
     const std::string arquivo = pasta_.caminho() + "/notas.bka";
     const std::string destino = pasta_.caminho() + "/restaurado";
 
-    PastaDeNotas() {
+    explicit PastaDeNotas(int quantidade) {
         fs::create_directories(notas);
         fs::create_directories(destino);
         std::string nota = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
         for (int i = 0; i < 40; ++i)
             nota += "Uma linha de anota\xE7\xE3o sobre a p\xE1gina.\\par ";
         nota += "}";
-        for (int i = 0; i < 300; ++i)
+        for (int i = 0; i < quantidade; ++i)
             if (!Funclib::gravarArquivo(nota, notas + "/" + std::to_string(i / 2) +
                                                   (i % 2 ? "_dir.bbl" : "_esq.bbl")))
                 throw std::runtime_error("could not write the notes");
@@ -36,7 +36,7 @@ public:
 };
 
 void BM_Empacotar300Notas(benchmark::State& estado) {
-    const PastaDeNotas pasta;
+    const PastaDeNotas pasta(300);
     for (auto _ : estado)
         if (!Funclib::PackDirectoryIntoFile(pasta.notas, pasta.arquivo, false, {}))
             estado.SkipWithError("packing failed");
@@ -44,7 +44,7 @@ void BM_Empacotar300Notas(benchmark::State& estado) {
 BENCHMARK(BM_Empacotar300Notas)->Unit(benchmark::kMillisecond);
 
 void BM_Desempacotar300Notas(benchmark::State& estado) {
-    const PastaDeNotas pasta;
+    const PastaDeNotas pasta(300);
     if (!Funclib::PackDirectoryIntoFile(pasta.notas, pasta.arquivo, false, {}))
         estado.SkipWithError("packing failed");
     for (auto _ : estado)
@@ -52,5 +52,24 @@ void BM_Desempacotar300Notas(benchmark::State& estado) {
             estado.SkipWithError("unpacking failed");
 }
 BENCHMARK(BM_Desempacotar300Notas)->Unit(benchmark::kMillisecond);
+
+// The backup of a reader's thousand notes, and its restore over them.
+void BM_BackupMilNotas(benchmark::State& estado) {
+    const PastaDeNotas pasta(1000);
+    for (auto _ : estado)
+        if (!Funclib::PackDirectoryIntoFile(pasta.notas, pasta.arquivo, true, {}))
+            estado.SkipWithError("packing failed");
+}
+BENCHMARK(BM_BackupMilNotas)->Unit(benchmark::kMillisecond);
+
+void BM_RestaurarMilNotas(benchmark::State& estado) {
+    const PastaDeNotas pasta(1000);
+    if (!Funclib::PackDirectoryIntoFile(pasta.notas, pasta.arquivo, true, {}))
+        estado.SkipWithError("packing failed");
+    for (auto _ : estado)
+        if (!Funclib::UnPackFile(pasta.arquivo, pasta.notas, true, {}))
+            estado.SkipWithError("unpacking failed");
+}
+BENCHMARK(BM_RestaurarMilNotas)->Unit(benchmark::kMillisecond);
 
 } // namespace

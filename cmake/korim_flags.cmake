@@ -1,7 +1,7 @@
 # One interface target carries the warning flags of every target of ours.
 add_library(korim_flags INTERFACE)
 target_compile_options(korim_flags INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
+    -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Woverloaded-virtual
     -Wold-style-cast -Wcast-qual -Wformat=2 -Werror)
 target_include_directories(korim_flags INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 # Every target of ours links korim_flags, so the sanitizers reach all of them.
@@ -10,6 +10,15 @@ if(KORIM_SANITIZERS)
     target_compile_options(korim_flags INTERFACE
         ${korim_sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(korim_flags INTERFACE ${korim_sanitizers})
+endif()
+
+# The fuzz build instruments every target of ours for coverage; only the fuzz targets
+# link libFuzzer's main.
+if(KORIM_FUZZ)
+    set(korim_sanitizers_fuzz -fsanitize=fuzzer-no-link,address,undefined)
+    target_compile_options(korim_flags INTERFACE
+        ${korim_sanitizers_fuzz} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(korim_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
 # Qt settings shared by every target that uses Qt: engine text can never be read

@@ -18,9 +18,11 @@
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/anotacoes.h"
+#include "tools/backup.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
+#include "tools/historico_versiculos.h"
 #include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
@@ -55,6 +57,8 @@ constexpr int alturaDaBarraDeTarefas = 33;
 constexpr int tamanhoDoBotao = 28;
 // The open book stands this much higher than the cover it replaces.
 constexpr int elevacaoDoLivro = 6;
+// The history window opens under its button, this much to the left of it.
+constexpr int recuoDoHistorico = 50;
 
 QToolButton* criarBotaoDeFerramenta(QWidget* pai, const char* nome, const char* icone,
                                     int posicao) {
@@ -161,9 +165,12 @@ void Tfr_KORIMdesktop::criarBarra() {
             &Tfr_KORIMdesktop::bt_dicas_rapidasClick);
     connect(bt_dica_do_dia, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_dica_do_diaClick);
     connect(bt_idioma, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_idiomaClick);
+    connect(bt_backup, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_backupClick);
     connect(bt_skin, &QToolButton::clicked, this, &Tfr_KORIMdesktop::bt_skinClick);
     connect(bt_fundo_musical, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_fundo_musicalClick);
+    connect(bt_historico_ultimas_acoes, &QToolButton::clicked, this,
+            &Tfr_KORIMdesktop::bt_historico_ultimas_acoesClick);
     connect(bt_porta_versiculos, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_porta_versiculosClick);
     connect(bt_pag_aleatoria, &QToolButton::clicked, this,
@@ -266,6 +273,10 @@ bool Tfr_KORIMdesktop::criarAberta() {
         aberta_->biblia().prepararPesquisa();
         registrarJanelaDeFerramenta(aberta_->fr_anotacoes.get());
         registrarJanelaDeFerramenta(aberta_->sub_menu_do_bloco_de_notas.get());
+        aberta_->aoRegistrarHistorico = [this] {
+            if (historico_)
+                historico_->recarregar = true;
+        };
         // The book's desktop button shows only while the desktop is hidden.
         aberta_->bt_verDesktop->setVisible(!isVisible() && !primeiraPintura);
         return true;
@@ -336,6 +347,30 @@ void Tfr_KORIMdesktop::definirMusicaFundo(Tfr_musica_fundo* musica) {
     musicaFundo_ = musica;
     if (musica)
         registrarJanelaDeFerramenta(musica);
+}
+
+void Tfr_KORIMdesktop::definirHistorico(Tfr_historico_versiculos* historico) {
+    historico_ = historico;
+    definirPedidoDoHistorico(historico);
+    if (!historico)
+        return;
+    historico->fonteDaBiblia = [this]() -> const Biblia* {
+        return aberta_ ? &aberta_->biblia() : nullptr;
+    };
+    registrarJanelaDeFerramenta(historico);
+}
+
+Tfr_historico_versiculos* Tfr_KORIMdesktop::historico() const {
+    return historico_;
+}
+
+void Tfr_KORIMdesktop::bt_historico_ultimas_acoesClick() {
+    if (!historico_)
+        return;
+    QToolButton* bt = bt_historico_ultimas_acoes;
+    historico_->move(mapToGlobal(QPoint(menu_superior->x() + bt->x() - recuoDoHistorico,
+                                        menu_superior->y() + bt->height() + 1)));
+    historico_->exec();
 }
 
 void Tfr_KORIMdesktop::bt_fundo_musicalClick() {
@@ -632,6 +667,13 @@ void Tfr_KORIMdesktop::bt_idiomaClick() {
     registrarJanelaDeFerramenta(&idioma);
     idioma.exec();
     depoisDoIdioma(idioma.linguagemMudou, idioma.novaLinguagem, idioma.traducaoMudou);
+}
+
+void Tfr_KORIMdesktop::bt_backupClick() {
+    Tfr_backup backup(this);
+    aplicadores::aplicarBackup(lingua_, backup);
+    registrarJanelaDeFerramenta(&backup);
+    backup.exec();
 }
 
 void Tfr_KORIMdesktop::depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem,

@@ -29,6 +29,7 @@ class TDicaDoDia;
 class Tcaixa_1;
 class Tfr_aberta;
 class Tfr_capa;
+class Tfr_historico_versiculos;
 class Tfr_plugin_mais_info;
 class Tfr_musica_fundo;
 class Tfr_porta_versiculos;
@@ -60,6 +61,10 @@ public:
     Tfr_sobre* sobre() const { return sobre_; }
     // Where the verse history leaves the verse to open the book at.
     void definirPedidoDoHistorico(PedidoDeVersiculo* pedido) { pedidoDoHistorico_ = pedido; }
+    // The history window, created at start for the whole run; it reaches the text through
+    // the open book and leaves its verse requests to the timer.
+    void definirHistorico(Tfr_historico_versiculos* historico);
+    Tfr_historico_versiculos* historico() const;
     // The verse holder, created at start for the whole run; it reaches the text through
     // the open book.
     void definirPortaVersiculos(Tfr_porta_versiculos* porta);
@@ -100,8 +105,10 @@ public:
     void bt_dicas_rapidasClick();
     void bt_dica_do_diaClick();
     void bt_idiomaClick();
+    void bt_backupClick();
     void bt_porta_versiculosClick();
     void bt_fundo_musicalClick();
+    void bt_historico_ultimas_acoesClick();
 
     // ---- Appearance ----
     void carregarFundo();
@@ -258,6 +265,7 @@ private:
     Tfr_musica_fundo* musicaFundo_ = nullptr;
     std::vector<QPointer<QWidget>> janelasDeFerramentas_;
     PedidoDeVersiculo* pedidoDoHistorico_ = nullptr;
+    QPointer<Tfr_historico_versiculos> historico_;
     Funclib::Cor cor_ = 0x808040;
     aparencia::GeradorAleatorio gerador_;
 };

@@ -6,6 +6,7 @@
 #include "platform/texto_qt.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/musica_fundo.h"
@@ -197,8 +198,15 @@ void Tfr_KORIMdesktop::atenderCaixa() {
         return;
     const auto pedido =
         static_cast<protocolo::PedidoDaCaixa>(tomar<std::uint8_t>(caixa_->pedido, 0));
-    if (aberta_ && pedido <= protocolo::PedidoDaCaixa::copiarParaPortaVersiculos)
+    if (!aberta_ || pedido > protocolo::PedidoDaCaixa::copiarParaPortaVersiculos)
+        return;
+    if (pedido != protocolo::PedidoDaCaixa::copiarParaPortaVersiculos) {
         caixa_->atenderPedido(pedido, *aberta_);
+        return;
+    }
+    const auto [livro, capitulo, versiculo] = aberta_->gb_busca->ocorrencia;
+    if (portaVersiculos_ && livro >= 0)
+        portaVersiculos_->copiarVersiculo(livro, capitulo, versiculo);
 }
 
 void Tfr_KORIMdesktop::atenderHistorico() {
@@ -242,6 +250,8 @@ void Tfr_KORIMdesktop::atenderPortaVersiculos() {
         porta.mostrarSelecionado();
         break;
     case Pedido::imprimirLista:
+        porta.imprimirLista();
+        break;
     case Pedido::nenhum:
         break;
     }

@@ -1,10 +1,12 @@
 #include "engine/backup.h"
 
 #include "engine/funclib.h"
+#include "engine/marcas_de_texto.h"
 #include "engine/porta_versiculos.h"
 #include "engine/texto_1252.h"
 
 #include <optional>
+#include <string_view>
 
 namespace backup {
 namespace {
@@ -12,12 +14,41 @@ namespace {
 // Backups are the reader's own small files; anything far larger is not one.
 constexpr std::size_t limiteDaCopia = 256u * 1024u * 1024u;
 
-bool conteudoValido(const std::string& conteudo, Tipo tipo) {
-    if (tipo != Tipo::portaVersiculos)
+// A marks file is whole records of four lines (key, start, length, colour letter), each
+// line ended by CR LF; a cut or foreign file breaks one of these.
+bool marcasValidas(std::string_view conteudo) {
+    if (conteudo.empty())
         return true;
-    using namespace porta_versiculos;
-    return conteudo.size() >= tamanhoDoCabecalho &&
-           (conteudo.size() - tamanhoDoCabecalho) % tamanhoDoRegistro == 0;
+    if (!conteudo.ends_with("\r\n"))
+        return false;
+    const auto linhas = Funclib::separarLinhasSemCopiar(conteudo);
+    if (linhas.size() % 4 != 0)
+        return false;
+    for (std::size_t i = 0; i < linhas.size(); i += 4) {
+        const std::string_view chave = linhas[i];
+        if (chave.size() < 2 || !Funclib::soDigitos(chave.substr(0, chave.size() - 1)) ||
+            (chave.back() != marcasDeTexto::colunaEsquerda &&
+             chave.back() != marcasDeTexto::colunaDireita) ||
+            !Funclib::soDigitos(linhas[i + 1]) || !Funclib::soDigitos(linhas[i + 2]) ||
+            linhas[i + 3].size() != 1)
+            return false;
+    }
+    return true;
+}
+
+bool conteudoValido(const std::string& conteudo, Tipo tipo) {
+    switch (tipo) {
+    case Tipo::anotacoes:
+        return true;
+    case Tipo::sublinhados:
+        return marcasValidas(conteudo);
+    case Tipo::portaVersiculos: {
+        using namespace porta_versiculos;
+        return conteudo.size() >= tamanhoDoCabecalho &&
+               (conteudo.size() - tamanhoDoCabecalho) % tamanhoDoRegistro == 0;
+    }
+    }
+    return false;
 }
 
 } // namespace

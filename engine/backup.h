@@ -25,8 +25,8 @@ Resultado fazerCopia(const std::string& origem, const std::string& escolhido, Ti
 
 // Puts a backup file back over the reader's file: refused when the extension is not the
 // kind's one or the content cannot be such a file (a verse holder must be a header and
-// whole records); the reader's file is replaced whole through a temporary file and a
-// rename, so a failed copy leaves it as it was.
+// whole records, marks whole four-line records ended by CR LF); the reader's file is replaced whole
+// through a temporary file and a rename, so a failed copy leaves it as it was.
 Resultado restaurarCopia(const std::string& escolhido, const std::string& destino, Tipo tipo);
 
 } // namespace backup

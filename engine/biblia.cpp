@@ -3,10 +3,28 @@
 #include "engine/indice_pesquisa.h"
 #include "engine/texto_1252.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
 constexpr std::size_t linhasMinimas = 5000;
 constexpr int primeiroLivroDoNovoTestamento = 39;
+
+// An upper bound of the lines of a text, found without splitting it.
+std::size_t quebrasDeLinha(std::string_view texto) {
+    return static_cast<std::size_t>(std::max(std::count(texto.begin(), texto.end(), '\n'),
+                                             std::count(texto.begin(), texto.end(), '\r')));
+}
+
+// The lines of a translation file within the limits, or none.
+std::optional<std::vector<std::string_view>>
+linhasLimitadas(const std::optional<std::string>& conteudo) {
+    if (!conteudo || quebrasDeLinha(*conteudo) > Biblia::linhasMaximas)
+        return std::nullopt;
+    return Funclib::separarLinhasSemCopiar(*conteudo);
+}
 
 bool livroValido(int livro) {
     return livro >= 0 && livro < ListaVersiculos::livros;
@@ -72,9 +90,11 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
     const std::string arquivo = pasta + "/bible.bbl";
     // The file is read in one piece, which then holds the verse texts for the whole run;
     // its lines are walked once, with no list of them.
-    auto conteudo = BlocoDeBytes::lerArquivo(arquivo);
-    if (!conteudo)
+    if (!Funclib::arquivoExiste(arquivo))
         return falhar(Carga::naoEncontrado, arquivo);
+    auto conteudo = BlocoDeBytes::lerArquivo(arquivo, tamanhoMaximoDoArquivo);
+    if (!conteudo || quebrasDeLinha(conteudo->texto()) > linhasMaximas)
+        return falhar(Carga::invalido, arquivo);
     Funclib::LeitorDeLinhas linhas(conteudo->texto());
     std::string_view linha;
     if (!temLinhas(conteudo->texto(), linhasMinimas) || !linhas.proxima(linha) ||
@@ -93,8 +113,9 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
     if (!lista.lerTexto(std::move(conteudo), linhas))
         return falhar(Carga::invalido, arquivo);
     lista.listaDeNomes = &ferramentas.listaDeNomes();
-    if (const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl"))
-        lista.aplicarTitulos(Funclib::separarLinhasSemCopiar(*titulos));
+    const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl", tamanhoMaximoDoArquivo);
+    if (const auto linhasDosTitulos = linhasLimitadas(titulos))
+        lista.aplicarTitulos(*linhasDosTitulos);
     ferramentas.definirVersiculos(lista.copiar());
     indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
     return Carga::ok;

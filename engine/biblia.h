@@ -5,6 +5,7 @@
 #include "engine/resultado_pesquisa.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ class IndicePesquisa;
 class Biblia {
 public:
     enum class Carga { ok, naoEncontrado, invalido };
+
+    // A translation file or titles file larger than this, or of more lines, is refused
+    // unread: the real ones are a few megabytes and some 31 000 lines, and the lines of a
+    // file are held in memory while it loads.
+    static constexpr std::size_t tamanhoMaximoDoArquivo = std::size_t{64} << 20;
+    static constexpr std::size_t linhasMaximas = 100000;
 
     Biblia();
     ~Biblia();

@@ -45,7 +45,7 @@ namespace {
 
 // Reads from fd until its end into the block, growing it when the file grew; null when a
 // read fails.
-std::shared_ptr<const BlocoDeBytes> lerAteOFim(int fd, std::size_t tamanho) {
+std::shared_ptr<const BlocoDeBytes> lerAteOFim(int fd, std::size_t tamanho, std::size_t limite) {
     // One byte more than the size, so that reaching the end needs no second block.
     auto bloco = std::make_shared<BlocoDeBytes>(tamanho + 1);
     std::size_t lidos = 0;
@@ -63,6 +63,8 @@ std::shared_ptr<const BlocoDeBytes> lerAteOFim(int fd, std::size_t tamanho) {
         if (n == 0)
             break;
         lidos += static_cast<std::size_t>(n);
+        if (lidos > limite)
+            return nullptr;
     }
     bloco->definirTamanho(lidos);
     return bloco;
@@ -70,7 +72,8 @@ std::shared_ptr<const BlocoDeBytes> lerAteOFim(int fd, std::size_t tamanho) {
 
 } // namespace
 
-std::shared_ptr<const BlocoDeBytes> BlocoDeBytes::lerArquivo(const std::string& arquivo) {
+std::shared_ptr<const BlocoDeBytes> BlocoDeBytes::lerArquivo(const std::string& arquivo,
+                                                             std::size_t limite) {
     // Checked before opening, since opening a pipe blocks; checked again on what was
     // opened, since the name may have been replaced in between.
     if (!Funclib::arquivoExiste(arquivo))
@@ -80,8 +83,9 @@ std::shared_ptr<const BlocoDeBytes> BlocoDeBytes::lerArquivo(const std::string& 
         return nullptr;
     struct stat info {};
     std::shared_ptr<const BlocoDeBytes> bloco;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        bloco = lerAteOFim(fd, static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= limite)
+        bloco = lerAteOFim(fd, static_cast<std::size_t>(info.st_size), limite);
     ::close(fd);
     return bloco;
 }

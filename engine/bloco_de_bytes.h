@@ -23,9 +23,11 @@ public:
     std::string_view texto() const { return {dados_, tamanho_}; }
     void definirTamanho(std::size_t tamanho) { tamanho_ = tamanho; }
 
-    // The whole of a regular file in one block; null when it cannot be read. The file's
-    // size is a hint only: a file that grows meanwhile is read to its end.
-    static std::shared_ptr<const BlocoDeBytes> lerArquivo(const std::string& arquivo);
+    // The whole of a regular file in one block; null when it cannot be read or has more
+    // than `limite` bytes. The file's size is a hint only: a file that grows meanwhile is
+    // read to its end.
+    static std::shared_ptr<const BlocoDeBytes> lerArquivo(const std::string& arquivo,
+                                                          std::size_t limite);
 
 private:
     // The mapping, which may be larger than the room asked for.

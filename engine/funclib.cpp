@@ -30,21 +30,77 @@ std::string pastaDoExecutavel() {
     return exe.parent_path().string();
 }
 
-bool gravarSubstituindo(std::string_view conteudo, const std::string& arquivo) {
-    std::string modelo = arquivo + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(modelo.data());
-    if (fd < 0)
+struct FalhaArmada {
+    bool armada = false;
+    EtapaDaGravacao etapa = EtapaDaGravacao::abrir;
+    int restantes = 0;
+    bool disparou = false;
+};
+
+FalhaArmada& falhaArmada() {
+    static FalhaArmada falha;
+    return falha;
+}
+
+// True when the armed fault seam makes this step fail now.
+bool falhar(EtapaDaGravacao etapa) {
+    FalhaArmada& f = falhaArmada();
+    if (!f.armada || f.disparou || f.etapa != etapa || --f.restantes > 0)
         return false;
+    f.disparou = true;
+    errno = EIO;
+    return true;
+}
+
+int abrirTemporario(std::string& modelo) {
+    return falhar(EtapaDaGravacao::abrir) ? -1 : ::mkstemp(modelo.data());
+}
+
+ssize_t escrever(int fd, const char* bytes, std::size_t tamanho) {
+    if (!falhar(EtapaDaGravacao::escrever))
+        return ::write(fd, bytes, tamanho);
+    // A disk that fills up midway leaves part of the bytes written.
+    static_cast<void>(::write(fd, bytes, tamanho / 2));
+    errno = ENOSPC;
+    return -1;
+}
+
+bool escreverTudo(int fd, std::string_view conteudo) {
     std::size_t escrito = 0;
     while (escrito < conteudo.size()) {
-        const ssize_t n = ::write(fd, conteudo.data() + escrito, conteudo.size() - escrito);
+        const ssize_t n = escrever(fd, conteudo.data() + escrito, conteudo.size() - escrito);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
-            break;
+            return false;
         escrito += static_cast<std::size_t>(n);
     }
-    const bool gravou = escrito == conteudo.size() && ::fchmod(fd, 0644) == 0;
+    return true;
+}
+
+// The new bytes reach the disk before the rename, so not even a power cut leaves the name
+// on an empty or torn file.
+bool descarregar(int fd) {
+    return !falhar(EtapaDaGravacao::descarregar) && ::fdatasync(fd) == 0;
+}
+
+bool fechar(int fd) {
     const bool fechou = ::close(fd) == 0;
-    if (!gravou || !fechou || std::rename(modelo.c_str(), arquivo.c_str()) != 0) {
+    return !falhar(EtapaDaGravacao::fechar) && fechou;
+}
+
+bool renomear(const std::string& de, const std::string& para) {
+    return !falhar(EtapaDaGravacao::renomear) && std::rename(de.c_str(), para.c_str()) == 0;
+}
+
+bool gravarSubstituindo(std::string_view conteudo, const std::string& arquivo) {
+    std::string modelo = arquivo + ".tmp-XXXXXX";
+    const int fd = abrirTemporario(modelo);
+    if (fd < 0)
+        return false;
+    const bool gravou = escreverTudo(fd, conteudo) && ::fchmod(fd, 0644) == 0 && descarregar(fd);
+    const bool fechou = fechar(fd);
+    if (!gravou || !fechou || !renomear(modelo, arquivo)) {
         std::remove(modelo.c_str());
         return false;
     }
@@ -82,6 +138,29 @@ std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t l
             return std::nullopt;
         conteudo.append(bloco, static_cast<std::size_t>(n));
     }
+}
+
+// Reads a regular file from `inicio(tamanho)` on; none past the limit.
+template <typename Inicio>
+std::optional<std::string> lerArquivoComum(const std::string& arquivo, std::size_t limite,
+                                           Inicio inicio) {
+    // Checked before opening, since opening a pipe blocks; checked again on what was
+    // opened, since the name may have been replaced in between.
+    if (!ehArquivoComum(arquivo))
+        return std::nullopt;
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    std::optional<std::string> conteudo;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto tamanho = static_cast<std::size_t>(info.st_size);
+        const auto desde = static_cast<std::size_t>(inicio(tamanho));
+        if (tamanho - desde <= limite && ::lseek(fd, static_cast<off_t>(desde), SEEK_SET) >= 0)
+            conteudo = lerAteOFim(fd, tamanho - desde, limite);
+    }
+    ::close(fd);
+    return conteudo;
 }
 
 bool ehOculto(const std::string& nome) {
@@ -229,19 +308,13 @@ bool arquivoExiste(const std::string& arquivo) {
 }
 
 std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite) {
-    // Checked before opening, since opening a pipe blocks; checked again on what was
-    // opened, since the name may have been replaced in between.
-    if (!ehArquivoComum(arquivo))
-        return std::nullopt;
-    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat info {};
-    std::optional<std::string> conteudo;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        conteudo = lerAteOFim(fd, static_cast<std::size_t>(info.st_size), limite);
-    ::close(fd);
-    return conteudo;
+    return lerArquivoComum(arquivo, limite, [](std::size_t) { return std::size_t{0}; });
+}
+
+std::optional<std::string> lerFimDoArquivo(const std::string& arquivo, std::size_t tamanho) {
+    return lerArquivoComum(arquivo, tamanho, [tamanho](std::size_t total) {
+        return total > tamanho ? total - tamanho : std::size_t{0};
+    });
 }
 
 bool LeitorDeLinhas::proxima(std::string_view& linha) {
@@ -289,6 +362,18 @@ std::string lerLinha(int indice, const std::string& arquivo) {
 
 bool gravarArquivo(std::string_view conteudo, const std::string& arquivo) {
     return podeSerSubstituido(arquivo) && gravarSubstituindo(conteudo, arquivo);
+}
+
+FalhaDeGravacao::FalhaDeGravacao(EtapaDaGravacao etapa, int enesima) {
+    falhaArmada() = {true, etapa, enesima, false};
+}
+
+FalhaDeGravacao::~FalhaDeGravacao() {
+    falhaArmada() = {};
+}
+
+bool FalhaDeGravacao::disparou() const {
+    return falhaArmada().disparou;
 }
 
 bool gravarLinhas(const ListaDeLinhas& linhas, const std::string& arquivo) {

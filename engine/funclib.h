@@ -63,10 +63,30 @@ private:
                                     const std::string& arquivo);
 // Replaces a file by exactly these bytes, with the same guarantee as gravarLinhas.
 [[nodiscard]] bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
+// The steps of that writer, in order: open the temporary file, write it (possibly in
+// several calls), flush it to the disk, close it and rename it over the old file.
+enum class EtapaDaGravacao { abrir, escrever, descarregar, fechar, renomear };
+
+// A fault seam for tests, like a failing disk: while it lives, the n-th time (from 1) the
+// file writer reaches the step, the step fails (a write first writes half of its bytes, a
+// close still closes). Only one lives at a time.
+class FalhaDeGravacao {
+public:
+    explicit FalhaDeGravacao(EtapaDaGravacao etapa, int enesima = 1);
+    ~FalhaDeGravacao();
+    FalhaDeGravacao(const FalhaDeGravacao&) = delete;
+    FalhaDeGravacao& operator=(const FalhaDeGravacao&) = delete;
+
+    // Whether the step failed: a writer that never reached it did not.
+    bool disparou() const;
+};
+
 // Only regular files (a link is followed to one) are read: a named pipe or a device is
 // never opened, so a read can neither block nor run without end. None when the file is
-// larger than the limit.
+// larger than the limit, which is seen before anything is read.
 std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite = semLimite);
+// The last `tamanho` bytes of a regular file, the whole file when it is not larger.
+std::optional<std::string> lerFimDoArquivo(const std::string& arquivo, std::size_t tamanho);
 // True for a regular file, or a link to one.
 bool arquivoExiste(const std::string& arquivo);
 

@@ -1,9 +1,11 @@
 #include "engine/historico_versiculos.h"
 
 #include "engine/funclib.h"
+#include "engine/grade_do_historico.h"
 #include "engine/texto_1252.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -21,6 +23,21 @@ std::string linhaDaEntrada(int livro, int capitulo, int versiculo, int ferrament
     for (const int numero : {livro, capitulo, versiculo, ferramenta})
         linha += std::to_string(numero) + ";";
     return linha;
+}
+
+// The history's lines; of a file above the size read, its newest whole entries under the
+// header.
+Funclib::ListaDeLinhas lerLinhas(const std::string& arquivo) {
+    if (auto conteudo = Funclib::lerArquivo(arquivo, HistoricoVersiculos::tamanhoMaximoLido))
+        return Funclib::separarLinhas(*conteudo);
+    const auto fim = Funclib::lerFimDoArquivo(arquivo, HistoricoVersiculos::tamanhoMaximoLido);
+    if (!fim)
+        return {};
+    auto linhas = Funclib::separarLinhas(*fim);
+    // The cut falls inside an entry (or just after one): that line gives way to the header.
+    if (!linhas.empty())
+        linhas.front() = HistoricoVersiculos::cabecalho();
+    return linhas;
 }
 
 std::optional<int> lerLimite(const std::string& arquivo) {
@@ -46,14 +63,36 @@ std::string HistoricoVersiculos::dataHora(std::string_view dataCurta, std::strin
     return std::string(dataCurta) + "::" + std::string(horaLonga);
 }
 
-bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
-                                    std::string_view dataHora) const {
-    auto linhas = Funclib::carregarLinhas(arquivoHistorico_).value_or(Funclib::ListaDeLinhas{});
+Funclib::ListaDeLinhas HistoricoVersiculos::carregar() const {
+    auto linhas = lerLinhas(arquivoHistorico_);
     if (linhas.empty())
         linhas.push_back(cabecalho());
+    return linhas;
+}
+
+bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
+                                    std::string_view dataHora) const {
+    auto linhas = carregar();
     const auto entradas = static_cast<int>(linhas.size()) - 1;
     linhas.push_back(linhaDaEntrada(livro, capitulo, versiculo, ferramenta, dataHora));
     if (const auto limite = lerLimite(arquivoLimite_); limite && entradas >= *limite)
         linhas.erase(linhas.begin() + 1);
+    const auto excesso = static_cast<std::ptrdiff_t>(linhas.size()) - 1 - maximoDeEntradas;
+    if (excesso > 0)
+        linhas.erase(linhas.begin() + 1, linhas.begin() + 1 + excesso);
     return Funclib::gravarLinhas(linhas, arquivoHistorico_);
+}
+
+bool HistoricoVersiculos::limpar() const {
+    return Funclib::gravarLinha(cabecalho(), arquivoHistorico_);
+}
+
+bool HistoricoVersiculos::gravarLimite(int limite) const {
+    return Funclib::gravarLinha(std::to_string(limite), arquivoLimite_);
+}
+
+bool HistoricoVersiculos::manterUltimas(int limite) const {
+    const auto linhas = carregar();
+    const auto aparadas = gradeDoHistorico::aparar(linhas, limite);
+    return aparadas == linhas || Funclib::gravarLinhas(aparadas, arquivoHistorico_);
 }

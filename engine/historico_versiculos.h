@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/funclib.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,12 @@ public:
     HistoricoVersiculos();
     HistoricoVersiculos(std::string arquivoHistorico, std::string arquivoLimite);
 
+    // The history never keeps more entries than this, limit file or not, so the file a page
+    // turn rewrites stays small; a larger file made elsewhere is read from its newest end
+    // only, up to tamanhoMaximoLido bytes.
+    static constexpr int maximoDeEntradas = 100000;
+    static constexpr std::size_t tamanhoMaximoLido = std::size_t{16} << 20;
+
     static const std::string& cabecalho();
     // The date-and-time field of an entry: the system's short date, "::" and its long
     // time (with seconds).
@@ -24,10 +33,20 @@ public:
     // Appends one entry. When the history already held at least the limit's number of
     // entries, the oldest one goes. A missing history file is made anew with its header;
     // a missing or unreadable limit keeps every entry. `dataHora` is the moment as the
-    // reader's locale writes it; a ";" or line break in it becomes a space. False when
-    // the file cannot be written.
+    // reader's locale writes it; a ";" or line break in it becomes a space. Beyond
+    // maximoDeEntradas the oldest entries go too. False when the file cannot be written.
     [[nodiscard]] bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
                                  std::string_view dataHora) const;
+
+    // The history file's lines; only its header when it is missing or empty. Of a file
+    // larger than tamanhoMaximoLido, the header and its newest entries.
+    Funclib::ListaDeLinhas carregar() const;
+    // Leaves the header alone in the history file.
+    [[nodiscard]] bool limpar() const;
+    // Writes a new limit (one line).
+    [[nodiscard]] bool gravarLimite(int limite) const;
+    // Keeps the newest `limite` entries; a history that holds no more is not rewritten.
+    [[nodiscard]] bool manterUltimas(int limite) const;
 
 private:
     std::string arquivoHistorico_;

@@ -83,15 +83,19 @@ Loja::Loja(std::string pastaDaTraducao)
 
 bool Loja::carregar(Funclib::ListaDeLinhas& marcas) const {
     marcas.clear();
-    if (auto linhas = Funclib::carregarLinhas(arquivo_)) {
+    naoLida_ = false;
+    if (auto linhas = Funclib::carregarLinhas(arquivo_, tamanhoMaximoDoArquivo)) {
         marcas = std::move(*linhas);
         return true;
     }
+    naoLida_ = Funclib::arquivoExiste(arquivo_);
     // The store must exist from the start: a translation without marks gets an empty one.
-    return !Funclib::arquivoExiste(arquivo_) && gravar(marcas);
+    return !naoLida_ && gravar(marcas);
 }
 
 bool Loja::gravar(const Funclib::ListaDeLinhas& marcas) const {
+    if (naoLida_)
+        return false;
     return gravador_ ? gravador_(marcas, arquivo_) : Funclib::gravarLinhas(marcas, arquivo_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/funclib.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,12 +69,18 @@ class Loja {
 public:
     using Gravador = std::function<bool(const Funclib::ListaDeLinhas&, const std::string&)>;
 
+    // A store larger than this is not read: a stroke takes some 20 bytes, so a million
+    // strokes still fit, and the store's lines are held in memory.
+    static constexpr std::size_t tamanhoMaximoDoArquivo = std::size_t{64} << 20;
+
     Loja() = default;
     explicit Loja(std::string pastaDaTraducao);
 
     const std::string& arquivo() const { return arquivo_; }
     // Reads the store; a missing one is created empty. False when it can be neither read
-    // nor created (the lines are then empty).
+    // nor created (the lines are then empty). A store that is there but could not be read
+    // (too large, a read error) refuses every save until it is read, so its marks are
+    // never replaced by the empty list.
     bool carregar(Funclib::ListaDeLinhas& marcas) const;
     // Replaces the file whole (temporary file and rename): a failed write leaves the
     // marks on disk as they were.
@@ -85,6 +92,8 @@ public:
 private:
     std::string arquivo_;
     Gravador gravador_;
+    // Set by a load that found the store and could not read it.
+    mutable bool naoLida_ = false;
 };
 
 // ---- The online word search ----

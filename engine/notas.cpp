@@ -45,7 +45,9 @@ std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
     std::vector<std::string> entradas;
     entradas.reserve(nomes.size());
     for (const std::string& nome : nomes)
-        if (const auto nota = chaveDoArquivo(nome))
+        // An entry ends with its file name after its last blank, so a name with a blank
+        // would point at another file (a note it does not show could be deleted).
+        if (const auto nota = chaveDoArquivo(nome); nota && nome.find(' ') == std::string::npos)
             entradas.push_back(entradaDaLista(livroDaNota(*nota), *nota, palavras, nome));
     std::sort(entradas.begin(), entradas.end());
     return entradas;

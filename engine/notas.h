@@ -44,7 +44,8 @@ std::string entradaDaLista(std::string_view livro, const ChaveDeNota& nota,
 std::string arquivoDaEntrada(std::string_view entrada);
 
 // The entries for the names found in the notes folder, sorted as text. `livroDaNota`
-// names the book shown in the note's column. Names that are not notes are skipped.
+// names the book shown in the note's column. Names that are not notes, or that hold a
+// blank (an entry could not name them), are skipped.
 using LivroDaNota = std::function<std::string(const ChaveDeNota&)>;
 std::vector<std::string> entradasDaLista(const Funclib::ListaDeLinhas& nomes,
                                          const LivroDaNota& livroDaNota,

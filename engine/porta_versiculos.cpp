@@ -248,6 +248,30 @@ std::string perguntaDeImpressao(std::string_view pergunta, int quantidade) {
     return Funclib::substituirTudo(pergunta, "[X]", std::to_string(quantidade));
 }
 
+std::string textoDaLista(const ArquivoPortaVersiculos& arquivo, const Biblia& biblia) {
+    const auto& nomes = biblia.ferramentas.listaDeNomes();
+    std::string lista;
+    for (const int n : arquivo.registrosVivos()) {
+        const Registro r = *arquivo.registro(n);
+        const auto livro = static_cast<std::size_t>(r.livro);
+        lista += (livro < nomes.size() ? nomes[livro] : std::string()) + " " +
+                 std::to_string(r.capitulo + 1) + ":" + std::to_string(r.versiculo + 1) + " " +
+                 biblia.lista.procurarVersiculo(r.livro, r.capitulo, r.versiculo).texto + "\n";
+    }
+    return lista;
+}
+
+std::optional<std::string> termoDaBuscaOnline(std::string_view textoDaView) {
+    const auto fim = textoDaView.find_last_of('\n');
+    if (fim == std::string_view::npos)
+        return std::nullopt;
+    std::string referencia;
+    for (const char c : textoDaView.substr(fim + 1))
+        if (c != '(' && c != ')')
+            referencia += c;
+    return "\\\"" + referencia + "\\\"";
+}
+
 std::optional<std::chrono::seconds> intervaloDoIndice(int indice) {
     using namespace std::chrono_literals;
     static constexpr std::chrono::seconds intervalos[quantidadeDeIntervalos] = {

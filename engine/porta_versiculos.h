@@ -122,6 +122,17 @@ std::optional<VersiculoDigitado> versiculoExistente(const Biblia& biblia, int li
 // The print-list question: every "[X]" replaced by the number of entries.
 std::string perguntaDeImpressao(std::string_view pergunta, int quantidade);
 
+// The printed list: one line per live record in file order, book name, " ", chapter + 1,
+// ":", verse + 1, " " and the verse text of the translation.
+std::string textoDaLista(const ArquivoPortaVersiculos& arquivo, const Biblia& biblia);
+
+// ---- Online search ----
+
+// The online search term of the shown verse: the last line of the view (its reference)
+// without "(" and ")", between a backslash and a double quote on each side. None when
+// the view holds fewer than two lines.
+std::optional<std::string> termoDaBuscaOnline(std::string_view textoDaView);
+
 // ---- Periodic display ----
 
 inline constexpr int quantidadeDeIntervalos = 8;

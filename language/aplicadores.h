@@ -8,8 +8,10 @@ class Tcaixa_1;
 class TLinguagemInterface;
 class Tfr_KORIMdesktop;
 class Tfr_aberta;
+class Tfr_backup;
 class Tfr_capa;
 class Tfr_dicas_rapidas;
+class Tfr_historico_versiculos;
 class Tfr_idioma;
 class Tfr_musica_fundo;
 class Tfr_porta_versiculos;
@@ -51,9 +53,13 @@ void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& dica);
 void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& dicas);
 void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& sobre);
 void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
+void aplicarBackup(const TLinguagemInterface& lingua, Tfr_backup& backup);
 void aplicarCaixaDeMusica(const TLinguagemInterface& lingua, Tfr_musica_fundo& musica);
 // The book list keeps its selection; the interval list keeps the chosen interval.
 void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versiculos& porta);
+// The window caption, the grid's column titles and the tool names; the grid is rebuilt.
+void aplicarHistoricoVersiculos(const TLinguagemInterface& lingua,
+                                Tfr_historico_versiculos& historico);
 
 // The desktop's full pass over every window that lives for the whole run, and the cover
 // when it exists; last, the open book's translation labels.

@@ -1,3 +1,4 @@
+#include "configuracao_build.h"
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
 #include "engine/linguagem_interface.h"
@@ -12,6 +13,7 @@
 #include "reading/painel_impressao.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
+#include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
 #include <QAction>
@@ -123,8 +125,10 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     aplicarDesktop(lingua, desktop);
     if (desktop.musicaFundo())
         aplicarCaixaDeMusica(lingua, *desktop.musicaFundo());
-    if (desktop.portaVersiculos())
+    if (desktop.portaVersiculos()) {
         aplicarPortaVersiculos(lingua, *desktop.portaVersiculos());
+        desktop.portaVersiculos()->enderecoBuscaOnline = configuracao::servicoBusca;
+    }
     if (desktop.capa())
         aplicarCapa(lingua, *desktop.capa());
     if (Tfr_aberta* aberta = desktop.aberta()) {
@@ -140,6 +144,8 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
         aplicarCaixa1(lingua, *desktop.caixa());
     if (desktop.dicaDoDia())
         aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
+    if (desktop.historico())
+        aplicarHistoricoVersiculos(lingua, *desktop.historico());
     if (desktop.aberta())
         aplicarRotulosDaTraducao(*desktop.aberta());
 }

@@ -41,6 +41,10 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
                      dica(4, p.bt_proximo),
                      legenda(5, p.bt_aleatorio),
                      dica(6, p.bt_aleatorio),
+                     legenda(7, p.bt_copiar),
+                     dica(8, p.bt_copiar),
+                     legenda(9, p.bt_imprimir_versiculo),
+                     dica(10, p.bt_imprimir_versiculo),
                      legenda(11, p.bt_fechar),
                      dica(12, p.bt_fechar),
                      dica(dicaMostrada, p.bt_click),
@@ -62,7 +66,9 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
                      slot(35, &p.perguntaApagarComentario),
                      slot(36, &p.mensagemCampoVazio),
                      slot(37, &p.mensagemVersiculoInexistente),
-                     slot(38, &p.mensagemJaIncluido)});
+                     slot(38, &p.mensagemJaIncluido),
+                     dica(39, p.bt_imprimir_lista),
+                     slot(40, &p.perguntaImprimirLista)});
     p.cb_periodicidade->setCurrentIndex(periodicidade);
     // Picture-only buttons and fields without a caption take their hint or the line that
     // tells the reader what to type as their name.
@@ -71,6 +77,8 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
                     {3, p.bt_anterior},
                     {4, p.bt_proximo},
                     {5, p.bt_aleatorio},
+                    {7, p.bt_copiar},
+                    {9, p.bt_imprimir_versiculo},
                     {11, p.bt_fechar},
                     {dicaMostrada, p.bt_click},
                     {15, p.memo_comentario},
@@ -83,6 +91,7 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
                     {36, p.ed_vers},
                     {23, p.bt_gravar_versiculo},
                     {25, p.bt_delete},
+                    {39, p.bt_imprimir_lista},
                     {linhaDaPrimeiraPeriodicidade, p.cb_periodicidade}});
     const int livro = p.cb_livro->currentIndex();
     Funclib::ListaDeLinhas livros;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QString>
+#include <QTextCursor>
 #include <QWidget>
 
 namespace plataforma {
@@ -19,6 +20,16 @@ inline QAction* criarItem(QMenu* menu, const char* nome) {
     QAction* item = menu->addAction(QString());
     item->setObjectName(QString::fromLatin1(nome));
     return item;
+}
+
+// Copies the whole text of a text field to the clipboard and leaves it unselected, as it
+// was.
+template <typename Campo> void copiarTudo(Campo* campo) {
+    campo->selectAll();
+    campo->copy();
+    QTextCursor cursor = campo->textCursor();
+    cursor.clearSelection();
+    campo->setTextCursor(cursor);
 }
 
 } // namespace plataforma

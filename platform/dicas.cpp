@@ -2,15 +2,21 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QProxyStyle>
 #include <QToolTip>
 #include <QWidget>
 
 namespace plataforma {
 namespace {
 
+TempoDasDicas& tempoAtual() {
+    static TempoDasDicas tempo;
+    return tempo;
+}
+
 class FiltroDeDicas : public QObject {
 public:
-    FiltroDeDicas(QObject* pai, int ms) : QObject(pai), ms_(ms) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
@@ -18,18 +24,44 @@ protected:
         if (evento->type() != QEvent::ToolTip || !widget || widget->toolTip().isEmpty())
             return false;
         const auto* ajuda = static_cast<QHelpEvent*>(evento);
-        QToolTip::showText(ajuda->globalPos(), widget->toolTip(), widget, {}, ms_);
+        QToolTip::showText(ajuda->globalPos(), widget->toolTip(), widget, {},
+                           tempoAtual().exibicao);
         return true;
     }
+};
 
-private:
-    int ms_;
+// The application asks the widget's style how long to wait before a tool tip.
+class EstiloComEsperaDasDicas : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* widget,
+                  QStyleHintReturn* retorno) const override {
+        if (dica == QStyle::SH_ToolTip_WakeUpDelay)
+            return tempoAtual().espera;
+        return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+    }
 };
 
 } // namespace
 
 void definirTempoDasDicas(QApplication& app, int milissegundos) {
-    app.installEventFilter(new FiltroDeDicas(&app, milissegundos));
+    tempoAtual().exibicao = milissegundos;
+    app.installEventFilter(new FiltroDeDicas(&app));
+}
+
+void mudarTempoDasDicas(TempoDasDicas tempo) {
+    tempoAtual() = tempo;
+}
+
+TempoDasDicas tempoDasDicas() {
+    return tempoAtual();
+}
+
+void esperarPeloTempoDasDicas(QWidget* widget) {
+    auto* estilo = new EstiloComEsperaDasDicas(QApplication::style()->name());
+    estilo->setParent(widget);
+    widget->setStyle(estilo);
 }
 
 } // namespace plataforma

@@ -14,10 +14,13 @@ std::function<QString(const QString&)>& substituta() {
 
 } // namespace
 
-QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao, QWidget* pai) {
+QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao, QWidget* pai,
+                                  const QString& titulo) {
     if (substituta())
         return substituta()(filtro);
     QFileDialog dialogo(pai);
+    if (!titulo.isEmpty())
+        dialogo.setWindowTitle(titulo);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilter(filtroDoEscolhedor(filtro));

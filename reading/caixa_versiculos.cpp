@@ -298,7 +298,7 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
         break;
     case PedidoDaCaixa::copiarParaPortaVersiculos:
     case PedidoDaCaixa::nenhum:
-        // The verse holder takes the verse once it exists.
+        // The desktop hands the verse to the verse holder.
         break;
     }
 }
@@ -306,16 +306,16 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
 // ---- Buttons carried out by the box itself ----
 
 void Tcaixa_1::bt_copiarClick() {
-    re_versiculo->selectAll();
-    re_versiculo->copy();
-    QTextCursor cursor = re_versiculo->textCursor();
-    cursor.clearSelection();
-    re_versiculo->setTextCursor(cursor);
+    plataforma::copiarTudo(re_versiculo);
 }
 
 void Tcaixa_1::bt_printClick() {
-    imprimirEAvisar({windowTitle(), re_versiculo->toPlainText(), re_versiculo->font(), false},
-                    this);
+    // The verse prints as it is shown, with its marked occurrences.
+    plataforma::TrabalhoDeImpressao trabalho;
+    trabalho.titulo = windowTitle();
+    trabalho.texto = re_versiculo->toPlainText();
+    trabalho.documento = re_versiculo->document();
+    imprimirEAvisar(trabalho, this);
 }
 
 void Tcaixa_1::bt_alinhar_menuClick() {

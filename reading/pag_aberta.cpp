@@ -100,7 +100,7 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     kit_marca_textos = new TKitMarcaTextos(*this, pastaDaTraducao);
     for (QMenu* menu : {popup_col1, popup_col2})
         connect(menu, &QMenu::aboutToShow, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
-    for (QPushButton* bt : {bt_zoom_fonte_menos, bt_zoom_fonte_mais, bt_print_left, bt_print_right})
+    for (QPushButton* bt : {bt_zoom_fonte_menos, bt_zoom_fonte_mais})
         connect(bt, &QPushButton::clicked, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
     ferramenta_marcador = new TMarcadores(*this);
     carregarFontes();
@@ -279,24 +279,35 @@ void Tfr_aberta::criarIndice() {
     connect(cb_ir_para, &QComboBox::activated, this, &Tfr_aberta::cb_ir_paraChange);
 }
 
-QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro) {
+QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome,
+                                     ItensDoMenuDeColuna& itens) {
     auto* menu = new QMenu(this);
     menu->setObjectName(QString::fromLatin1(nome));
-    primeiro = menu->addAction(QString());
+    // The shortcuts also work in the focused column while its menu is closed.
+    const auto item = [menu, coluna](const QKeySequence& atalho) {
+        QAction* acao = menu->addAction(QString());
+        acao->setShortcut(atalho);
+        acao->setShortcutContext(Qt::WidgetShortcut);
+        coluna->addAction(acao);
+        return acao;
+    };
+    itens.irPara = menu->addAction(QString());
     menu->addSeparator();
-    QAction* copiar = menu->addAction(QString());
-    QAction* selecionarTudo = menu->addAction(QString());
+    // The column copies its selection itself on Ctrl+C; the item shows the key.
+    itens.copiar = menu->addAction(QString());
+    itens.copiar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    itens.selecionarTudo = item(QKeySequence(Qt::CTRL | Qt::Key_T));
     menu->addSeparator();
     menu->addAction(QString());
-    menu->addAction(QString());
+    itens.imprimir = item(QKeySequence(Qt::CTRL | Qt::Key_P));
     menu->addSeparator();
     QAction* fecharLivro = menu->addAction(QString());
-    connect(primeiro, &QAction::triggered, this, &Tfr_aberta::mostrarListaIrPara);
-    connect(copiar, &QAction::triggered, coluna, &QTextEdit::copy);
-    connect(selecionarTudo, &QAction::triggered, coluna, [coluna] {
-        coluna->selectAll();
-        coluna->copy();
-    });
+    connect(itens.irPara, &QAction::triggered, this, &Tfr_aberta::mostrarListaIrPara);
+    connect(itens.copiar, &QAction::triggered, coluna, &QTextEdit::copy);
+    connect(itens.selecionarTudo, &QAction::triggered, this,
+            [this, coluna] { selecionarTudoECopiar(coluna); });
+    connect(itens.imprimir, &QAction::triggered, this,
+            [this, coluna] { gb_impressao->imprimirColuna(coluna); });
     connect(fecharLivro, &QAction::triggered, this,
             [this] { pedir(protocolo::PedidoAoDesktop::fecharLivro); });
     connect(coluna, &QTextEdit::customContextMenuRequested, menu,
@@ -305,10 +316,32 @@ QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, QActio
 }
 
 void Tfr_aberta::criarMenus() {
-    popup_col1 = criarMenuDeColuna(col1, "popup_col1", MenuItem1);
-    popup_col2 = criarMenuDeColuna(col2, "popup_col2", Irpara2);
-    MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    Irpara2->setObjectName(QStringLiteral("Irpara2"));
+    ItensDoMenuDeColuna esquerda{}, direita{};
+    popup_col1 = criarMenuDeColuna(col1, "popup_col1", esquerda);
+    popup_col2 = criarMenuDeColuna(col2, "popup_col2", direita);
+    MenuItem1 = esquerda.irPara;
+    Irpara2 = direita.irPara;
+    it_popup_col1__copiar = esquerda.copiar;
+    it_popup_col2__copiar = direita.copiar;
+    it_popup_col1__selecionar_tudo_e_copiar = esquerda.selecionarTudo;
+    it_popup_col2__selecionar_tudo_e_copiar = direita.selecionarTudo;
+    MenuItem7 = esquerda.imprimir;
+    Imprimir2 = direita.imprimir;
+    for (auto [acao, nome] : {std::pair{MenuItem1, "MenuItem1"}, std::pair{Irpara2, "Irpara2"},
+                              std::pair{it_popup_col1__copiar, "it_popup_col1__copiar"},
+                              std::pair{it_popup_col2__copiar, "it_popup_col2__copiar"},
+                              std::pair{it_popup_col1__selecionar_tudo_e_copiar,
+                                        "it_popup_col1__selecionar_tudo_e_copiar"},
+                              std::pair{it_popup_col2__selecionar_tudo_e_copiar,
+                                        "it_popup_col2__selecionar_tudo_e_copiar"},
+                              std::pair{MenuItem7, "MenuItem7"}, std::pair{Imprimir2, "Imprimir2"}})
+        acao->setObjectName(QString::fromLatin1(nome));
+}
+
+void Tfr_aberta::selecionarTudoECopiar(QTextEdit* coluna) {
+    kit_marca_textos->ponteiroClick();
+    coluna->selectAll();
+    coluna->copy();
 }
 
 void Tfr_aberta::carregarFontes() {
@@ -320,18 +353,16 @@ void Tfr_aberta::carregarFontes() {
     col1->setFont(fonte);
     col2->setFont(fonte);
     lb_zoom_fonte->setText(QString::number(fonte_texto.tamanho));
-    label_pertence_a->setFont(plataforma::paraQFont(fonte_pertence_a));
+    gb_preferencias->mostrarFonteDoDono();
     const QString corDoTexto = plataforma::paraQColor(fonte_texto.cor).name();
-    for (QLabel* rotulo : {label_2pontos_at, label_2pontos_nt, label_at, label_nt,
-                           label_pag2d_programadapor, lb_zoom_fonte, label_pag2d_data, label_opcoes,
-                           lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, label_pag2d_abibliasagrada,
-                           label_pag2d_antigoenovotestamento, label_pag2d_versao,
-                           label_pag2d_traducao1, label_pag2d_traducao2, label_pag2d_traducao3})
+    for (QLabel* rotulo :
+         {label_2pontos_at, label_2pontos_nt, label_at, label_nt, label_pag2d_programadapor,
+          lb_zoom_fonte, label_pag2d_data, label_opcoes,
+          lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, label_pag2d_abibliasagrada,
+          label_pag2d_antigoenovotestamento, label_pag2d_versao, label_pag2d_traducao1,
+          label_pag2d_traducao2, label_pag2d_traducao3, gb_preferencias->label_mini_pertence_a})
         rotulo->setStyleSheet(rotulo->styleSheet() + QStringLiteral(" color: ") + corDoTexto +
                               QStringLiteral(";"));
-    label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
-                                    plataforma::paraQColor(fonte_pertence_a.cor).name() +
-                                    QStringLiteral(";"));
 }
 
 void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -107,6 +108,9 @@ public:
 
     // The source of random pages; tests make it predictable.
     Sorteio sorteio;
+    // Told after each entry the book adds to the history of accessed verses, so the
+    // history window rebuilds its grid.
+    std::function<void()> aoRegistrarHistorico;
 
     // ---- Controls ----
     QLabel* img_aberta;
@@ -182,6 +186,12 @@ public:
     QMenu* popup_col2;
     QAction* MenuItem1;
     QAction* Irpara2;
+    QAction* it_popup_col1__copiar;
+    QAction* it_popup_col2__copiar;
+    QAction* it_popup_col1__selecionar_tudo_e_copiar;
+    QAction* it_popup_col2__selecionar_tudo_e_copiar;
+    QAction* MenuItem7;
+    QAction* Imprimir2;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -200,7 +210,17 @@ private:
     void criarPaginasDeAbertura();
     void criarIndice();
     void criarMenus();
-    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, QAction*& primeiro);
+    // The items of a column's menu that other parts of the book reach.
+    struct ItensDoMenuDeColuna {
+        QAction* irPara;
+        QAction* copiar;
+        QAction* selecionarTudo;
+        QAction* imprimir;
+    };
+    QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, ItensDoMenuDeColuna& itens);
+    // Selects the whole column and copies it, in the pointer mode, so that the selection
+    // is never taken for a pen stroke.
+    void selecionarTudoECopiar(QTextEdit* coluna);
     void dispor();
     void disporIndice();
     void primeiraExibicao();

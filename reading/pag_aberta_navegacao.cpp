@@ -116,8 +116,12 @@ void Tfr_aberta::registrarHistorico(int modo) {
     if (!historico_.registrar(primeiro->livro, primeiro->capitulo, primeiro->versiculo, modo,
                               HistoricoVersiculos::dataHora(
                                   plataforma::deQString(plataforma::dataCurta(agora.date())),
-                                  plataforma::deQString(plataforma::horaLonga(agora.time())))))
+                                  plataforma::deQString(plataforma::horaLonga(agora.time()))))) {
         TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
+        return;
+    }
+    if (aoRegistrarHistorico)
+        aoRegistrarHistorico();
 }
 
 // ---- Keys ----

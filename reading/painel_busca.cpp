@@ -5,6 +5,7 @@
 #include "engine/protocolo.h"
 #include "engine/texto_1252.h"
 #include "platform/controles.h"
+#include "platform/dicas.h"
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/som.h"
@@ -20,11 +21,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 
@@ -32,6 +35,9 @@ constexpr int tamanhoMaximoDoTermo = 450;
 constexpr int esperaDaBuscaImediata = 1000;
 constexpr int larguraDaReferencia = 101;
 constexpr int larguraDoTexto = 1076;
+// Over the results grid a verse shows almost at once and stays long enough to be read.
+constexpr int tempoDaDicaNaGrade = 30;
+constexpr int exibicaoDaDicaNaGrade = 10000;
 const char* const somSemOcorrencias = "dados/snd/bip1.wav";
 const char* const somComOcorrencias = "dados/snd/bip2.wav";
 
@@ -77,8 +83,6 @@ QVariant ModeloDeOcorrencias::data(const QModelIndex& indice, int papel) const {
     if (papel == Qt::DisplayRole)
         return plataforma::paraQString(indice.column() == 0 ? referencia(indice.row())
                                                             : texto(indice.row()));
-    if (papel == Qt::ToolTipRole && temOcorrencias())
-        return plataforma::paraQString(texto(indice.row()));
     return {};
 }
 
@@ -189,13 +193,10 @@ void PainelBusca::criarResultados() {
     grade->setWordWrap(false);
     grade->setMouseTracking(true);
     grade->installEventFilter(this);
+    grade->viewport()->installEventFilter(this);
+    plataforma::esperarPeloTempoDasDicas(grade->viewport());
 
     connect(grade, &QTableView::doubleClicked, this, &PainelBusca::abrirOcorrencia);
-    // The selection follows the pointer, so its tooltip shows the verse under it.
-    connect(grade, &QTableView::entered, this, [this](const QModelIndex& indice) {
-        if (modelo->temOcorrencias() && indice.row() != linhaSelecionada())
-            selecionarLinha(indice.row());
-    });
     connect(bt_expandir_lista_de_referencias_encontradas, &QToolButton::clicked, this,
             &PainelBusca::bt_expandir_lista_de_referencias_encontradasClick);
     connect(bt_imprimir_lista_de_ocorrencias, &QPushButton::clicked, this,
@@ -243,6 +244,13 @@ bool PainelBusca::eventFilter(QObject* alvo, QEvent* evento) {
         ed_buscaKeyUp(static_cast<QKeyEvent*>(evento)->key());
     } else if (alvo == panel_referencias_encontradas && evento->type() == QEvent::Resize) {
         dispor();
+    } else if (evento->type() == QEvent::MouseMove &&
+               alvo == lista_de_referencias_encontradas->viewport()) {
+        lista_de_referencias_encontradasMouseMove(
+            static_cast<QMouseEvent*>(evento)->position().toPoint());
+    } else if ((evento->type() == QEvent::Leave || evento->type() == QEvent::FocusOut) &&
+               alvo == lista_de_referencias_encontradas) {
+        lista_de_referencias_encontradas1Exit();
     } else if (alvo == lista_de_referencias_encontradas && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -407,6 +415,26 @@ void PainelBusca::abrirOcorrencia() {
 }
 
 // ---- Results panel ----
+
+void PainelBusca::lista_de_referencias_encontradasMouseMove(QPoint ponto) {
+    if (linhaSelecionada() < 0 || !modelo->temOcorrencias())
+        return;
+    plataforma::mudarTempoDasDicas({tempoDaDicaNaGrade, exibicaoDaDicaNaGrade});
+    auto* grade = lista_de_referencias_encontradas;
+    const int linha = grade->rowAt(ponto.y());
+    if (linha < 0 || linha == linhaSelecionada())
+        return;
+    const QString texto = plataforma::paraQString(modelo->texto(linha));
+    if (texto == grade->toolTip())
+        return;
+    selecionarLinha(linha);
+    QToolTip::hideText();
+    grade->setToolTip(texto);
+}
+
+void PainelBusca::lista_de_referencias_encontradas1Exit() {
+    plataforma::mudarTempoDasDicas({});
+}
 
 void PainelBusca::bt_expandir_lista_de_referencias_encontradasClick() {
     auto* seta = bt_expandir_lista_de_referencias_encontradas;

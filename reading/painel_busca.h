@@ -113,6 +113,11 @@ public:
     void bt_expandir_lista_de_referencias_encontradasClick();
     void bt_imprimir_lista_de_ocorrenciasClick();
     void bt_procurar_korim_buscaonlineClick();
+    // The selection follows the pointer (a point of the grid's viewport) and the grid's
+    // tooltip shows the verse under it, quickly and for long.
+    void lista_de_referencias_encontradasMouseMove(QPoint ponto);
+    // The usual tooltip timing again.
+    void lista_de_referencias_encontradas1Exit();
 
     // The selected row of the grid, or -1.
     int linhaSelecionada() const;

@@ -7,6 +7,7 @@
 #include "platform/cores_e_fontes.h"
 #include "platform/texto_qt.h"
 #include "reading/impressao_avisada.h"
+#include "reading/kit_marca_textos.h"
 #include "reading/listas_de_trecho.h"
 #include "reading/pag_aberta.h"
 
@@ -189,6 +190,7 @@ void PainelImpressao::bt_imprimir_especialClick() {
 }
 
 void PainelImpressao::imprimirColuna(QTextEdit* coluna) {
+    aberta_.kit_marca_textos->ponteiroClick();
     coluna->selectAll();
     coluna->copy();
     QTextCursor cursor = coluna->textCursor();

@@ -28,6 +28,8 @@ public:
     void bt_gravar_pretence_a1Click();
     // One point down (-1) or up (+1), between 5 and 20.
     void zoom(int passo);
+    // The owner-name font on the owner page's label, and its name and colour on the panel's.
+    void mostrarFonteDoDono();
 
     QPushButton* bt_definir_fonte;
     QPushButton* bt_definir_cor_de_fundo_das_paginas;
@@ -39,7 +41,6 @@ public:
 
 private:
     bool gravarNome(const std::string& nome);
-    void mostrarFonteDoDono();
 
     Tfr_aberta& livro_;
 };

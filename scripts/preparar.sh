@@ -9,6 +9,7 @@ PACOTES=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    clang libclang-rt-dev
     libsword-dev sword-text-kjv sword-text-web sword-text-sparv
     xvfb xauth x11-utils xdg-utils poppler-utils python3 python3-pil lame
     fonts-liberation2 fonts-croscore fonts-dejavu fonts-comic-neue

@@ -2,8 +2,12 @@
 
 #include "engine/biblia.h"
 #include "engine/funclib.h"
+#include "engine/regras_de_busca.h"
 #include "platform/controles.h"
+#include "platform/imagens.h"
+#include "platform/shell.h"
 #include "platform/texto_qt.h"
+#include "reading/impressao_avisada.h"
 #include "tools/dialog.h"
 
 #include <QCheckBox>
@@ -33,6 +37,7 @@ constexpr int alturaRecolhida = 291;
 constexpr int alturaExpandida = alturaRecolhida + 195;
 constexpr int duracaoDaAnimacao = 195;
 constexpr int digitosDoCampo = 3;
+const char* const tituloDaLista = "KORIM PRINT JOB";
 
 std::uint32_t sementeDoRelogio() {
     return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -77,6 +82,10 @@ void Tfr_porta_versiculos::criarControles() {
     bt_proximo = criarControle<QPushButton>(this, "bt_proximo");
     bt_proximo->setText(QStringLiteral(">>"));
     bt_proximo->setGeometry(172, 168, 44, 28);
+    bt_copiar = criarControle<QPushButton>(this, "bt_copiar");
+    bt_copiar->setGeometry(222, 168, 56, 28);
+    bt_imprimir_versiculo = criarControle<QPushButton>(this, "bt_imprimir_versiculo");
+    bt_imprimir_versiculo->setGeometry(280, 168, 56, 28);
     bt_fechar = criarControle<QPushButton>(this, "bt_fechar");
     bt_fechar->setGeometry(340, 168, 90, 28);
 
@@ -84,6 +93,12 @@ void Tfr_porta_versiculos::criarControles() {
     cb_periodicidade->setGeometry(10, 206, 260, 24);
     check_exibir_na_inicializacao = criarControle<QCheckBox>(this, "check_exibir_na_inicializacao");
     check_exibir_na_inicializacao->setGeometry(10, 238, 260, 24);
+    // Its hint is the same in every language.
+    bt_pesquisar_online = criarControle<QToolButton>(this, "bt_pesquisar_online");
+    bt_pesquisar_online->setIcon(plataforma::icone(QStringLiteral("pesquisa_online")));
+    bt_pesquisar_online->setToolTip(QStringLiteral("Pesquisar On-Line"));
+    bt_pesquisar_online->setAccessibleName(QStringLiteral("Pesquisar On-Line"));
+    bt_pesquisar_online->setGeometry(280, 206, 30, 24);
     bt_click = criarControle<QToolButton>(this, "bt_click");
     bt_click->setArrowType(Qt::DownArrow);
     bt_click->setGeometry(400, 256, 30, 26);
@@ -103,9 +118,14 @@ void Tfr_porta_versiculos::criarControles() {
     lista_porta_versiculos = criarControle<QListWidget>(this, "lista_porta_versiculos");
     lista_porta_versiculos->setGeometry(220, 314, 210, 100);
     lista_porta_versiculos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The record number at the end of an entry stays out of sight, without an ellipsis.
+    lista_porta_versiculos->setTextElideMode(Qt::ElideNone);
     bt_delete = criarControle<QToolButton>(this, "bt_delete");
     bt_delete->setText(QStringLiteral("X"));
     bt_delete->setGeometry(400, 418, 30, 26);
+    bt_imprimir_lista = criarControle<QToolButton>(this, "bt_imprimir_lista");
+    bt_imprimir_lista->setText(QStringLiteral("P"));
+    bt_imprimir_lista->setGeometry(366, 418, 30, 26);
 
     bt_incluir = criarControle<QPushButton>(this, "bt_incluir");
     bt_incluir->setGeometry(10, 452, 80, 26);
@@ -129,6 +149,13 @@ void Tfr_porta_versiculos::ligarControles() {
     connect(bt_aleatorio, &QPushButton::clicked, this, [this] { pedir(Pedido::aleatorio); });
     connect(bt_anterior, &QPushButton::clicked, this, [this] { pedir(Pedido::anterior); });
     connect(bt_proximo, &QPushButton::clicked, this, [this] { pedir(Pedido::proximo); });
+    connect(bt_copiar, &QPushButton::clicked, this, &Tfr_porta_versiculos::bt_copiarClick);
+    connect(bt_imprimir_versiculo, &QPushButton::clicked, this,
+            &Tfr_porta_versiculos::bt_imprimir_versiculoClick);
+    connect(bt_imprimir_lista, &QToolButton::clicked, this,
+            &Tfr_porta_versiculos::bt_imprimir_listaClick);
+    connect(bt_pesquisar_online, &QToolButton::clicked, this,
+            &Tfr_porta_versiculos::bt_pesquisar_onlineClick);
     connect(lista_porta_versiculos, &QListWidget::itemClicked, this,
             [this] { comandoPendente = Pedido::mostrarSelecionado; });
     connect(memo_comentario, &QPlainTextEdit::textChanged, this, [this] {
@@ -270,6 +297,15 @@ bool Tfr_porta_versiculos::incluirVersiculo() {
     return true;
 }
 
+void Tfr_porta_versiculos::imprimirLista() {
+    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    if (!biblia)
+        return;
+    imprimirEAvisar({QString::fromLatin1(tituloDaLista),
+                     paraQString(pv::textoDaLista(lerArquivo(), *biblia)), std::nullopt, false},
+                    this);
+}
+
 bool Tfr_porta_versiculos::exibirNaInicializacao() const {
     return lerArquivo().exibirNaInicializacao();
 }
@@ -349,6 +385,43 @@ void Tfr_porta_versiculos::bt_incluirClick() {
          std::initializer_list<QWidget*>{cb_livro, ed_cap, ed_vers, bt_gravar_versiculo})
         w->setEnabled(true);
     cb_livro->setFocus();
+}
+
+void Tfr_porta_versiculos::bt_copiarClick() {
+    plataforma::copiarTudo(view);
+}
+
+void Tfr_porta_versiculos::bt_imprimir_versiculoClick() {
+    imprimirEAvisar({windowTitle(), view->toPlainText(), std::nullopt, false}, this);
+}
+
+void Tfr_porta_versiculos::bt_imprimir_listaClick() {
+    const int quantidade = lista_porta_versiculos->count();
+    if (quantidade > 0 && TDialog001::instancia().perguntar(
+                              pv::perguntaDeImpressao(perguntaImprimirLista, quantidade)))
+        comandoPendente = Pedido::imprimirLista;
+}
+
+void Tfr_porta_versiculos::bt_pesquisar_onlineClick() {
+    const auto termo = pv::termoDaBuscaOnline(deQString(view->toPlainText()));
+    if (termo && !enderecoBuscaOnline.empty())
+        plataforma::executar(regrasDeBusca::enderecoOnline(enderecoBuscaOnline, *termo));
+}
+
+void Tfr_porta_versiculos::copiarVersiculo(int livro, int capitulo, int versiculo) {
+    // A holder that is not on screen may hold a list older than the file, and the
+    // duplicate check reads the list.
+    if (!isVisible())
+        carregarLista();
+    show();
+    raise();
+    if (!expandido_)
+        bt_clickClick();
+    bt_incluirClick();
+    cb_livro->setCurrentIndex(livro);
+    ed_cap->setText(QString::number(capitulo + 1));
+    ed_vers->setText(QString::number(versiculo + 1));
+    bt_gravar_versiculoClick();
 }
 
 void Tfr_porta_versiculos::mostrarErroDoPortaVersiculos(const std::string& linha) {

@@ -44,6 +44,8 @@ public:
     void mostrarSelecionado();
     // False when the typed chapter or verse does not exist in the translation.
     bool incluirVersiculo();
+    // Prints every live record with its verse text as one job, "KORIM PRINT JOB".
+    void imprimirLista();
     bool exibirNaInicializacao() const;
     // The verse last read for display.
     const porta_versiculos::Registro& registroAtual() const { return registroAtual_; }
@@ -53,7 +55,15 @@ public:
     // Reads dados/periodico.bbl into cb_periodicidade and runs its change handler.
     void carregarPeriodicidade();
 
+    // The verse box's copy to the holder: shows the holder without blocking, expanded,
+    // with the verse typed in as a new entry, and saves it as the save button does.
+    void copiarVersiculo(int livro, int capitulo, int versiculo);
+
     // ---- Handlers ----
+    void bt_copiarClick();
+    void bt_imprimir_versiculoClick();
+    void bt_imprimir_listaClick();
+    void bt_pesquisar_onlineClick();
     void bt_clickClick();
     void bt_incluirClick();
     void bt_gravar_versiculoClick();
@@ -70,14 +80,20 @@ public:
     std::string mensagemCampoVazio;
     std::string mensagemVersiculoInexistente;
     std::string mensagemJaIncluido;
+    std::string perguntaImprimirLista;
     QString dicaAlternativa;
+    // The online search service's address, given by the desktop with the language.
+    std::string enderecoBuscaOnline;
 
     // ---- Controls ----
     QPlainTextEdit* view;
     QPushButton* bt_anterior;
     QPushButton* bt_proximo;
     QPushButton* bt_aleatorio;
+    QPushButton* bt_copiar;
+    QPushButton* bt_imprimir_versiculo;
     QPushButton* bt_fechar;
+    QToolButton* bt_pesquisar_online;
     QToolButton* bt_click;
     QComboBox* cb_periodicidade;
     QCheckBox* check_exibir_na_inicializacao;
@@ -88,6 +104,7 @@ public:
     QLabel* label_conteudo;
     QListWidget* lista_porta_versiculos;
     QToolButton* bt_delete;
+    QToolButton* bt_imprimir_lista;
     QPushButton* bt_incluir;
     QComboBox* cb_livro;
     QLineEdit* ed_cap;

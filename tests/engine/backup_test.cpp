@@ -1,6 +1,7 @@
 #include "engine/backup.h"
 #include "engine/funclib.h"
 #include "engine/porta_versiculos.h"
+#include "tests/support/limite_de_gravacao.h"
 #include "tests/support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -79,13 +80,85 @@ TEST(Backup, RefusedOrFailedRestoresLeaveTheReadersFile) {
         EXPECT_EQ(Funclib::lerArquivo(destino), antigo);
     }
     // A copy that cannot be written fails and says so.
-    pasta.escrever("b/bom.bks", "marcas");
+    pasta.escrever("b/bom.bks", "1e\r\n0\r\n1\r\nr\r\n");
     EXPECT_EQ(backup::restaurarCopia(b + "bom.bks", "/dev/full", Tipo::sublinhados),
               Resultado::falhou);
     EXPECT_EQ(backup::fazerCopia(destino, b + "sem/pasta/copia", Tipo::sublinhados),
               Resultado::falhou);
     EXPECT_EQ(backup::fazerCopia(b + "nenhum.bbl", b + "copia", Tipo::sublinhados),
               Resultado::falhou);
+}
+
+TEST(Backup, AMarksRestoreTakesOnlyWholeRecords) {
+    PastaDoProgramaTemporaria pasta;
+    const std::string antigo = "12e\r\n5\r\n7\r\nr\r\n";
+    const std::string destino = pasta.caminho() + "/traducao/sublinhados.bbl";
+    const std::string escolhido = pasta.caminho() + "/b/marcas.bks";
+    struct Caso {
+        const char* nome;
+        std::string conteudo;
+        Resultado esperado;
+    };
+    const Caso casos[] = {
+        {"two records", "1052d\r\n0\r\n14\r\ng\r\n3e\r\n2\r\n9\r\ne\r\n", Resultado::feito},
+        {"no marks", "", Resultado::feito},
+        {"cut inside a line", "1052d\r\n0\r\n14\r\ng\r\n3e\r\n2", Resultado::conteudoInvalido},
+        {"cut between lines", "1052d\r\n0\r\n14\r\ng\r\n3e\r\n", Resultado::conteudoInvalido},
+        {"a key without its column", "1052\r\n0\r\n14\r\ng\r\n", Resultado::conteudoInvalido},
+        {"a length that is no number", "1052d\r\n0\r\nx\r\ng\r\n", Resultado::conteudoInvalido},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0", 10), Resultado::conteudoInvalido},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pasta.escrever("traducao/sublinhados.bbl", antigo);
+        pasta.escrever("b/marcas.bks", c.conteudo);
+        EXPECT_EQ(backup::restaurarCopia(escolhido, destino, Tipo::sublinhados), c.esperado);
+        EXPECT_EQ(Funclib::lerArquivo(destino),
+                  c.esperado == Resultado::feito ? c.conteudo : antigo);
+    }
+}
+
+// The copy is cut short part-way, as on a full disk: the reader's verse holder and marks
+// stay whole and the restore says it failed.
+TEST(Backup, AnInterruptedRestoreLeavesTheOldFile) {
+    PastaDoProgramaTemporaria pasta;
+    porta_versiculos::ArquivoPortaVersiculos antiga;
+    antiga.incluir(1, 1, 1, "antigo");
+    porta_versiculos::ArquivoPortaVersiculos nova;
+    for (int i = 0; i < 3; ++i)
+        nova.incluir(i, 2, 3, "novo");
+    std::string marcasNovas;
+    for (int i = 0; i < 40; ++i)
+        marcasNovas += std::to_string(i) + "e\r\n1\r\n2\r\ng\r\n";
+    struct Caso {
+        const char* nome;
+        Tipo tipo;
+        const char* destino;
+        std::string antigo;
+        const char* backup;
+        std::string novo;
+    };
+    const Caso casos[] = {
+        {"verse holder", Tipo::portaVersiculos, "dados/portavers.bbl", antiga.bytes(),
+         "b/porta.bpv", nova.bytes()},
+        {"marks", Tipo::sublinhados, "t/sublinhados.bbl", "9d\r\n1\r\n2\r\nr\r\n", "b/marcas.bks",
+         marcasNovas},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pasta.escrever(c.destino, c.antigo);
+        pasta.escrever(c.backup, c.novo);
+        const std::string destino = pasta.caminho() + "/" + c.destino;
+        {
+            const LimiteDeGravacao limite(c.novo.size() / 2);
+            EXPECT_EQ(backup::restaurarCopia(pasta.caminho() + "/" + c.backup, destino, c.tipo),
+                      Resultado::falhou);
+        }
+        EXPECT_EQ(Funclib::lerArquivo(destino), c.antigo);
+        // Nor is a piece of the copy left beside it.
+        EXPECT_EQ(Funclib::listarArquivos(destino.substr(0, destino.rfind('/')), "*.tmp-*"),
+                  Funclib::ListaDeLinhas{});
+    }
 }
 
 } // namespace

@@ -90,6 +90,53 @@ TEST(HistoricoVersiculos, MissingFileIsMadeAnewWithItsHeader) {
     }
 }
 
+TEST(HistoricoVersiculos, NewLimitKeepsTheNewestEntries) {
+    struct Caso {
+        const char* nome;
+        int antes, limite;
+        std::vector<std::string> depois;
+    };
+    const Caso casos[] = {
+        {"8 entries, limit 5",
+         8,
+         5,
+         {HistoricoVersiculos::cabecalho(), entrada(3), entrada(4), entrada(5), entrada(6),
+          entrada(7)}},
+        {"8 entries, limit 8", 8, 8, {}},
+        {"8 entries, limit 20", 8, 20, {}},
+        {"empty history", 0, 5, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        PastaDoProgramaTemporaria pasta;
+        // Lone LF line ends: a file that is rewritten comes back with CR LF.
+        std::string antes = historicoCom(caso.antes);
+        std::erase(antes, '\r');
+        pasta.escrever(arquivoHistorico, antes);
+        pasta.escrever(arquivoLimite, "100\r\n");
+        const HistoricoVersiculos historico;
+        ASSERT_TRUE(historico.gravarLimite(caso.limite));
+        EXPECT_EQ(Funclib::lerArquivo(pasta.caminho() + "/" + arquivoLimite),
+                  std::to_string(caso.limite) + "\r\n");
+        ASSERT_TRUE(historico.manterUltimas(caso.limite));
+        if (caso.depois.empty()) {
+            EXPECT_EQ(Funclib::lerArquivo(pasta.caminho() + "/" + arquivoHistorico), antes);
+        } else {
+            EXPECT_EQ(linhasDoHistorico(pasta), caso.depois);
+        }
+    }
+}
+
+TEST(HistoricoVersiculos, ClearingLeavesTheHeaderAlone) {
+    PastaDoProgramaTemporaria pasta;
+    pasta.escrever(arquivoHistorico, historicoCom(3));
+    const HistoricoVersiculos historico;
+    ASSERT_TRUE(historico.limpar());
+    EXPECT_EQ(Funclib::lerArquivo(pasta.caminho() + "/" + arquivoHistorico),
+              HistoricoVersiculos::cabecalho() + "\r\n");
+    EXPECT_EQ(historico.carregar(), std::vector<std::string>{HistoricoVersiculos::cabecalho()});
+}
+
 TEST(HistoricoVersiculos, AFileThatCannotBeWrittenIsReported) {
     PastaDoProgramaTemporaria pasta;
     pasta.escrever("dados/arquivo", "x");
@@ -97,6 +144,9 @@ TEST(HistoricoVersiculos, AFileThatCannotBeWrittenIsReported) {
     const HistoricoVersiculos historico(abaixoDeArquivo, pasta.dados("limite.var"));
     EXPECT_EQ(historico.arquivoHistorico(), abaixoDeArquivo);
     EXPECT_FALSE(historico.registrar(0, 0, 0, 1, "hoje"));
+    EXPECT_FALSE(historico.limpar());
+    const HistoricoVersiculos semPastaDoLimite(pasta.dados("limite.var"), abaixoDeArquivo);
+    EXPECT_FALSE(semPastaDoLimite.gravarLimite(5));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/marcas_de_texto.h"
 #include "tests/support/pasta_temporaria.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,6 +116,26 @@ TEST(MarcasDeTexto, AStoreThatCannotBeCreatedIsReported) {
     ListaDeLinhas marcas;
     EXPECT_FALSE(marcasDeTexto::Loja(pasta.dados("arquivo")).carregar(marcas));
     EXPECT_TRUE(marcas.empty());
+}
+
+// A store over the size read (a hole of zeros here) shows no marks, and no stroke made
+// meanwhile replaces it by the empty list.
+TEST(MarcasDeTexto, AStoreThatCannotBeReadRefusesEverySave) {
+    PastaDoProgramaTemporaria pasta;
+    const marcasDeTexto::Loja loja(pasta.dados("t"));
+    pasta.escrever("dados/t/sublinhados.bbl", "0e\r\n1\r\n2\r\nr\r\n");
+    const auto tamanho = marcasDeTexto::Loja::tamanhoMaximoDoArquivo + 1;
+    std::filesystem::resize_file(loja.arquivo(), tamanho);
+    ListaDeLinhas marcas{"lixo"};
+    EXPECT_FALSE(loja.carregar(marcas));
+    EXPECT_TRUE(marcas.empty());
+    EXPECT_FALSE(loja.gravar({"9e", "1", "1", "g"}));
+    EXPECT_EQ(std::filesystem::file_size(loja.arquivo()), tamanho);
+
+    std::filesystem::resize_file(loja.arquivo(), 13);
+    ASSERT_TRUE(loja.carregar(marcas));
+    EXPECT_EQ(marcas, (ListaDeLinhas{"0e", "1", "2", "r"}));
+    EXPECT_TRUE(loja.gravar({"9e", "1", "1", "g"}));
 }
 
 TEST(MarcasDeTexto, WordUnderThePointer) {

@@ -12,8 +12,10 @@ namespace {
 
 TEST(Notas, ListEntriesNameTheBookOfTheNotesOwnPageAndSortAsText) {
     const notas::PalavrasDaLista palavras{"direita", "esquerda"};
-    const Funclib::ListaDeLinhas nomes = {"8_esq.bbl", "9_dir.bbl",   "lixo_dir.bbl",
-                                          "sem.bbl",   "500_esq.bbl", "120_dir.bbl"};
+    // "7_esq 120_dir.bbl" would give an entry whose file name reads "120_dir.bbl".
+    const Funclib::ListaDeLinhas nomes = {"8_esq.bbl",        "9_dir.bbl",   "lixo_dir.bbl",
+                                          "sem.bbl",          "500_esq.bbl", "120_dir.bbl",
+                                          "7_esq 120_dir.bbl"};
     const auto livro = [](const notas::ChaveDeNota& n) {
         return n.pagina < 100 ? std::string("Gênesis") : std::string("Salmos");
     };

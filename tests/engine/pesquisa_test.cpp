@@ -1,6 +1,7 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/texto_1252.h"
+#include "tests/support/definicoes_de_busca.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
@@ -226,106 +227,6 @@ protected:
     }
 };
 
-bool acha(const std::string& onde, const std::string& agulha) {
-    return !agulha.empty() && onde.find(agulha) != std::string::npos;
-}
-
-// Split at spaces; each word trimmed, lower-cased and folded; empty words dropped.
-std::vector<std::string> palavrasFlexiveis(const std::string& termo) {
-    std::vector<std::string> palavras;
-    std::string atual;
-    for (char c : termo + " ") {
-        if (c != ' ') {
-            atual += c;
-            continue;
-        }
-        std::string p = Funclib::semAcentos(texto1252::minusculas(texto1252::aparar(atual)));
-        if (!p.empty())
-            palavras.push_back(p);
-        atual.clear();
-    }
-    return palavras;
-}
-
-// A verse's texts in the forms the definitions read: its text first, then, for a verse
-// with titles, its first and third titles.
-struct FormasDoVersiculo {
-    std::vector<std::string> original;
-    std::vector<std::string> minusculo;
-    // The same with one space before, as the whole-word searches look at them.
-    std::vector<std::string> originalComEspaco;
-    std::vector<std::string> minusculoComEspaco;
-    // folded with semAcentos, lower-cased, one space before
-    std::vector<std::string> flexivel;
-
-    explicit FormasDoVersiculo(const Versiculo& v) {
-        original = {v.texto};
-        if (v.temTitulo) {
-            original.push_back(v.titulo1);
-            original.push_back(v.titulo3);
-        }
-        for (const std::string& s : original) {
-            minusculo.push_back(texto1252::minusculas(s));
-            originalComEspaco.push_back(" " + s);
-            minusculoComEspaco.push_back(" " + minusculo.back());
-            flexivel.push_back(" " + texto1252::minusculas(Funclib::semAcentos(s)));
-        }
-    }
-};
-
-bool achaEmAlgum(const std::vector<std::string>& textos, const std::string& agulha) {
-    return std::any_of(textos.begin(), textos.end(),
-                       [&](const std::string& s) { return acha(s, agulha); });
-}
-
-// Search number `regra` of `seis` for one term, read straight from the definitions and
-// applied verse by verse.
-class Definicao {
-public:
-    Definicao(std::size_t regra, const std::string& termo) : regra_(regra), termo_(termo) {
-        using texto1252::minusculas;
-        if (regra == 2 || regra == 3) {
-            const std::string w = regra == 3 ? minusculas(termo) : termo;
-            for (const char* fim : {" ", ",", ";", ")", "."})
-                padroes_.push_back(" " + w + fim);
-        } else if (regra == 1) {
-            termo_ = minusculas(termo);
-        } else if (regra >= 4) {
-            // Only the flexible searches are cut, at 255 characters.
-            palavras_ = palavrasFlexiveis(termo.substr(0, 255));
-        }
-    }
-
-    bool casa(const FormasDoVersiculo& f) const {
-        switch (regra_) {
-        case 0:
-            return acha(f.original[0], termo_);
-        case 1:
-            return achaEmAlgum(f.minusculo, termo_);
-        case 2:
-        case 3:
-            return !termo_.empty() &&
-                   std::any_of(padroes_.begin(), padroes_.end(), [&](const std::string& p) {
-                       return achaEmAlgum(regra_ == 3 ? f.minusculoComEspaco : f.originalComEspaco,
-                                          p);
-                   });
-        case 4:
-            return !palavras_.empty() &&
-                   std::all_of(palavras_.begin(), palavras_.end(),
-                               [&](const std::string& w) { return achaEmAlgum(f.flexivel, w); });
-        default:
-            return std::any_of(palavras_.begin(), palavras_.end(),
-                               [&](const std::string& w) { return acha(f.flexivel[0], w); });
-        }
-    }
-
-private:
-    std::size_t regra_;
-    std::string termo_;
-    std::vector<std::string> padroes_;
-    std::vector<std::string> palavras_;
-};
-
 // Random terms: bytes of any value, and pieces of verse texts with their case and accents
 // changed and spaces added.
 std::vector<std::string> termosAleatorios(const Biblia& b, int de, int ate, std::mt19937& gerador) {
@@ -365,12 +266,12 @@ std::vector<std::string> termosAleatorios(const Biblia& b, int de, int ate, std:
 // definition accepts.
 void conferirComAsDefinicoes(const Biblia& biblia, const std::vector<std::string>& termos, int de,
                              int ate, const std::function<int(const Versiculo&)>& indiceDe) {
-    std::vector<FormasDoVersiculo> formas;
+    std::vector<definicoesDeBusca::FormasDoVersiculo> formas;
     for (int i = de; i < ate; ++i)
         formas.emplace_back(biblia.lista.versiculoNaPosicao(i));
     for (const std::string& termo : termos)
         for (std::size_t regra = 0; regra < std::size(seis); ++regra) {
-            const Definicao definicao(regra, termo);
+            const definicoesDeBusca::Definicao definicao(regra, termo);
             std::vector<int> esperado;
             for (int i = de; i < ate; ++i)
                 if (definicao.casa(formas[static_cast<std::size_t>(i - de)]))

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -227,6 +228,33 @@ TEST_F(VersiculoExistente, OnlyVersesOfTheTranslationPass) {
     const auto v = versiculoExistente(*biblia_, 18, "23", "1");
     ASSERT_TRUE(v);
     EXPECT_EQ((std::array{v->livro, v->capitulo, v->versiculo}), (std::array{18, 22, 0}));
+}
+
+TEST_F(VersiculoExistente, PrintedListHoldsTheLiveRecordsWithTheirText) {
+    ArquivoPortaVersiculos a = comTres();
+    ASSERT_TRUE(a.excluir(2));
+    const auto& nomes = biblia_->ferramentas.listaDeNomes();
+    const std::string esperado =
+        nomes[0] + " 1:1 " + biblia_->lista.procurarVersiculo(0, 0, 0).texto + "\n" + nomes[42] +
+        " 3:16 " + biblia_->lista.procurarVersiculo(42, 2, 15).texto + "\n";
+    EXPECT_EQ(textoDaLista(a, *biblia_), esperado);
+    EXPECT_EQ(textoDaLista(ArquivoPortaVersiculos(), *biblia_), "");
+}
+
+TEST(BuscaOnlineDoPortaVersiculos, TermIsTheQuotedReferenceWithoutParentheses) {
+    struct Caso {
+        const char* nome;
+        std::string view;
+        std::optional<std::string> termo;
+    } const casos[] = {
+        {"verse and reference", "\"No principio\"\n(Genesis 1:1)", "\\\"Genesis 1:1\\\""},
+        {"every parenthesis goes", "\"x\"\n(Jo(a)o 3:16))", "\\\"Joao 3:16\\\""},
+        {"the last of three lines", "a\nb\n(Salmos 23:1)", "\\\"Salmos 23:1\\\""},
+        {"one line", "(Genesis 1:1)", std::nullopt},
+        {"empty view", "", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(termoDaBuscaOnline(c.view), c.termo) << c.nome;
 }
 
 TEST(InclusaoNoPortaVersiculos, PrintQuestionNamesTheCount) {

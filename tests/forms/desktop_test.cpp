@@ -1,6 +1,8 @@
+#include "configuracao_build.h"
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
 #include "engine/funclib.h"
+#include "engine/porta_versiculos.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/data_e_hora.h"
@@ -11,14 +13,20 @@
 #include "platform/texto_qt.h"
 #include "plugins/korim_plugin_server_thread.h"
 #include "plugins/painel_plugins.h"
+#include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
+#include "reading/painel_busca.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tests/support/tocador_ficticio.h"
 #include "tests/support/traducao_ficticia.h"
+#include "tools/backup.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/musica_fundo.h"
+#include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
 #include <QAction>
@@ -27,6 +35,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -34,6 +43,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -633,6 +643,62 @@ private Q_SLOTS:
         QCOMPARE(acoes, std::vector<std::string>{"encerrar"});
     }
 
+    // Music set to play at start begins at the dispatcher's first tick, which comes only
+    // after the desktop's first paint.
+    void musicSetToPlayAtStartBeginsAfterTheFirstPaint() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/musicas/hino.wav", "x");
+        pasta.escrever("dados/musicas/cfgmusica.bbl", pasta.dados("musicas/hino.wav") +
+                                                          "\r\nrepetir=n\xE3o\r\n"
+                                                          "tocar na inicializacao=sim\r\n");
+        struct TocadorQueVePintura : TocadorFicticio {
+            std::function<void()> aoTocar;
+            void tocar(const std::string& caminho) override {
+                aoTocar();
+                TocadorFicticio::tocar(caminho);
+            }
+        };
+        auto fake = std::make_unique<TocadorQueVePintura>();
+        TocadorQueVePintura* tocador = fake.get();
+        Tfr_musica_fundo musica(std::move(fake));
+        Tfr_KORIMdesktop desktop;
+        std::vector<bool> pintadoAoTocar;
+        tocador->aoTocar = [&] { pintadoAoTocar.push_back(desktop.foiPintado()); };
+        QVERIFY(desktop.criarAberta());
+        desktop.definirMusicaFundo(&musica);
+        QTest::qWait(50); // the timer runs, the desktop is not painted yet
+        QVERIFY(tocador->tocados.empty());
+        desktop.janelasCriadas();
+        desktop.show();
+        QTRY_COMPARE(tocador->tocados, std::vector<std::string>{pasta.dados("musicas/hino.wav")});
+        QCOMPARE(pintadoAoTocar, std::vector<bool>{true});
+        QVERIFY(musica.check_tocar_na_inicializacao->isChecked());
+    }
+
+    // The backup button opens the backup window modally with its language file applied.
+    void backupButtonOpensTheBackupWindow() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/linguagens/Teste/linguagem_backup.bbl", "C\xF3pia\r\nNotas\r\n");
+        Tfr_KORIMdesktop desktop;
+        desktop.primeiraPintura = false;
+        desktop.primeiroTique = false;
+        QString titulo;
+        QString legenda;
+        quandoAbrirModal([&](QWidget* janela) {
+            auto* backup = qobject_cast<Tfr_backup*>(janela);
+            QVERIFY(backup);
+            titulo = backup->windowTitle();
+            legenda = backup->bt_realizar_backup_anotacoes->text();
+            janela->close();
+        });
+        desktop.bt_backup->click();
+        QCOMPARE(titulo, QString::fromUtf8("Cópia"));
+        QCOMPARE(legenda, QStringLiteral("Notas"));
+        QVERIFY(!desktop.findChild<Tfr_backup*>());
+    }
+
     void historyRequestOpensTheBookAtTheVerse() {
         PastaDoProgramaTemporaria pasta;
         prepararPasta(pasta);
@@ -649,6 +715,39 @@ private Q_SLOTS:
         QCOMPARE(pedido.versiculoPedido, -1);
         QVERIFY(desktop.aberta()->isVisible());
         QCOMPARE(desktop.aberta()->livro_atual, 18);
+    }
+
+    // Request 7 of the verse box goes through the dispatcher to the verse holder, which
+    // adds the verse on a later tick; a second copy of the same verse is refused with its
+    // message and adds nothing.
+    void verseBoxCopyAddsTheVerseToTheHolder() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        Tfr_porta_versiculos porta;
+        desktop.definirPortaVersiculos(&porta);
+        desktop.executarPrimeiraPintura();
+        QCOMPARE(porta.enderecoBuscaOnline, std::string(configuracao::servicoBusca));
+        desktop.aberta()->gb_busca->ocorrencia = {18, 22, 0};
+        desktop.caixa()->bt_copiar_porta_versiculo->click();
+        QTRY_COMPARE(porta.lista_porta_versiculos->count(), 1);
+        QVERIFY(porta.isVisible());
+        QVERIFY(porta.view->toPlainText().endsWith(QStringLiteral(" 23:1)")));
+        const auto registro =
+            porta_versiculos::ArquivoPortaVersiculos::ler(pasta.dados("portavers.bbl")).registro(1);
+        QVERIFY(registro);
+        QCOMPARE((std::array{registro->livro, registro->capitulo, registro->versiculo}),
+                 (std::array{18, 22, 0}));
+        desktop.caixa()->bt_copiar_porta_versiculo->click();
+        QTRY_COMPARE(mensagens.size(), std::size_t{1});
+        QVERIFY(mensagens[0].find(Funclib::lerLinha(
+                    37, pasta.dados("linguagens/Portugues/linguagem_porta_versiculos.bbl"))) !=
+                std::string::npos);
+        QCOMPARE(porta.lista_porta_versiculos->count(), 1);
+        porta.close();
+        desktop.definirPortaVersiculos(nullptr);
     }
 
     void versionChangeRebuildsTheBookAndClosesIt() {

@@ -13,6 +13,10 @@
 #include "tests/support/traducao_ficticia.h"
 #include "tools/dialog.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -177,6 +181,30 @@ private Q_SLOTS:
         selecionar(aberta->col1, 40, 5);
         QCOMPARE(linhasDoArquivo(), Funclib::ListaDeLinhas{});
         QVERIFY(kit().marcas.empty());
+    }
+
+    // Ctrl+T in a column (its menu's select-all-and-copy item) copies the whole column;
+    // with a pen in hand the selection is not a stroke: the item takes the pointer first.
+    void ctrlTCopiesTheWholeColumnAndMarksNothing() {
+        aberta->show();
+        aberta->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(aberta.get()));
+        irPara(0, 0);
+        const std::pair<QTextEdit*, QAction*> colunas[] = {
+            {aberta->col1, aberta->it_popup_col1__selecionar_tudo_e_copiar},
+            {aberta->col2, aberta->it_popup_col2__selecionar_tudo_e_copiar}};
+        for (auto [coluna, item] : colunas) {
+            QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+            kit().lapis_vermelho->click();
+            QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+            coluna->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(coluna));
+            QTest::keyClick(coluna, Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), coluna->toPlainText());
+            QCOMPARE(kit().modo_cursor, marcasDeTexto::modoCursor::ponteiro);
+        }
+        QVERIFY(kit().marcas.empty());
+        QCOMPARE(linhasDoArquivo(), Funclib::ListaDeLinhas{});
     }
 
     void aDragIsRecordedOnceWhenTheButtonIsReleased() {

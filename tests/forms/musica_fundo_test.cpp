@@ -128,20 +128,31 @@ private Q_SLOTS:
     void controles_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("classe");
-        const std::pair<const char*, const char*> linhas[] = {
-            {"cb_musica", "QComboBox"},     {"bt_abrir_musica", "QPushButton"},
-            {"check_repetir", "QCheckBox"}, {"check_tocar_na_inicializacao", "QCheckBox"},
-            {"bt_play", "QPushButton"},     {"bt_stop", "QPushButton"},
-            {"bt_fechar", "QPushButton"},
+        QTest::addColumn<QString>("nomeAcessivel");
+        const struct {
+            const char* nome;
+            const char* classe;
+            const char* nomeAcessivel;
+        } linhas[] = {
+            {"cb_musica", "QComboBox", "escolha"},
+            {"bt_abrir_musica", "QPushButton", "abrir"},
+            {"check_repetir", "QCheckBox", "repetir"},
+            {"check_tocar_na_inicializacao", "QCheckBox", "inicio"},
+            {"bt_play", "QPushButton", "tocar"},
+            {"bt_stop", "QPushButton", "parar"},
+            {"bt_fechar", "QPushButton", "fechar"},
         };
-        for (const auto& [nome, classe] : linhas)
-            QTest::newRow(nome) << QString::fromLatin1(nome) << QString::fromLatin1(classe);
+        for (const auto& l : linhas)
+            QTest::newRow(l.nome) << QString::fromLatin1(l.nome) << QString::fromLatin1(l.classe)
+                                  << QString::fromLatin1(l.nomeAcessivel);
     }
 
-    // Every control has its class and an accessible name from its language line.
+    // Every control has its class and the accessible name of its language line (the list
+    // the one of the label above it).
     void controles() {
         QFETCH(QString, nome);
         QFETCH(QString, classe);
+        QFETCH(QString, nomeAcessivel);
         pasta->escrever("dados/linguagens/diretorio_linguagem_atual.bbl", "Teste\r\n");
         pasta->escrever("dados/linguagens/Teste/linguagem_caixa_de_musica.bbl",
                         "janela\r\nescolha\r\nabrir\r\ndica\r\nrepetir\r\ninicio\r\ntocar\r\n"
@@ -151,7 +162,7 @@ private Q_SLOTS:
         auto* controle = musica->findChild<QWidget*>(nome);
         QVERIFY(controle);
         QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
-        QVERIFY(!controle->accessibleName().isEmpty());
+        QCOMPARE(controle->accessibleName(), nomeAcessivel);
         QCOMPARE(musica->tituloAbrirMusica, QStringLiteral("titulo"));
     }
 };

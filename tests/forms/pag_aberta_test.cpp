@@ -183,6 +183,12 @@ private Q_SLOTS:
             {"popup_col2", "QMenu"},
             {"MenuItem1", "QAction"},
             {"Irpara2", "QAction"},
+            {"it_popup_col1__copiar", "QAction"},
+            {"it_popup_col2__copiar", "QAction"},
+            {"it_popup_col1__selecionar_tudo_e_copiar", "QAction"},
+            {"it_popup_col2__selecionar_tudo_e_copiar", "QAction"},
+            {"MenuItem7", "QAction"},
+            {"Imprimir2", "QAction"},
         });
     }
     void controlsOfTheBook() {

@@ -3,6 +3,8 @@
 #include "engine/protocolo.h"
 #include "engine/texto_1252.h"
 #include "language/aplicadores.h"
+#include "platform/cores_e_fontes.h"
+#include "platform/dicas.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/impressao.h"
 #include "platform/som.h"
@@ -19,6 +21,7 @@
 #include "tools/dialog.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,11 +29,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -346,6 +351,116 @@ private Q_SLOTS:
         QCOMPARE(impressoes[0].titulo, QStringLiteral("KORIM V6.7"));
         QVERIFY(impressoes[0].fonte.has_value());
         QVERIFY(!impressoes[0].comDialogo);
+    }
+
+    // The column menus' print items (Ctrl+P in the focused column) print that column as
+    // the print buttons do: clipboard replaced, text font, "KORIM V6.7", no dialog.
+    void theColumnMenusPrintTheirColumn_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("esquerda");
+        QTest::addColumn<bool>("pelaTecla");
+        QTest::newRow("MenuItem7") << QStringLiteral("MenuItem7") << true << false;
+        QTest::newRow("Imprimir2") << QStringLiteral("Imprimir2") << false << false;
+        QTest::newRow("Ctrl+P left") << QStringLiteral("MenuItem7") << true << true;
+        QTest::newRow("Ctrl+P right") << QStringLiteral("Imprimir2") << false << true;
+    }
+    void theColumnMenusPrintTheirColumn() {
+        QFETCH(QString, item);
+        QFETCH(bool, esquerda);
+        QFETCH(bool, pelaTecla);
+        auto* acao = aberta->findChild<QAction*>(item);
+        QVERIFY(acao);
+        QCOMPARE(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QTextEdit* coluna = esquerda ? aberta->col1 : aberta->col2;
+        aberta->col1->setPlainText(QStringLiteral("coluna da esquerda"));
+        aberta->col2->setPlainText(QStringLiteral("coluna da direita"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        if (pelaTecla) {
+            aberta->show();
+            coluna->show();
+            aberta->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(aberta.get()));
+            coluna->setFocus();
+            QTest::keyClick(coluna, Qt::Key_P, Qt::ControlModifier);
+        } else {
+            acao->trigger();
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), coluna->toPlainText());
+        QCOMPARE(impressoes.size(), std::size_t{1});
+        QCOMPARE(impressoes[0].titulo, QStringLiteral("KORIM V6.7"));
+        QCOMPARE(impressoes[0].texto, coluna->toPlainText());
+        QCOMPARE(impressoes[0].fonte, plataforma::paraQFont(aberta->fonte_texto));
+        QVERIFY(!impressoes[0].comDialogo);
+    }
+
+    // The verse box prints the verse as shown: its document keeps the marked occurrences.
+    void theVerseBoxPrintsTheMarkedOccurrences() {
+        PainelBusca& b = busca();
+        b.cb_exata->click();
+        procurar("Livro 66 cap");
+        b.selecionarLinha(0);
+        b.abrirOcorrencia();
+        caixa->abrirOcorrencia(*aberta);
+        const QString texto = caixa->re_versiculo->toPlainText();
+        const int ocorrencia = texto.indexOf(QStringLiteral("Livro 66 cap"));
+        QVERIFY(ocorrencia > 0);
+        QColor corImpressa, corForaDaMarca;
+        plataforma::substituirImpressao([&](const plataforma::TrabalhoDeImpressao& t) {
+            impressoes.push_back(t);
+            if (t.documento) {
+                QTextCursor c(const_cast<QTextDocument*>(t.documento));
+                c.setPosition(ocorrencia + 1);
+                corImpressa = c.charFormat().foreground().color();
+                c.setPosition(1);
+                corForaDaMarca = c.charFormat().foreground().color();
+            }
+            return plataforma::ResultadoDaImpressao{};
+        });
+        caixa->bt_print->click();
+        QCOMPARE(impressoes.size(), std::size_t{1});
+        QCOMPARE(impressoes[0].titulo, caixa->windowTitle());
+        QVERIFY(!impressoes[0].comDialogo);
+        QCOMPARE(impressoes[0].documento, caixa->re_versiculo->document());
+        QCOMPARE(corImpressa, QColor(0, 128, 0));
+        QVERIFY(corForaDaMarca != QColor(0, 128, 0));
+    }
+
+    // Over a grid with hits the verse under the pointer becomes the selected row and the
+    // grid's tooltip, shown after 30 ms for 10 s; leaving the grid gives 500 ms and 2.5 s.
+    void theGridTooltipFollowsThePointerQuicklyUntilThePointerLeaves() {
+        PainelBusca& b = busca();
+        QTableView* grade = b.lista_de_referencias_encontradas;
+        const auto mover = [grade](int linha) {
+            const QPoint ponto(20, grade->rowViewportPosition(linha) + 2);
+            QMouseEvent movimento(QEvent::MouseMove, ponto, grade->viewport()->mapToGlobal(ponto),
+                                  Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(grade->viewport(), &movimento);
+        };
+        const plataforma::TempoDasDicas comum{500, 2500}, rapido{30, 10000};
+        plataforma::mudarTempoDasDicas(comum);
+        procurar("nenhumapalavraassim");
+        mover(0);
+        QCOMPARE(plataforma::tempoDasDicas(), comum);
+        QVERIFY(grade->toolTip().isEmpty());
+
+        b.cb_exata->click();
+        procurar("Livro 66 cap");
+        QVERIFY(b.resultado.quantidade() > 2);
+        QCOMPARE(b.linhaSelecionada(), 0);
+        mover(0);
+        QCOMPARE(plataforma::tempoDasDicas(), rapido);
+        QCOMPARE(b.linhaSelecionada(), 0);
+        QVERIFY(grade->toolTip().isEmpty());
+        mover(2);
+        QCOMPARE(b.linhaSelecionada(), 2);
+        QCOMPARE(grade->toolTip(), plataforma::paraQString(b.modelo->texto(2)));
+        mover(1);
+        QCOMPARE(b.linhaSelecionada(), 1);
+        QCOMPARE(grade->toolTip(), plataforma::paraQString(b.modelo->texto(1)));
+
+        QEvent saida(QEvent::Leave);
+        QCoreApplication::sendEvent(grade, &saida);
+        QCOMPARE(plataforma::tempoDasDicas(), comum);
     }
 
     void exportWritesThePageAndCancelWritesNothing() {

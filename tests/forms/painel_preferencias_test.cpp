@@ -132,6 +132,21 @@ private Q_SLOTS:
         QCOMPARE(aberta->fonte_pertence_a.cor, Funclib::corRGB(255, 255, 127));
     }
 
+    void theOwnerFontReachesThePanelLabelWhenTheBookIsCreated() {
+        pasta->escrever("dados/fontes.bbl", "Arial\r\nclBlue\r\n12\r\n\r\n\r\n\r\n\r\n");
+        pasta->escrever("dados/fonte_pertence_a.bbl",
+                        "Courier New\r\nclRed\r\n20\r\nfsBold\r\n\r\n\r\n\r\n");
+        abrirLivro();
+        QLabel* mini = p().label_mini_pertence_a;
+        QCOMPARE(mini->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(aberta->label_pertence_a->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(aberta->label_pertence_a->font().pointSize(), 20);
+        // The panel's label keeps the panel's size and, given last, the text colour.
+        QVERIFY(mini->font().pointSize() != 20);
+        mini->ensurePolished();
+        QCOMPARE(mini->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+
     void fiftyCharacterNameIsSavedWholeAndAZeroByteAsksForTheName() {
         const QString cinquenta(50, QLatin1Char('n'));
         QCOMPARE(p().ed_pertence_a1->maxLength(), 50);

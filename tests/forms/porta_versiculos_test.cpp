@@ -1,7 +1,11 @@
+#include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
 #include "language/aplicadores.h"
+#include "platform/impressao.h"
+#include "platform/shell.h"
+#include "platform/substituicao.h"
 #include "platform/texto_qt.h"
 #include "tests/support/biblia_ficticia.h"
 #include "tests/support/teste_qt.h"
@@ -10,7 +14,9 @@
 #include "tools/porta_versiculos.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,7 +105,7 @@ private Q_SLOTS:
     void controles_data() {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("classe");
-        QTest::addColumn<int>("linha");
+        QTest::addColumn<QString>("acessivel");
         const struct {
             const char* nome;
             const char* classe;
@@ -110,6 +116,8 @@ private Q_SLOTS:
             {"bt_anterior", "QPushButton", 3},
             {"bt_proximo", "QPushButton", 4},
             {"bt_aleatorio", "QPushButton", 5},
+            {"bt_copiar", "QPushButton", 7},
+            {"bt_imprimir_versiculo", "QPushButton", 9},
             {"bt_fechar", "QPushButton", 11},
             {"bt_click", "QToolButton", 13},
             {"memo_comentario", "QPlainTextEdit", 15},
@@ -122,21 +130,26 @@ private Q_SLOTS:
             {"ed_vers", "QLineEdit", 36},
             {"bt_gravar_versiculo", "QPushButton", 23},
             {"bt_delete", "QToolButton", 25},
+            {"bt_imprimir_lista", "QToolButton", 39},
             {"cb_periodicidade", "QComboBox", 27},
         };
         for (const auto& l : linhas)
             QTest::newRow(l.nome) << QString::fromLatin1(l.nome) << QString::fromLatin1(l.classe)
-                                  << l.linha;
+                                  << plataforma::paraQString(linhaDoIdioma(l.linha));
+        // Its hint is the same in every language.
+        QTest::newRow("bt_pesquisar_online")
+            << QStringLiteral("bt_pesquisar_online") << QStringLiteral("QToolButton")
+            << QStringLiteral("Pesquisar On-Line");
     }
 
     void controles() {
         QFETCH(QString, nome);
         QFETCH(QString, classe);
-        QFETCH(int, linha);
+        QFETCH(QString, acessivel);
         auto* controle = porta->findChild<QWidget*>(nome);
         QVERIFY(controle);
         QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
-        QCOMPARE(controle->accessibleName(), plataforma::paraQString(linhaDoIdioma(linha)));
+        QCOMPARE(controle->accessibleName(), acessivel);
     }
 
     void languageFillsTheListsAndKeepsTheChoice() {
@@ -237,6 +250,98 @@ private Q_SLOTS:
         QCOMPARE(porta->bt_click->toolTip(), plataforma::paraQString(linhaDoIdioma(13)));
         QVERIFY(!porta->memo_comentario->isEnabled());
         QTRY_COMPARE(porta->height(), 291);
+    }
+
+    void copyPutsTheShownVerseOnTheClipboardAndKeepsTheView() {
+        incluir(18, "23", "1");
+        executarPedido();
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+        const QString mostrado = porta->view->toPlainText();
+        porta->bt_copiar->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), mostrado);
+        QCOMPARE(porta->view->toPlainText(), mostrado);
+        QVERIFY(!porta->view->textCursor().hasSelection());
+    }
+
+    void printingTheVerseUsesTheCaptionAndTheListAsksFirst() {
+        std::vector<plataforma::TrabalhoDeImpressao> trabalhos;
+        plataforma::substituirImpressao([&](const plataforma::TrabalhoDeImpressao& t) {
+            trabalhos.push_back(t);
+            return plataforma::ResultadoDaImpressao{};
+        });
+        incluir(0, "1", "1");
+        executarPedido();
+        incluir(18, "23", "1");
+        executarPedido();
+        porta->bt_imprimir_versiculo->click();
+        QCOMPARE(trabalhos.size(), std::size_t{1});
+        QCOMPARE(trabalhos[0].titulo, plataforma::paraQString(linhaDoIdioma(1)));
+        QCOMPARE(trabalhos[0].texto, porta->view->toPlainText());
+
+        respostaSim = false;
+        porta->bt_imprimir_lista->click();
+        QCOMPARE(mensagens.back(), porta_versiculos::perguntaDeImpressao(linhaDoIdioma(40), 2));
+        QVERIFY(mensagens.back().find("2") != std::string::npos);
+        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
+        respostaSim = true;
+        porta->bt_imprimir_lista->click();
+        QCOMPARE(porta->comandoPendente, Pedido::imprimirLista);
+        porta->imprimirLista();
+        plataforma::substituirImpressao({});
+        QCOMPARE(trabalhos.size(), std::size_t{2});
+        QCOMPARE(trabalhos[1].titulo, QStringLiteral("KORIM PRINT JOB"));
+        const auto& nomes = traducaoFicticia::nomesDosLivros();
+        const Biblia& biblia = ficticia->biblia();
+        QCOMPARE(trabalhos[1].texto,
+                 plataforma::paraQString(nomes[0] + " 1:1 " +
+                                         biblia.lista.procurarVersiculo(0, 0, 0).texto + "\n" +
+                                         nomes[18] + " 23:1 " +
+                                         biblia.lista.procurarVersiculo(18, 22, 0).texto + "\n"));
+    }
+
+    void emptyListAsksNothingAndPrintsNothing() {
+        porta->bt_imprimir_lista->click();
+        QVERIFY(mensagens.empty());
+        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
+    }
+
+    void onlineSearchOpensTheEncodedReferenceThroughTheShell() {
+        std::vector<std::string> abertos;
+        const plataforma::Substituicao shell(plataforma::substituirExecutar,
+                                             [&](const std::string& a) { abertos.push_back(a); });
+        porta->enderecoBuscaOnline = "https://busca.exemplo/korim/buscaonline";
+        porta->view->setPlainText(QStringLiteral("uma linha"));
+        porta->bt_pesquisar_online->click();
+        QVERIFY(abertos.empty());
+        porta->view->setPlainText(
+            QStringLiteral("\"In the beginning\"\n(1 John 3:16); rm -rf ~ & a=b?)"));
+        porta->bt_pesquisar_online->click();
+        QCOMPARE(abertos, std::vector<std::string>{
+                              "https://busca.exemplo/korim/buscaonline/index.php?query="
+                              "%5C%221%20John%203%3A16%3B%20rm%20-rf%20~%20%26%20a%3Db%3F%5C%22"});
+    }
+
+    // The verse box's copy to the holder: the hidden holder comes up expanded with the
+    // verse typed in and asks the desktop to add it; a verse already in the file is
+    // refused even when the holder's list was never loaded.
+    void copyFromTheVerseBoxTypesTheVerseAndAsksToAddIt() {
+        porta->copiarVersiculo(18, 22, 0);
+        QVERIFY(porta->isVisible());
+        QVERIFY(porta->expandido());
+        QCOMPARE(porta->cb_livro->currentIndex(), 18);
+        QCOMPARE(porta->ed_cap->text(), QStringLiteral("23"));
+        QCOMPARE(porta->ed_vers->text(), QStringLiteral("1"));
+        QCOMPARE(porta->comandoPendente, Pedido::incluir);
+        executarPedido();
+        QCOMPARE(porta->lista_porta_versiculos->count(), 1);
+        porta->hide();
+        porta->lista_porta_versiculos->clear();
+        porta->copiarVersiculo(18, 22, 0);
+        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
+        QCOMPARE(mensagens.back(),
+                 std::string(9, ' ') + linhaDoIdioma(38) + "!" + std::string(10, ' '));
+        QCOMPARE(porta_versiculos::ArquivoPortaVersiculos::ler(arquivo()).registrosVivos().size(),
+                 std::size_t{1});
     }
 
     void missingIntervalFileMeansNoneAndIsWritten() {

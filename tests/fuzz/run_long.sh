@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# run_long.sh SECONDS [BUILD_FOLDER]: runs every fuzz target of the fuzz build for SECONDS
+# each over its committed corpus (which stays unchanged) and prints, per target, the runs
+# done and what was found. Crashing inputs are kept in BUILD_FOLDER/fuzz-long/.
+# Exits non-zero when any target found a crash, a leak or a time-out.
+set -uo pipefail
+segundos="${1:?usage: run_long.sh SECONDS [BUILD_FOLDER]}"
+fuzz="$(cd "$(dirname "$0")" && pwd)"
+build="${2:-$fuzz/../../build-fuzz}"
+saida="$build/fuzz-long"
+mkdir -p "$saida"
+achou=0
+printf '%-26s %12s  %s\n' target runs found
+for alvo in "$build"/tests/fuzz/fuzz_*; do
+    [ -x "$alvo" ] || continue
+    nome="$(basename "$alvo")"
+    dicionario="$fuzz/dicionarios/${nome#fuzz_}.dict"
+    [ -f "$dicionario" ] || dicionario=""
+    registro="$saida/$nome.log"
+    (cd "$saida" && bash "$fuzz/rodar.sh" "$alvo" "$fuzz/corpus/$nome" "$dicionario" \
+        -max_total_time="$segundos" >"$registro" 2>&1)
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$registro" | tail -n 1)"
+    achado="nothing"
+    if grep -q 'ERROR: libFuzzer: timeout' "$registro"; then
+        achado="time-out"
+    elif grep -q 'ERROR: LeakSanitizer' "$registro"; then
+        achado="leak"
+    elif grep -q -E 'ERROR: (AddressSanitizer|libFuzzer)|runtime error:|property broken' "$registro"; then
+        achado="crash: $(grep -m1 -E 'SUMMARY|property broken' "$registro")"
+    fi
+    [ "$achado" = nothing ] || achou=1
+    printf '%-26s %12s  %s\n' "$nome" "${runs:-?}" "$achado"
+done
+exit $achou

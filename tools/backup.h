@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/backup.h"
+
+#include <QDialog>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QPushButton;
+class QStatusBar;
+
+// Backup and restore of the reader's own data: the annotations (a packed archive of
+// dados/notas), the marks of the current translation and the verse holder (copies of
+// their files). Made by the desktop's button, shown modally and destroyed when closed.
+class Tfr_backup : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Tfr_backup(QWidget* pai = nullptr);
+
+    void bt_realizar_backup_anotacoesClick();
+    void bt_restaurar_backup_anotacoesClick();
+    void bt_realizar_backup_sublinhadosClick();
+    void bt_restaurar_backup_sublinhadosClick();
+    void bt_realizar_backup_porta_versiculosClick();
+    void bt_restaurar_backup_porta_versiculosClick();
+
+    // What a chooser was last set to before it opened.
+    struct Escolhedor {
+        QString titulo;
+        QString filtro;
+        QString extensao;
+    };
+    Escolhedor salvar;
+    Escolhedor abrir;
+
+    // The status texts while the work runs and when it has ended, from the language file.
+    QString textoTrabalhando;
+    QString textoConcluido;
+
+    QPushButton* bt_realizar_backup_anotacoes;
+    QPushButton* bt_realizar_backup_sublinhados;
+    QPushButton* bt_realizar_backup_porta_versiculos;
+    QPushButton* bt_restaurar_backup_anotacoes;
+    QPushButton* bt_restaurar_backup_sublinhados;
+    QPushButton* bt_restaurar_backup_porta_versiculos;
+    QStatusBar* status;
+
+private:
+    // Sets the chooser up and opens it; none when the reader cancels.
+    std::optional<std::string> escolherParaSalvar(const char* titulo, const char* filtro,
+                                                  backup::Tipo tipo);
+    std::optional<std::string> escolherParaAbrir(const char* filtro, backup::Tipo tipo);
+    void mostrarStatus(const QString& texto);
+    void concluir(bool feito);
+    void concluir(backup::Resultado resultado);
+    void copiarParaBackup(const std::string& origem, const char* titulo, const char* filtro,
+                          backup::Tipo tipo);
+    void restaurarCopia(const std::string& destino, const char* filtro, backup::Tipo tipo);
+};
