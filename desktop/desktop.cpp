@@ -272,6 +272,8 @@ void Tfr_KORIMdesktop::criarTemporizadores() {
 bool Tfr_KORIMdesktop::criarAberta() {
     aberta_ = std::make_unique<Tfr_aberta>();
     if (aberta_->traducaoCarregada()) {
+        // The program has shown itself by now; the first search will find its forms ready.
+        aberta_->biblia().prepararPesquisa();
         registrarJanelaDeFerramenta(aberta_->fr_anotacoes.get());
         registrarJanelaDeFerramenta(aberta_->sub_menu_do_bloco_de_notas.get());
         aberta_->aoRegistrarHistorico = [this] {

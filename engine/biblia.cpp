@@ -1,5 +1,6 @@
 #include "engine/biblia.h"
 
+#include "engine/indice_pesquisa.h"
 #include "engine/texto_1252.h"
 
 #include <algorithm>
@@ -46,32 +47,77 @@ Biblia::Carga Biblia::falhar(Carga motivo, const std::string& arquivo) {
     return motivo;
 }
 
+namespace {
+
+// Whether the content has at least `minimo` lines; reads no further than that.
+bool temLinhas(std::string_view conteudo, std::size_t minimo) {
+    Funclib::LeitorDeLinhas leitor(conteudo);
+    std::size_t n = 0;
+    for (std::string_view linha; n < minimo && leitor.proxima(linha);)
+        ++n;
+    return n == minimo;
+}
+
+} // namespace
+
+Biblia::Biblia() : indicePesquisa_(std::make_unique<const IndicePesquisa>(lista)) {}
+
+Biblia::~Biblia() {
+    esperarPreparacao();
+}
+
+void Biblia::esperarPreparacao() {
+    if (preparacao_.joinable())
+        preparacao_.join();
+}
+
+void Biblia::prepararPesquisa() {
+    if (preparacao_.joinable())
+        return;
+    preparacao_ = std::thread([indice = indicePesquisa_.get()] {
+        try {
+            indice->preparar();
+        } catch (...) {
+            // A form that could not be built is built again by the search that needs it,
+            // which reports the failure where it can be shown.
+        }
+    });
+}
+
 Biblia::Carga Biblia::carregar(const std::string& pasta) {
-    indicePesquisa_.reset();
+    esperarPreparacao();
+    indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
     const std::string arquivo = pasta + "/bible.bbl";
+    // The file is read in one piece, which then holds the verse texts for the whole run;
+    // its lines are walked once, with no list of them.
     if (!Funclib::arquivoExiste(arquivo))
         return falhar(Carga::naoEncontrado, arquivo);
-    const auto conteudo = Funclib::lerArquivo(arquivo, tamanhoMaximoDoArquivo);
-    const auto limitadas = linhasLimitadas(conteudo);
-    if (!limitadas)
+    auto conteudo = BlocoDeBytes::lerArquivo(arquivo, tamanhoMaximoDoArquivo);
+    if (!conteudo || quebrasDeLinha(conteudo->texto()) > linhasMaximas)
         return falhar(Carga::invalido, arquivo);
-    const auto& linhas = *limitadas;
-    if (linhas.size() < linhasMinimas || texto1252::aparar(linhas[0]) != "[INFO]")
+    Funclib::LeitorDeLinhas linhas(conteudo->texto());
+    std::string_view linha;
+    if (!temLinhas(conteudo->texto(), linhasMinimas) || !linhas.proxima(linha) ||
+        texto1252::aparar(linha) != "[INFO]")
         return falhar(Carga::invalido, arquivo);
-    for (std::size_t i = 0; i < info.size(); ++i)
-        info[i] = linhas[i + 1];
-    const auto marcador = std::find_if(linhas.begin() + 4, linhas.end(), [](std::string_view l) {
-        return texto1252::aparar(l) == "[TEXT]";
-    });
-    if (marcador == linhas.end() || marcador + 1 == linhas.end())
+    for (auto& descricao : info) {
+        linhas.proxima(linha);
+        descricao = linha;
+    }
+    bool marcador = false;
+    while (!marcador && linhas.proxima(linha))
+        marcador = texto1252::aparar(linha) == "[TEXT]";
+    // The line after the marker is skipped whatever it holds.
+    if (!marcador || !linhas.proxima(linha))
         return falhar(Carga::invalido, arquivo);
-    if (!lista.lerTexto(std::span<const std::string_view>(marcador + 2, linhas.end())))
+    if (!lista.lerTexto(std::move(conteudo), linhas))
         return falhar(Carga::invalido, arquivo);
     lista.listaDeNomes = &ferramentas.listaDeNomes();
     const auto titulos = Funclib::lerArquivo(pasta + "/titulos.bbl", tamanhoMaximoDoArquivo);
     if (const auto linhasDosTitulos = linhasLimitadas(titulos))
         lista.aplicarTitulos(*linhasDosTitulos);
     ferramentas.definirVersiculos(lista.copiar());
+    indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
     return Carga::ok;
 }
 

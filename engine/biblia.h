@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 class IndicePesquisa;
 
@@ -23,7 +24,8 @@ public:
     static constexpr std::size_t tamanhoMaximoDoArquivo = std::size_t{64} << 20;
     static constexpr std::size_t linhasMaximas = 100000;
 
-    Biblia() = default;
+    Biblia();
+    ~Biblia();
     Biblia(const Biblia&) = delete;
     Biblia& operator=(const Biblia&) = delete;
 
@@ -31,6 +33,11 @@ public:
     // stays empty and mensagemDeErro() holds the text to show before the program ends.
     Carga carregar(const std::string& pasta);
     const std::string& mensagemDeErro() const { return mensagemDeErro_; }
+
+    // Builds the searchable forms of the loaded table on a thread of its own, so that a
+    // later first search finds them ready; a search that comes sooner builds or waits for
+    // the one form it needs. Called once the program has shown itself.
+    void prepararPesquisa();
 
     // The folder of the current translation, from the translation pointer file.
     static std::string pastaDaTraducaoAtual();
@@ -59,10 +66,12 @@ public:
 
 private:
     Carga falhar(Carga motivo, const std::string& arquivo);
-    // Built at the first search after a load, so that loading stays quick. Searches run
-    // on the main thread only, like everything else that reads the open book.
-    const IndicePesquisa& indicePesquisa() const;
+    // Waits for the preparation of the searchable forms, if one is running.
+    void esperarPreparacao();
 
     std::string mensagemDeErro_;
-    mutable std::shared_ptr<const IndicePesquisa> indicePesquisa_;
+    // Of the table as loaded; its forms are built when first needed, so loading stays
+    // quick.
+    std::unique_ptr<const IndicePesquisa> indicePesquisa_;
+    std::thread preparacao_;
 };

@@ -319,19 +319,25 @@ std::optional<std::string> lerFimDoArquivo(const std::string& arquivo, std::size
     });
 }
 
+bool LeitorDeLinhas::proxima(std::string_view& linha) {
+    if (inicio_ >= conteudo_.size())
+        return false;
+    if (!procurado_ || cr_ < inicio_)
+        cr_ = conteudo_.find('\r', inicio_);
+    if (!procurado_ || lf_ < inicio_)
+        lf_ = conteudo_.find('\n', inicio_);
+    procurado_ = true;
+    const std::size_t fim = std::min(std::min(cr_, lf_), conteudo_.size());
+    linha = conteudo_.substr(inicio_, fim - inicio_);
+    inicio_ = fim + (fim == cr_ && lf_ == fim + 1 ? 2 : 1);
+    return true;
+}
+
 std::vector<std::string_view> separarLinhasSemCopiar(std::string_view conteudo) {
     std::vector<std::string_view> linhas;
-    std::size_t inicio = 0;
-    for (std::size_t i = 0; i < conteudo.size(); ++i) {
-        if (conteudo[i] != '\r' && conteudo[i] != '\n')
-            continue;
-        linhas.push_back(conteudo.substr(inicio, i - inicio));
-        if (conteudo[i] == '\r' && i + 1 < conteudo.size() && conteudo[i + 1] == '\n')
-            ++i;
-        inicio = i + 1;
-    }
-    if (inicio < conteudo.size())
-        linhas.push_back(conteudo.substr(inicio));
+    LeitorDeLinhas leitor(conteudo);
+    for (std::string_view linha; leitor.proxima(linha);)
+        linhas.push_back(linha);
     return linhas;
 }
 

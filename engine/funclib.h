@@ -37,6 +37,22 @@ ListaDeLinhas separarLinhas(std::string_view conteudo);
 // The same lines as views into the content, for large files read once.
 std::vector<std::string_view> separarLinhasSemCopiar(std::string_view conteudo);
 
+// The same lines one at a time, for files too large to hold a list of their lines.
+class LeitorDeLinhas {
+public:
+    explicit LeitorDeLinhas(std::string_view conteudo) : conteudo_(conteudo) {}
+    // The next line; false after the last.
+    bool proxima(std::string_view& linha);
+
+private:
+    std::string_view conteudo_;
+    std::size_t inicio_ = 0;
+    // The next CR and LF at or after inicio_ (npos when none), each found once.
+    std::size_t cr_ = 0;
+    std::size_t lf_ = 0;
+    bool procurado_ = false;
+};
+
 // Line files are replaced whole through a temporary file in the same folder and a
 // rename, so a crash or a full disk leaves the old file or the new one, never a torn one.
 // Whatever stands at the name (a link, a named pipe) is replaced, never written through;

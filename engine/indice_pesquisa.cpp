@@ -10,11 +10,10 @@ namespace {
 using Tabela = std::array<char, 256>;
 
 const Tabela& tabelaDaForma(IndicePesquisa::Forma forma) {
-    static const std::array<Tabela, 3> tabelas = [] {
-        std::array<Tabela, 3> t{};
+    static const std::array<Tabela, IndicePesquisa::formas> tabelas = [] {
+        std::array<Tabela, IndicePesquisa::formas> t{};
         for (int i = 0; i < 256; ++i) {
             const char c = static_cast<char>(i);
-            t[IndicePesquisa::original][static_cast<std::size_t>(i)] = c;
             t[IndicePesquisa::minusculas][static_cast<std::size_t>(i)] = texto1252::minuscula(c);
             t[IndicePesquisa::semAcentos][static_cast<std::size_t>(i)] =
                 texto1252::minuscula(Funclib::semAcentos(std::string(1, c))[0]);
@@ -30,112 +29,193 @@ bool terminaPalavra(char c) {
 
 constexpr std::size_t nenhuma = std::string_view::npos;
 
+// The byte frequencies that choose which bytes of a needle to look for first are taken
+// from one stretch in every few of the block: enough to rank the bytes, at a fraction
+// of a count of the whole.
+constexpr std::size_t trecho = 64;
+constexpr std::size_t intervaloDaAmostra = 8 * trecho;
+
+BuscaDeTexto::Frequencias frequenciasDe(std::string_view texto) {
+    BuscaDeTexto::Frequencias f{};
+    for (std::size_t i = 0; i < texto.size(); i += intervaloDaAmostra)
+        for (char c : texto.substr(i, trecho))
+            ++f[static_cast<unsigned char>(c)];
+    return f;
+}
+
 } // namespace
 
-IndicePesquisa::IndicePesquisa(const ListaVersiculos& lista) {
-    std::size_t tamanho = 0;
-    for (int i = 0; i < lista.quantidade(); ++i)
-        tamanho += lista.textoEm(i).size() + 2;
-    versos_.formas[original].reserve(tamanho);
-    for (int i = 0; i < lista.quantidade(); ++i) {
-        versos_.anexar(lista.textoEm(i), i);
-        // An empty title could only match what the verse's own text matches.
-        for (int titulo : {0, 2})
-            if (!lista.tituloEm(i, titulo).empty())
-                titulos_.anexar(lista.tituloEm(i, titulo), i);
-    }
-    versos_.converter();
-    titulos_.converter();
-}
+IndicePesquisa::IndicePesquisa(const ListaVersiculos& lista) : lista_(lista.copiar()) {}
 
-void IndicePesquisa::Bloco::anexar(std::string_view texto, int dono) {
-    std::string& forma = formas[original];
-    forma += ' ';
-    forma += texto;
-    forma += '\n';
-    inicios.push_back(static_cast<std::uint32_t>(forma.size()));
-    donos.push_back(dono);
-}
-
-void IndicePesquisa::Bloco::converter() {
-    for (int f = original; f <= semAcentos; ++f) {
-        const Tabela& tabela = tabelaDaForma(static_cast<Forma>(f));
-        std::string& forma = formas[static_cast<std::size_t>(f)];
-        auto& frequencia = frequencias[static_cast<std::size_t>(f)];
-        if (f != original) {
-            forma.resize(formas[original].size());
-            std::transform(formas[original].begin(), formas[original].end(), forma.begin(),
-                           [&tabela](char c) { return tabela[static_cast<unsigned char>(c)]; });
+void IndicePesquisa::dispor() const {
+    std::call_once(disposta_, [this] {
+        const int n = lista_.quantidade();
+        versos_.inicios.reserve(static_cast<std::size_t>(n) + 1);
+        versos_.donos.reserve(static_cast<std::size_t>(n));
+        const auto anexar = [](Disposicao& d, std::string_view texto, int dono) {
+            d.inicios.push_back(d.inicios.back() + static_cast<std::uint32_t>(texto.size()) + 2);
+            d.donos.push_back(dono);
+        };
+        for (int i = 0; i < n; ++i) {
+            anexar(versos_, lista_.textoEm(i), i);
+            // An empty title could only match what the verse's own text matches.
+            for (int titulo : {0, 2})
+                if (!lista_.tituloEm(i, titulo).empty()) {
+                    anexar(titulos_, lista_.tituloEm(i, titulo), i);
+                    tituloDoTexto_.push_back(static_cast<std::int8_t>(titulo));
+                }
         }
-        for (char c : forma)
-            ++frequencia[static_cast<unsigned char>(c)];
-    }
+    });
 }
 
-std::pair<std::size_t, std::size_t> IndicePesquisa::Bloco::textosDe(int de, int ate) const {
+void IndicePesquisa::construir(Forma forma, FormaPronta& destino) const {
+    const Tabela& tabela = tabelaDaForma(forma);
+    // " " + the text in the form + "\n", for every text of a block, in one pass.
+    const auto montar = [&tabela](const Disposicao& d, auto&& textoDe) {
+        auto bytes = std::make_unique<BlocoDeBytes>(d.inicios.back());
+        char* saida = bytes->dados();
+        for (std::size_t t = 0; t < d.donos.size(); ++t) {
+            *saida++ = ' ';
+            for (char c : textoDe(t))
+                *saida++ = tabela[static_cast<unsigned char>(c)];
+            *saida++ = '\n';
+        }
+        bytes->definirTamanho(d.inicios.back());
+        Texto texto;
+        texto.frequencias = frequenciasDe(bytes->texto());
+        texto.bytes = std::move(bytes);
+        return texto;
+    };
+    destino.versos =
+        montar(versos_, [this](std::size_t t) { return lista_.textoEm(static_cast<int>(t)); });
+    destino.titulos = montar(titulos_, [this](std::size_t t) {
+        return lista_.tituloEm(titulos_.donos[t], tituloDoTexto_[t]);
+    });
+}
+
+const IndicePesquisa::FormaPronta& IndicePesquisa::forma(Forma forma) const {
+    dispor();
+    FormaPronta& f = formas_[forma];
+    std::call_once(f.feita, [&] { construir(forma, f); });
+    return f;
+}
+
+void IndicePesquisa::preparar() const {
+    forma(minusculas);
+    forma(semAcentos);
+}
+
+std::pair<std::size_t, std::size_t> IndicePesquisa::Disposicao::textosDe(int de, int ate) const {
     const auto primeiro = std::lower_bound(donos.begin(), donos.end(), de);
     const auto fim = std::lower_bound(primeiro, donos.end(), ate);
     return {static_cast<std::size_t>(primeiro - donos.begin()),
             static_cast<std::size_t>(fim - donos.begin())};
 }
 
-std::size_t IndicePesquisa::Bloco::textoNaPosicao(std::size_t posicao) const {
+std::size_t IndicePesquisa::Disposicao::textoNaPosicao(std::size_t posicao) const {
     return static_cast<std::size_t>(std::upper_bound(inicios.begin(), inicios.end(), posicao) -
                                     inicios.begin() - 1);
 }
 
-std::size_t IndicePesquisa::Bloco::proxima(Forma forma, const Agulha& agulha,
-                                           const BuscaDeTexto& busca, std::size_t desde,
+std::string_view IndicePesquisa::textoOriginal(bool titulos, std::size_t t) const {
+    return titulos ? lista_.tituloEm(titulos_.donos[t], tituloDoTexto_[t])
+                   : lista_.textoEm(versos_.donos[t]);
+}
+
+bool IndicePesquisa::Busca::confere(std::size_t texto, std::size_t p) const {
+    if (original.empty())
+        return true;
+    const std::size_t inicio = disposicao.inicios[texto];
+    const std::string_view proprio = indice.textoOriginal(titulos, texto);
+    // Byte inicio is the space put before the text; the text follows it.
+    for (std::size_t k = 0; k < original.size(); ++k) {
+        const std::size_t q = p + k;
+        if ((q == inicio ? ' ' : proprio[q - inicio - 1]) != original[k])
+            return false;
+    }
+    return true;
+}
+
+std::size_t IndicePesquisa::Texto::proxima(const Busca& b, std::size_t desde,
                                            std::size_t fim) const {
-    const std::string_view regiao = std::string_view(formas[forma]).substr(0, fim);
-    const std::size_t n = agulha.texto.size();
+    const Disposicao& d = b.disposicao;
+    const std::string_view regiao = texto().substr(0, fim);
+    const std::size_t n = b.agulha.texto.size();
+    const BuscaDeTexto busca(b.agulha.texto, frequencias);
     for (std::size_t p = desde; (p = busca.procurar(regiao, p)) != nenhuma; ++p) {
-        const std::size_t texto = textoNaPosicao(p);
+        const std::size_t t = d.textoNaPosicao(p);
         // The last byte of each text's span is its line feed, never part of the text.
-        if (p + n >= inicios[texto + 1])
+        if (p + n >= d.inicios[t + 1])
             continue;
-        if (!agulha.comEspacoInicial && p == inicios[texto])
+        if (!b.agulha.comEspacoInicial && p == d.inicios[t])
             continue;
-        if (agulha.terminaPalavra && !terminaPalavra(regiao[p + n]))
+        if (b.agulha.terminaPalavra && !terminaPalavra(regiao[p + n]))
+            continue;
+        if (!b.confere(t, p))
             continue;
         return p;
     }
     return nenhuma;
 }
 
-void IndicePesquisa::Bloco::marcar(Forma forma, const Agulha& agulha, int de, int ate,
+void IndicePesquisa::Texto::marcar(const Busca& b, int de, int ate,
                                    std::vector<char>& marcas) const {
-    const auto [primeiro, fim] = textosDe(de, ate);
+    const Disposicao& d = b.disposicao;
+    const auto [primeiro, fim] = d.textosDe(de, ate);
     if (primeiro >= fim)
         return;
-    const BuscaDeTexto busca(agulha.texto, frequencias[forma]);
-    for (std::size_t p = inicios[primeiro];
-         (p = proxima(forma, agulha, busca, p, inicios[fim])) != nenhuma;) {
-        const std::size_t texto = textoNaPosicao(p);
-        marcas[static_cast<std::size_t>(donos[texto] - de)] = 1;
-        p = inicios[texto + 1];
+    for (std::size_t p = d.inicios[primeiro]; (p = proxima(b, p, d.inicios[fim])) != nenhuma;) {
+        const std::size_t t = d.textoNaPosicao(p);
+        marcas[static_cast<std::size_t>(d.donos[t] - de)] = 1;
+        p = d.inicios[t + 1];
     }
 }
 
-bool IndicePesquisa::Bloco::contem(Forma forma, const Agulha& agulha, int versiculo) const {
-    const auto [primeiro, fim] = textosDe(versiculo, versiculo + 1);
-    return primeiro < fim && proxima(forma, agulha, BuscaDeTexto(agulha.texto, frequencias[forma]),
-                                     inicios[primeiro], inicios[fim]) != nenhuma;
+bool IndicePesquisa::Texto::contem(const Busca& b, int versiculo) const {
+    const Disposicao& d = b.disposicao;
+    const auto [primeiro, fim] = d.textosDe(versiculo, versiculo + 1);
+    return primeiro < fim && proxima(b, d.inicios[primeiro], d.inicios[fim]) != nenhuma;
 }
+
+namespace {
+
+// The form a search reads, and the needle as that form holds it.
+struct Procura {
+    IndicePesquisa::Forma forma;
+    std::string minusculo;
+    IndicePesquisa::Agulha agulha;
+    std::string_view original;
+
+    Procura(IndicePesquisa::Forma f, const IndicePesquisa::Agulha& a) : forma(f), agulha(a) {
+        if (f != IndicePesquisa::original)
+            return;
+        forma = IndicePesquisa::minusculas;
+        minusculo = texto1252::minusculas(a.texto);
+        agulha.texto = minusculo;
+        original = a.texto;
+    }
+};
+
+} // namespace
 
 void IndicePesquisa::marcar(Forma forma, bool comTitulos, const Agulha& agulha, int de, int ate,
                             std::vector<char>& marcas) const {
     if (agulha.texto.empty())
         return;
-    versos_.marcar(forma, agulha, de, ate, marcas);
+    const Procura p(forma, agulha);
+    const FormaPronta& f = this->forma(p.forma);
+    f.versos.marcar({*this, versos_, false, p.agulha, p.original}, de, ate, marcas);
     if (comTitulos)
-        titulos_.marcar(forma, agulha, de, ate, marcas);
+        f.titulos.marcar({*this, titulos_, true, p.agulha, p.original}, de, ate, marcas);
 }
 
 bool IndicePesquisa::contem(Forma forma, bool comTitulos, const Agulha& agulha,
                             int versiculo) const {
     if (agulha.texto.empty())
         return false;
-    return versos_.contem(forma, agulha, versiculo) ||
-           (comTitulos && titulos_.contem(forma, agulha, versiculo));
+    const Procura p(forma, agulha);
+    const FormaPronta& f = this->forma(p.forma);
+    return f.versos.contem({*this, versos_, false, p.agulha, p.original}, versiculo) ||
+           (comTitulos &&
+            f.titulos.contem({*this, titulos_, true, p.agulha, p.original}, versiculo));
 }

@@ -1,25 +1,34 @@
 #pragma once
 
+#include "engine/bloco_de_bytes.h"
 #include "engine/busca_de_texto.h"
 #include "engine/lista_versiculos.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// The searchable forms of a verse table, built once, so that a search is one pass over
-// contiguous bytes instead of a conversion of every verse on every request. Each form
-// joins the verse texts in one block, every text preceded by one space and followed by
-// a line feed; the first and third titles of the verses form a second block the same
-// way. Matches are checked against the boundaries of the texts, so none runs from one
-// text into the next.
+// The searchable forms of a verse table, so that a search is one pass over contiguous
+// bytes instead of a conversion of every verse on every request. Each form joins the
+// verse texts in one block, every text preceded by one space and followed by a line
+// feed; the first and third titles of the verses form a second block the same way.
+// Matches are checked against the boundaries of the texts, so none runs from one text
+// into the next.
+//
+// Each form is built once, when a search first needs it or when preparar() reaches it,
+// whichever comes first; a search that needs a form being built waits for that form
+// alone. Any thread may build and search: the index keeps its own copy of the table,
+// and a built form never changes.
 class IndicePesquisa {
 public:
     enum Forma {
+        // Not kept: searched in the lower-cased form, each match then checked against the
+        // texts themselves, which saves a copy of the whole text.
         original,
         minusculas,
         // folded with Funclib::semAcentos, then lower-cased
@@ -37,7 +46,12 @@ public:
         bool terminaPalavra = false;
     };
 
+    static constexpr int formas = 3;
+
     explicit IndicePesquisa(const ListaVersiculos& lista);
+
+    // Builds every form it keeps that is not built yet.
+    void preparar() const;
 
     // Sets marcas[v - de] for every verse v of [de, ate) whose text, or with comTitulos
     // whose first or third title, holds a match. An empty needle is never found.
@@ -48,29 +62,63 @@ public:
     bool contem(Forma forma, bool comTitulos, const Agulha& agulha, int versiculo) const;
 
 private:
-    struct Bloco {
-        std::array<std::string, 3> formas;
-        std::array<BuscaDeTexto::Frequencias, 3> frequencias{};
+    // Where the texts of one block lie; the same in every form.
+    struct Disposicao {
         // Where each text begins (at its leading space), then the end of the block.
         std::vector<std::uint32_t> inicios{0};
         // The verse of each text, ascending.
         std::vector<int> donos;
 
-        // Adds a text to the original form; converter() then makes the other forms.
-        void anexar(std::string_view texto, int dono);
-        void converter();
         // The texts of the verses in [de, ate), as a range of text numbers.
         std::pair<std::size_t, std::size_t> textosDe(int de, int ate) const;
         // The text number that holds a byte of the block.
         std::size_t textoNaPosicao(std::size_t posicao) const;
-        // The first match that begins at or after byte desde and ends before byte fim.
-        std::size_t proxima(Forma forma, const Agulha& agulha, const BuscaDeTexto& busca,
-                            std::size_t desde, std::size_t fim) const;
-        void marcar(Forma forma, const Agulha& agulha, int de, int ate,
-                    std::vector<char>& marcas) const;
-        bool contem(Forma forma, const Agulha& agulha, int versiculo) const;
     };
 
-    Bloco versos_;
-    Bloco titulos_;
+    struct Texto;
+    // One search in one block: the needle as the form holds it and, for a search of the
+    // original form, as the texts themselves must hold it.
+    struct Busca {
+        const IndicePesquisa& indice;
+        const Disposicao& disposicao;
+        bool titulos;
+        const Agulha& agulha;
+        std::string_view original;
+
+        // Whether the texts themselves hold `original` at byte p of the block.
+        bool confere(std::size_t texto, std::size_t p) const;
+    };
+
+    // One form of one block: its bytes and how often each byte occurs in them.
+    struct Texto {
+        std::unique_ptr<BlocoDeBytes> bytes;
+        BuscaDeTexto::Frequencias frequencias{};
+
+        std::string_view texto() const { return bytes->texto(); }
+        // The first match that begins at or after byte desde and ends before byte fim.
+        std::size_t proxima(const Busca& busca, std::size_t desde, std::size_t fim) const;
+        void marcar(const Busca& busca, int de, int ate, std::vector<char>& marcas) const;
+        bool contem(const Busca& busca, int versiculo) const;
+    };
+
+    struct FormaPronta {
+        std::once_flag feita;
+        Texto versos;
+        Texto titulos;
+    };
+
+    // The block of the verse texts and the block of the titles, read from the table.
+    void dispor() const;
+    const FormaPronta& forma(Forma forma) const;
+    // The verse text or title that is text number t of a block.
+    std::string_view textoOriginal(bool titulos, std::size_t t) const;
+    void construir(Forma forma, FormaPronta& destino) const;
+
+    ListaVersiculos lista_;
+    mutable std::once_flag disposta_;
+    mutable Disposicao versos_;
+    mutable Disposicao titulos_;
+    // Which title of its verse each text of the titles block is: 0 or 2.
+    mutable std::vector<std::int8_t> tituloDoTexto_;
+    mutable std::array<FormaPronta, formas> formas_;
 };

@@ -4,6 +4,7 @@
 #include "engine/textos_de_erro.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -58,47 +59,88 @@ Versiculo versiculoDeErro(std::string texto) {
 
 } // namespace
 
-ListaVersiculos::ListaVersiculos()
-    : tabela_(capacidade), textos_(std::make_shared<const std::string>()) {
+ListaVersiculos::ListaVersiculos() : dados_(std::make_shared<Dados>()) {
     indexar();
 }
 
-bool ListaVersiculos::lerTexto(std::span<const std::string_view> linhas) {
+ListaVersiculos::Dados& ListaVersiculos::mudar() {
+    if (dados_.use_count() > 1)
+        dados_ = std::make_shared<Dados>(*dados_);
+    return *dados_;
+}
+
+template <typename Fonte, typename Guardar>
+bool ListaVersiculos::lerLinhas(Fonte proxima, Guardar guardar) {
     limpar();
-    if (linhas.size() > static_cast<std::size_t>(capacidade)) {
-        indexar();
-        return false;
-    }
-    std::size_t total = 0;
-    for (const auto& l : linhas)
-        total += l.size();
-    auto textos = std::make_shared<std::string>();
-    textos->reserve(total);
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
+    Dados& d = mudar();
+    d.tabela.reserve(capacidade);
+    for (std::string_view linha; proxima(linha);) {
         Cabecalho c{};
-        if (!lerCabecalho(linhas[i], c)) {
-            quantidade_ = static_cast<int>(i);
+        if (d.tabela.size() == static_cast<std::size_t>(capacidade) || !lerCabecalho(linha, c)) {
             limpar();
-            indexar();
             return false;
         }
-        const std::string_view texto = textoDaLinha(linhas[i]);
-        tabela_[i] = Entrada{static_cast<std::uint32_t>(textos->size()),
-                             static_cast<std::uint32_t>(texto.size()),
-                             -1,
-                             static_cast<std::int16_t>(c.capitulo),
-                             static_cast<std::int16_t>(c.versiculo),
-                             static_cast<std::int8_t>(c.prefixo),
-                             static_cast<std::int8_t>(c.livro)};
-        textos->append(texto);
+        const std::string_view texto = textoDaLinha(linha);
+        d.tabela.push_back(
+            Entrada{guardar(texto), static_cast<std::uint32_t>(texto.size()), -1,
+                    static_cast<std::int16_t>(c.capitulo), static_cast<std::int16_t>(c.versiculo),
+                    static_cast<std::int8_t>(c.prefixo), static_cast<std::int8_t>(c.livro)});
     }
-    textos_ = std::move(textos);
-    quantidade_ = static_cast<int>(linhas.size());
+    d.quantidade = static_cast<int>(d.tabela.size());
     indexar();
     return true;
 }
 
+bool ListaVersiculos::lerTexto(std::span<const std::string_view> linhas) {
+    std::size_t total = 0;
+    for (const auto& l : linhas)
+        total += l.size();
+    if (total > UINT32_MAX) {
+        limpar();
+        return false;
+    }
+    auto textos = std::make_shared<std::string>();
+    textos->reserve(total);
+    std::size_t i = 0;
+    const auto proxima = [&](std::string_view& linha) {
+        if (i == linhas.size())
+            return false;
+        linha = linhas[i++];
+        return true;
+    };
+    const bool lido = lerLinhas(proxima, [&textos](std::string_view texto) {
+        const auto inicio = static_cast<std::uint32_t>(textos->size());
+        textos->append(texto);
+        return inicio;
+    });
+    if (lido) {
+        dados_->textos = *textos;
+        dados_->donoDosTextos = std::move(textos);
+    }
+    return lido;
+}
+
+bool ListaVersiculos::lerTexto(std::shared_ptr<const BlocoDeBytes> bloco,
+                               Funclib::LeitorDeLinhas linhas) {
+    const std::string_view base = bloco->texto();
+    if (base.size() > UINT32_MAX) {
+        limpar();
+        return false;
+    }
+    const bool lido =
+        lerLinhas([&linhas](std::string_view& linha) { return linhas.proxima(linha); },
+                  [base](std::string_view texto) {
+                      return static_cast<std::uint32_t>(texto.data() - base.data());
+                  });
+    if (lido) {
+        dados_->textos = base;
+        dados_->donoDosTextos = std::move(bloco);
+    }
+    return lido;
+}
+
 void ListaVersiculos::aplicarTitulos(std::span<const std::string_view> linhas) {
+    Dados& d = mudar();
     for (std::size_t i = 1; i < linhas.size(); ++i) {
         Cabecalho alvo{};
         if (!lerCabecalho(linhas[i], alvo))
@@ -108,28 +150,26 @@ void ListaVersiculos::aplicarTitulos(std::span<const std::string_view> linhas) {
                               tituloDoCampo(texto, 2)};
         const bool temTitulo = !titulos[0].empty() || !titulos[1].empty() || !titulos[2].empty();
         const Chave k = chave(alvo.livro, alvo.capitulo, alvo.versiculo);
-        auto it = std::lower_bound(indice_.begin(), indice_.end(), std::pair{k, 0});
-        for (; it != indice_.end() && it->first == k; ++it) {
-            Entrada& e = tabela_[static_cast<std::size_t>(it->second)];
+        auto it = std::lower_bound(d.indice.begin(), d.indice.end(), std::pair{k, 0});
+        for (; it != d.indice.end() && it->first == k; ++it) {
+            Entrada& e = d.tabela[static_cast<std::size_t>(it->second)];
             if (e.prefixo != alvo.prefixo)
                 continue;
             if (!temTitulo) {
                 e.titulos = -1;
             } else if (e.titulos >= 0) {
-                titulos_[static_cast<std::size_t>(e.titulos)] = titulos;
+                d.titulos[static_cast<std::size_t>(e.titulos)] = titulos;
             } else {
-                e.titulos = static_cast<std::int32_t>(titulos_.size());
-                titulos_.push_back(titulos);
+                e.titulos = static_cast<std::int32_t>(d.titulos.size());
+                d.titulos.push_back(titulos);
             }
         }
     }
 }
 
 void ListaVersiculos::limpar() {
-    std::fill(tabela_.begin(), tabela_.begin() + quantidade_, Entrada{});
-    quantidade_ = 0;
-    textos_ = std::make_shared<const std::string>();
-    titulos_.clear();
+    dados_ = std::make_shared<Dados>();
+    indexar();
 }
 
 ListaVersiculos::Chave ListaVersiculos::chave(int livro, int capitulo, int versiculo) {
@@ -137,57 +177,58 @@ ListaVersiculos::Chave ListaVersiculos::chave(int livro, int capitulo, int versi
 }
 
 void ListaVersiculos::indexar() {
-    indice_.clear();
-    indice_.reserve(static_cast<std::size_t>(quantidade_));
-    capitulos_.fill(1);
-    primeiro_.fill(quantidade_);
-    consecutivos_.fill(0);
-    for (auto& v : versiculosPorCapitulo_)
+    Dados& d = mudar();
+    d.indice.clear();
+    d.indice.reserve(static_cast<std::size_t>(d.quantidade));
+    d.capitulos.fill(1);
+    d.primeiro.fill(d.quantidade);
+    d.consecutivos.fill(0);
+    for (auto& v : d.versiculosPorCapitulo)
         v.clear();
     int proximoSemPrimeiro = 0;
     std::array<int, livros> primeiroProprio;
     primeiroProprio.fill(-1);
-    for (int i = 0; i < quantidade_; ++i) {
+    for (int i = 0; i < d.quantidade; ++i) {
         const Entrada& v = entrada(i);
-        indice_.emplace_back(chave(v.livro, v.capitulo, v.versiculo), i);
-        capitulos_[v.livro] = std::max(capitulos_[v.livro], v.capitulo + 1);
-        auto& porCapitulo = versiculosPorCapitulo_[v.livro];
+        d.indice.emplace_back(chave(v.livro, v.capitulo, v.versiculo), i);
+        d.capitulos[v.livro] = std::max(d.capitulos[v.livro], v.capitulo + 1);
+        auto& porCapitulo = d.versiculosPorCapitulo[v.livro];
         if (porCapitulo.size() <= static_cast<std::size_t>(v.capitulo))
             porCapitulo.resize(static_cast<std::size_t>(v.capitulo) + 1, 1);
         porCapitulo[v.capitulo] = std::max(porCapitulo[v.capitulo], v.versiculo + 1);
         if (primeiroProprio[v.livro] < 0)
             primeiroProprio[v.livro] = i;
         while (proximoSemPrimeiro <= v.livro)
-            primeiro_[proximoSemPrimeiro++] = i;
+            d.primeiro[proximoSemPrimeiro++] = i;
     }
-    std::sort(indice_.begin(), indice_.end());
+    std::sort(d.indice.begin(), d.indice.end());
     // Consecutive verses of each book, counted from its first verse.
     for (int livro = 0; livro < livros; ++livro)
-        for (int i = primeiroProprio[livro]; i >= 0 && i < quantidade_ && entrada(i).livro == livro;
-             ++i)
-            ++consecutivos_[livro];
+        for (int i = primeiroProprio[livro];
+             i >= 0 && i < d.quantidade && entrada(i).livro == livro; ++i)
+            ++d.consecutivos[livro];
 }
 
 int ListaVersiculos::primeiroIndice(int livro, int capitulo, int versiculo) const {
     const Chave k = chave(livro, capitulo, versiculo);
-    auto it = std::lower_bound(indice_.begin(), indice_.end(), std::pair{k, 0});
-    return it != indice_.end() && it->first == k ? it->second : -1;
+    auto it = std::lower_bound(dados_->indice.begin(), dados_->indice.end(), std::pair{k, 0});
+    return it != dados_->indice.end() && it->first == k ? it->second : -1;
 }
 
 std::string_view ListaVersiculos::textoEm(int indice) const {
     const Entrada& e = entrada(indice);
-    return std::string_view(*textos_).substr(e.inicio, e.tamanho);
+    return dados_->textos.substr(e.inicio, e.tamanho);
 }
 
 std::string_view ListaVersiculos::tituloEm(int indice, int titulo) const {
     const Entrada& e = entrada(indice);
     if (e.titulos < 0 || titulo < 0 || titulo > 2)
         return {};
-    return titulos_[static_cast<std::size_t>(e.titulos)][static_cast<std::size_t>(titulo)];
+    return dados_->titulos[static_cast<std::size_t>(e.titulos)][static_cast<std::size_t>(titulo)];
 }
 
 Versiculo ListaVersiculos::versiculoNaPosicao(int indice) const {
-    if (indice < 0 || indice >= quantidade_)
+    if (indice < 0 || indice >= dados_->quantidade)
         return {};
     const Entrada& e = entrada(indice);
     Versiculo v;
@@ -204,24 +245,24 @@ Versiculo ListaVersiculos::versiculoNaPosicao(int indice) const {
 }
 
 int ListaVersiculos::capitulosDoLivro(int livro) const {
-    return livroValido(livro) ? capitulos_[livro] : 1;
+    return livroValido(livro) ? dados_->capitulos[livro] : 1;
 }
 
 int ListaVersiculos::versiculosDoCapitulo(int livro, int capitulo) const {
     if (!livroValido(livro) || capitulo < 0)
         return 1;
-    const auto& porCapitulo = versiculosPorCapitulo_[livro];
+    const auto& porCapitulo = dados_->versiculosPorCapitulo[livro];
     return static_cast<std::size_t>(capitulo) < porCapitulo.size() ? porCapitulo[capitulo] : 1;
 }
 
 int ListaVersiculos::primeiroDoLivro(int livro) const {
     if (livro <= 0)
         return 0;
-    return livro < livros ? primeiro_[livro] : quantidade_;
+    return livro < livros ? dados_->primeiro[livro] : dados_->quantidade;
 }
 
 int ListaVersiculos::versiculosDoLivro(int livro) const {
-    return livroValido(livro) ? consecutivos_[livro] : 0;
+    return livroValido(livro) ? dados_->consecutivos[livro] : 0;
 }
 
 std::string ListaVersiculos::nomeDoLivro(int livro) const {
@@ -231,7 +272,7 @@ std::string ListaVersiculos::nomeDoLivro(int livro) const {
 }
 
 Versiculo ListaVersiculos::procurarVersiculo(int livro, int capitulo, int versiculo) const {
-    if (quantidade_ == 0)
+    if (dados_->quantidade == 0)
         return {};
     if (!livroValido(livro))
         return versiculoDeErro(textosDeErro::livroInvalido());

@@ -66,29 +66,23 @@ Agulha palavraFlexivel(const std::string& palavra) {
 
 } // namespace
 
-const IndicePesquisa& Biblia::indicePesquisa() const {
-    if (!indicePesquisa_)
-        indicePesquisa_ = std::make_shared<const IndicePesquisa>(lista);
-    return *indicePesquisa_;
-}
-
 ResultadoPesquisa Biblia::pesquisarExata(std::string_view termo, int de, int ate) const {
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
-        indicePesquisa().marcar(IndicePesquisa::original, false, {termo}, d, a, marcas);
+        indicePesquisa_->marcar(IndicePesquisa::original, false, {termo}, d, a, marcas);
     });
 }
 
 ResultadoPesquisa Biblia::pesquisarExataSemCaixa(std::string_view termo, int de, int ate) const {
     const std::string minusculo = texto1252::minusculas(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
-        indicePesquisa().marcar(IndicePesquisa::minusculas, true, {minusculo}, d, a, marcas);
+        indicePesquisa_->marcar(IndicePesquisa::minusculas, true, {minusculo}, d, a, marcas);
     });
 }
 
 ResultadoPesquisa Biblia::pesquisarPalavraInteira(std::string_view termo, int de, int ate) const {
     const std::string agulha = " " + std::string(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
-        indicePesquisa().marcar(IndicePesquisa::original, true, palavraInteira(agulha), d, a,
+        indicePesquisa_->marcar(IndicePesquisa::original, true, palavraInteira(agulha), d, a,
                                 marcas);
     });
 }
@@ -97,7 +91,7 @@ ResultadoPesquisa Biblia::pesquisarPalavraInteiraSemCaixa(std::string_view termo
                                                           int ate) const {
     const std::string agulha = " " + texto1252::minusculas(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
-        indicePesquisa().marcar(IndicePesquisa::minusculas, true, palavraInteira(agulha), d, a,
+        indicePesquisa_->marcar(IndicePesquisa::minusculas, true, palavraInteira(agulha), d, a,
                                 marcas);
     });
 }
@@ -107,7 +101,7 @@ ResultadoPesquisa Biblia::pesquisarTodasAsPalavras(std::string_view termo, int d
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
         if (palavras.empty())
             return;
-        const IndicePesquisa& indice = indicePesquisa();
+        const IndicePesquisa& indice = *indicePesquisa_;
         // The verses holding the first word, then each of them checked for the others.
         indice.marcar(IndicePesquisa::semAcentos, true, palavraFlexivel(palavras[0]), d, a, marcas);
         for (int v = d; v < a; ++v) {
@@ -123,7 +117,7 @@ ResultadoPesquisa Biblia::pesquisarQualquerPalavra(std::string_view termo, int d
     const std::vector<std::string> palavras = palavrasDoTermo(termo);
     return pesquisar(lista, termo, de, ate, [&](int d, int a, Marcas& marcas) {
         for (const std::string& palavra : palavras)
-            indicePesquisa().marcar(IndicePesquisa::semAcentos, false, palavraFlexivel(palavra), d,
+            indicePesquisa_->marcar(IndicePesquisa::semAcentos, false, palavraFlexivel(palavra), d,
                                     a, marcas);
     });
 }

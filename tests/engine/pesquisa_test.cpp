@@ -159,6 +159,34 @@ TEST_F(PesquisaPequena, CaseAccentsTitlesAndWordBoundaries) {
         EXPECT_EQ(achados(c.busca, deUtf8(c.termo)), c.esperado) << c.busca.nome << " " << c.termo;
 }
 
+// The searchable forms built on the preparation thread, while the searches run, give
+// the hits the forms built by the searches themselves give; a book that is loaded again
+// while its preparation runs, or destroyed, waits for it.
+TEST_F(PesquisaPequena, SearchesDuringThePreparationFindWhatTheyFindWithoutIt) {
+    const std::string termos[] = {"luz", "Deus", deUtf8("coração limpo"), deUtf8("fé esperança"),
+                                  "limpo"};
+    Biblia preparada;
+    ASSERT_EQ(preparada.carregar(pasta_->dados("bbl/X/Y")), Biblia::Carga::ok);
+    preparada.prepararPesquisa();
+    for (const Busca& busca : seis)
+        for (const std::string& termo : termos) {
+            const auto hits = [&](const Biblia& b) {
+                const ResultadoPesquisa r = (b.*busca.operacao)(termo, 0, 100000);
+                std::vector<int> v;
+                for (int i = 0; i < r.quantidade(); ++i)
+                    v.push_back(r.versiculo(i).versiculo);
+                return v;
+            };
+            EXPECT_EQ(hits(preparada), hits(*biblia_))
+                << busca.nome << " [" << texto1252::paraUtf8(termo) << "]";
+        }
+    preparada.prepararPesquisa();
+    ASSERT_EQ(preparada.carregar(pasta_->dados("bbl/X/Y")), Biblia::Carga::ok);
+    preparada.prepararPesquisa();
+    EXPECT_EQ(preparada.pesquisarExata("luz", 0, 100000).quantidade(),
+              biblia_->pesquisarExata("luz", 0, 100000).quantidade());
+}
+
 TEST_F(PesquisaPequena, TheSecondTitleAndEmptyTermsFindNothing) {
     for (const Busca& busca : seis) {
         EXPECT_TRUE(achados(busca, "segredo").empty()) << busca.nome;

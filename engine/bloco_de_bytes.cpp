@@ -1,0 +1,91 @@
+#include "engine/bloco_de_bytes.h"
+
+#include "engine/funclib.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t paginaGrande = std::size_t{2} << 20;
+
+} // namespace
+
+BlocoDeBytes::BlocoDeBytes(std::size_t capacidade)
+    : capacidade_(std::max<std::size_t>(capacidade, 1)) {
+    const bool grande = capacidade_ >= paginaGrande;
+    // A large block is laid on a 2 MB boundary so that its whole 2 MB pieces can be large
+    // pages; the rest stays in small pages, which keeps the memory to what is used.
+    tamanhoDoMapa_ = grande ? capacidade_ + paginaGrande : capacidade_;
+    mapa_ =
+        ::mmap(nullptr, tamanhoDoMapa_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapa_ == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto inicio = reinterpret_cast<std::uintptr_t>(mapa_);
+    const std::uintptr_t alinhado =
+        grande ? (inicio + paginaGrande - 1) & ~(paginaGrande - 1) : inicio;
+    dados_ = reinterpret_cast<char*>(alinhado);
+    // Only a hint: without large pages the block is made of small ones.
+    if (grande)
+        ::madvise(dados_, capacidade_ & ~(paginaGrande - 1), MADV_HUGEPAGE);
+}
+
+BlocoDeBytes::~BlocoDeBytes() {
+    ::munmap(mapa_, tamanhoDoMapa_);
+}
+
+namespace {
+
+// Reads from fd until its end into the block, growing it when the file grew; null when a
+// read fails.
+std::shared_ptr<const BlocoDeBytes> lerAteOFim(int fd, std::size_t tamanho, std::size_t limite) {
+    // One byte more than the size, so that reaching the end needs no second block.
+    auto bloco = std::make_shared<BlocoDeBytes>(tamanho + 1);
+    std::size_t lidos = 0;
+    for (;;) {
+        if (lidos == bloco->capacidade()) {
+            auto maior = std::make_shared<BlocoDeBytes>(bloco->capacidade() * 2);
+            std::memcpy(maior->dados(), bloco->dados(), lidos);
+            bloco = std::move(maior);
+        }
+        const ssize_t n = ::read(fd, bloco->dados() + lidos, bloco->capacidade() - lidos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return nullptr;
+        if (n == 0)
+            break;
+        lidos += static_cast<std::size_t>(n);
+        if (lidos > limite)
+            return nullptr;
+    }
+    bloco->definirTamanho(lidos);
+    return bloco;
+}
+
+} // namespace
+
+std::shared_ptr<const BlocoDeBytes> BlocoDeBytes::lerArquivo(const std::string& arquivo,
+                                                             std::size_t limite) {
+    // Checked before opening, since opening a pipe blocks; checked again on what was
+    // opened, since the name may have been replaced in between.
+    if (!Funclib::arquivoExiste(arquivo))
+        return nullptr;
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info {};
+    std::shared_ptr<const BlocoDeBytes> bloco;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::size_t>(info.st_size) <= limite)
+        bloco = lerAteOFim(fd, static_cast<std::size_t>(info.st_size), limite);
+    ::close(fd);
+    return bloco;
+}
