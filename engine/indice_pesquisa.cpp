@@ -14,6 +14,7 @@ const Tabela& tabelaDaForma(IndicePesquisa::Forma forma) {
         std::array<Tabela, IndicePesquisa::formas> t{};
         for (int i = 0; i < 256; ++i) {
             const char c = static_cast<char>(i);
+            t[IndicePesquisa::original][static_cast<std::size_t>(i)] = c;
             t[IndicePesquisa::minusculas][static_cast<std::size_t>(i)] = texto1252::minuscula(c);
             t[IndicePesquisa::semAcentos][static_cast<std::size_t>(i)] =
                 texto1252::minuscula(Funclib::semAcentos(std::string(1, c))[0]);
@@ -101,8 +102,8 @@ const IndicePesquisa::FormaPronta& IndicePesquisa::forma(Forma forma) const {
 }
 
 void IndicePesquisa::preparar() const {
-    forma(minusculas);
-    forma(semAcentos);
+    for (int f = original; f < formas; ++f)
+        forma(static_cast<Forma>(f));
 }
 
 std::pair<std::size_t, std::size_t> IndicePesquisa::Disposicao::textosDe(int de, int ate) const {
@@ -117,105 +118,60 @@ std::size_t IndicePesquisa::Disposicao::textoNaPosicao(std::size_t posicao) cons
                                     inicios.begin() - 1);
 }
 
-std::string_view IndicePesquisa::textoOriginal(bool titulos, std::size_t t) const {
-    return titulos ? lista_.tituloEm(titulos_.donos[t], tituloDoTexto_[t])
-                   : lista_.textoEm(versos_.donos[t]);
-}
-
-bool IndicePesquisa::Busca::confere(std::size_t texto, std::size_t p) const {
-    if (original.empty())
-        return true;
-    const std::size_t inicio = disposicao.inicios[texto];
-    const std::string_view proprio = indice.textoOriginal(titulos, texto);
-    // Byte inicio is the space put before the text; the text follows it.
-    for (std::size_t k = 0; k < original.size(); ++k) {
-        const std::size_t q = p + k;
-        if ((q == inicio ? ' ' : proprio[q - inicio - 1]) != original[k])
-            return false;
-    }
-    return true;
-}
-
-std::size_t IndicePesquisa::Texto::proxima(const Busca& b, std::size_t desde,
+std::size_t IndicePesquisa::Texto::proxima(const Disposicao& d, const Agulha& agulha,
+                                           const BuscaDeTexto& busca, std::size_t desde,
                                            std::size_t fim) const {
-    const Disposicao& d = b.disposicao;
     const std::string_view regiao = texto().substr(0, fim);
-    const std::size_t n = b.agulha.texto.size();
-    const BuscaDeTexto busca(b.agulha.texto, frequencias);
+    const std::size_t n = agulha.texto.size();
     for (std::size_t p = desde; (p = busca.procurar(regiao, p)) != nenhuma; ++p) {
         const std::size_t t = d.textoNaPosicao(p);
         // The last byte of each text's span is its line feed, never part of the text.
         if (p + n >= d.inicios[t + 1])
             continue;
-        if (!b.agulha.comEspacoInicial && p == d.inicios[t])
+        if (!agulha.comEspacoInicial && p == d.inicios[t])
             continue;
-        if (b.agulha.terminaPalavra && !terminaPalavra(regiao[p + n]))
-            continue;
-        if (!b.confere(t, p))
+        if (agulha.terminaPalavra && !terminaPalavra(regiao[p + n]))
             continue;
         return p;
     }
     return nenhuma;
 }
 
-void IndicePesquisa::Texto::marcar(const Busca& b, int de, int ate,
+void IndicePesquisa::Texto::marcar(const Disposicao& d, const Agulha& agulha, int de, int ate,
                                    std::vector<char>& marcas) const {
-    const Disposicao& d = b.disposicao;
     const auto [primeiro, fim] = d.textosDe(de, ate);
     if (primeiro >= fim)
         return;
-    for (std::size_t p = d.inicios[primeiro]; (p = proxima(b, p, d.inicios[fim])) != nenhuma;) {
+    const BuscaDeTexto busca(agulha.texto, frequencias);
+    for (std::size_t p = d.inicios[primeiro];
+         (p = proxima(d, agulha, busca, p, d.inicios[fim])) != nenhuma;) {
         const std::size_t t = d.textoNaPosicao(p);
         marcas[static_cast<std::size_t>(d.donos[t] - de)] = 1;
         p = d.inicios[t + 1];
     }
 }
 
-bool IndicePesquisa::Texto::contem(const Busca& b, int versiculo) const {
-    const Disposicao& d = b.disposicao;
+bool IndicePesquisa::Texto::contem(const Disposicao& d, const Agulha& agulha, int versiculo) const {
     const auto [primeiro, fim] = d.textosDe(versiculo, versiculo + 1);
-    return primeiro < fim && proxima(b, d.inicios[primeiro], d.inicios[fim]) != nenhuma;
+    return primeiro < fim && proxima(d, agulha, BuscaDeTexto(agulha.texto, frequencias),
+                                     d.inicios[primeiro], d.inicios[fim]) != nenhuma;
 }
-
-namespace {
-
-// The form a search reads, and the needle as that form holds it.
-struct Procura {
-    IndicePesquisa::Forma forma;
-    std::string minusculo;
-    IndicePesquisa::Agulha agulha;
-    std::string_view original;
-
-    Procura(IndicePesquisa::Forma f, const IndicePesquisa::Agulha& a) : forma(f), agulha(a) {
-        if (f != IndicePesquisa::original)
-            return;
-        forma = IndicePesquisa::minusculas;
-        minusculo = texto1252::minusculas(a.texto);
-        agulha.texto = minusculo;
-        original = a.texto;
-    }
-};
-
-} // namespace
 
 void IndicePesquisa::marcar(Forma forma, bool comTitulos, const Agulha& agulha, int de, int ate,
                             std::vector<char>& marcas) const {
     if (agulha.texto.empty())
         return;
-    const Procura p(forma, agulha);
-    const FormaPronta& f = this->forma(p.forma);
-    f.versos.marcar({*this, versos_, false, p.agulha, p.original}, de, ate, marcas);
+    const FormaPronta& f = this->forma(forma);
+    f.versos.marcar(versos_, agulha, de, ate, marcas);
     if (comTitulos)
-        f.titulos.marcar({*this, titulos_, true, p.agulha, p.original}, de, ate, marcas);
+        f.titulos.marcar(titulos_, agulha, de, ate, marcas);
 }
 
 bool IndicePesquisa::contem(Forma forma, bool comTitulos, const Agulha& agulha,
                             int versiculo) const {
     if (agulha.texto.empty())
         return false;
-    const Procura p(forma, agulha);
-    const FormaPronta& f = this->forma(p.forma);
-    return f.versos.contem({*this, versos_, false, p.agulha, p.original}, versiculo) ||
-           (comTitulos &&
-            f.titulos.contem({*this, titulos_, true, p.agulha, p.original}, versiculo));
+    const FormaPronta& f = this->forma(forma);
+    return f.versos.contem(versos_, agulha, versiculo) ||
+           (comTitulos && f.titulos.contem(titulos_, agulha, versiculo));
 }

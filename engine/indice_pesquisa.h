@@ -27,8 +27,6 @@
 class IndicePesquisa {
 public:
     enum Forma {
-        // Not kept: searched in the lower-cased form, each match then checked against the
-        // texts themselves, which saves a copy of the whole text.
         original,
         minusculas,
         // folded with Funclib::semAcentos, then lower-cased
@@ -50,7 +48,7 @@ public:
 
     explicit IndicePesquisa(const ListaVersiculos& lista);
 
-    // Builds every form it keeps that is not built yet.
+    // Builds every form not built yet, in the order of the enum.
     void preparar() const;
 
     // Sets marcas[v - de] for every verse v of [de, ate) whose text, or with comTitulos
@@ -75,20 +73,6 @@ private:
         std::size_t textoNaPosicao(std::size_t posicao) const;
     };
 
-    struct Texto;
-    // One search in one block: the needle as the form holds it and, for a search of the
-    // original form, as the texts themselves must hold it.
-    struct Busca {
-        const IndicePesquisa& indice;
-        const Disposicao& disposicao;
-        bool titulos;
-        const Agulha& agulha;
-        std::string_view original;
-
-        // Whether the texts themselves hold `original` at byte p of the block.
-        bool confere(std::size_t texto, std::size_t p) const;
-    };
-
     // One form of one block: its bytes and how often each byte occurs in them.
     struct Texto {
         std::unique_ptr<BlocoDeBytes> bytes;
@@ -96,9 +80,11 @@ private:
 
         std::string_view texto() const { return bytes->texto(); }
         // The first match that begins at or after byte desde and ends before byte fim.
-        std::size_t proxima(const Busca& busca, std::size_t desde, std::size_t fim) const;
-        void marcar(const Busca& busca, int de, int ate, std::vector<char>& marcas) const;
-        bool contem(const Busca& busca, int versiculo) const;
+        std::size_t proxima(const Disposicao& disposicao, const Agulha& agulha,
+                            const BuscaDeTexto& busca, std::size_t desde, std::size_t fim) const;
+        void marcar(const Disposicao& disposicao, const Agulha& agulha, int de, int ate,
+                    std::vector<char>& marcas) const;
+        bool contem(const Disposicao& disposicao, const Agulha& agulha, int versiculo) const;
     };
 
     struct FormaPronta {
@@ -110,8 +96,6 @@ private:
     // The block of the verse texts and the block of the titles, read from the table.
     void dispor() const;
     const FormaPronta& forma(Forma forma) const;
-    // The verse text or title that is text number t of a block.
-    std::string_view textoOriginal(bool titulos, std::size_t t) const;
     void construir(Forma forma, FormaPronta& destino) const;
 
     ListaVersiculos lista_;
