@@ -124,6 +124,43 @@ Trecho trecho(const QString& texto) {
     return Trecho(texto);
 }
 
+// Pieces of text, each with the format all its characters must have.
+using Formatos = QList<std::pair<QString, QString>>;
+
+// A run's format as one line: font, size, the colour when one is set, and the styles.
+QString descreverFormato(const QTextCharFormat& f) {
+    QString r = QStringLiteral("%1 %2pt")
+                    .arg(f.property(QTextFormat::FontFamilies).toStringList().value(0))
+                    .arg(f.fontPointSize());
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        r += u' ' + f.foreground().color().name();
+    if (f.fontWeight() >= QFont::DemiBold)
+        r += QStringLiteral(" bold");
+    if (f.fontItalic())
+        r += QStringLiteral(" italic");
+    if (f.fontUnderline())
+        r += QStringLiteral(" underline");
+    if (f.fontStrikeOut())
+        r += QStringLiteral(" strike");
+    return r;
+}
+
+// The format of every character of `procurado`, which must be one.
+QString formatoDoTrecho(const QTextDocument& documento, const QString& procurado) {
+    const QTextCursor achado = documento.find(procurado, 0, QTextDocument::FindCaseSensitively);
+    if (achado.isNull())
+        return QStringLiteral("not found");
+    QTextCursor c(const_cast<QTextDocument*>(&documento));
+    c.setPosition(achado.selectionStart() + 1); // the format of the character before
+    const QString primeiro = descreverFormato(c.charFormat());
+    for (int p = achado.selectionStart() + 2; p <= achado.selectionEnd(); ++p) {
+        c.setPosition(p);
+        if (const QString d = descreverFormato(c.charFormat()); d != primeiro)
+            return primeiro + QStringLiteral(", then ") + d;
+    }
+    return primeiro;
+}
+
 QTextCharFormat formatoEm(const QTextDocument& documento, const QString& procurado) {
     const QTextCursor achado = documento.find(procurado);
     if (achado.isNull())
@@ -284,6 +321,69 @@ private Q_SLOTS:
         QCOMPARE(int(d.lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask),
                  alinhamentoDoUltimo);
         QVERIFY(!formatoEm(d, texto.right(1)).fontItalic() || alinhamentoDoUltimo == 0);
+    }
+
+    // Files written by LibreOffice's RTF export (see rtf_libreoffice/README.md): each piece
+    // of text with its format, and the alignment of each paragraph.
+    void libreOfficeOutputOpens_data() {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<Formatos>("formatos");
+        QTest::addColumn<QList<int>>("alinhamentos");
+        const QString serif = QStringLiteral("Liberation Serif 12pt");
+        QTest::newRow("styles and letters from HTML")
+            << QStringLiteral("formatos.rtf")
+            << QStringLiteral("negrito itálico sublinhado riscado\n"
+                              "Anotação: coração é forte.\n"
+                              "Salmo — ψαλμός €")
+            << Formatos{{QStringLiteral("negrito"), serif + QStringLiteral(" bold")},
+                        {QStringLiteral("itálico"), serif + QStringLiteral(" italic")},
+                        {QStringLiteral("sublinhado"), serif + QStringLiteral(" underline")},
+                        {QStringLiteral("riscado"), serif + QStringLiteral(" strike")},
+                        {QStringLiteral("Anotação: coração é "), serif},
+                        {QStringLiteral("forte"), serif + QStringLiteral(" bold italic")},
+                        {QStringLiteral("Salmo — ψαλμός €"), serif}}
+            << QList<int>{Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft};
+        QTest::newRow("sizes, colour and alignment from HTML")
+            << QStringLiteral("tamanhos_cores.rtf")
+            << QStringLiteral("Texto pequeno e grande\nCentro vermelho\nÀ direita")
+            << Formatos{{QStringLiteral("Texto pequeno "), QStringLiteral("Liberation Serif 10pt")},
+                        {QStringLiteral("e grande"), QStringLiteral("Liberation Serif 18pt")},
+                        {QStringLiteral("Centro vermelho"),
+                         QStringLiteral("Liberation Serif 10pt #c00000")},
+                        {QStringLiteral("À direita"), QStringLiteral("Liberation Serif 10pt")}}
+            << QList<int>{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        QTest::newRow("Writer document")
+            << QStringLiteral("nota_writer.rtf")
+            << QStringLiteral("Anotação\nJoão 3:16 amou o mundo não ψυχή\nfim")
+            << Formatos{{QStringLiteral("Anotação"),
+                         QStringLiteral("Liberation Serif 16pt #0000ff bold")},
+                        {QStringLiteral("João 3:16 "), serif},
+                        {QStringLiteral("amou"), serif + QStringLiteral(" italic")},
+                        {QStringLiteral("o mundo"), serif + QStringLiteral(" underline")},
+                        {QStringLiteral("não"), serif + QStringLiteral(" strike")},
+                        {QStringLiteral(" ψυχή"), serif},
+                        {QStringLiteral("fim"), serif}}
+            << QList<int>{Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight};
+    }
+
+    void libreOfficeOutputOpens() {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, texto);
+        QFETCH(Formatos, formatos);
+        QFETCH(QList<int>, alinhamentos);
+        QFile f(QStringLiteral(KORIM_PASTA_RTF_LIBREOFFICE "/") + arquivo);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        QTextDocument d;
+        plataforma::lerRtf(f.readAll(), d);
+        QCOMPARE(d.toPlainText(), texto);
+        for (const auto& [trecho, formato] : formatos)
+            QCOMPARE(trecho + QStringLiteral(": ") + formatoDoTrecho(d, trecho),
+                     trecho + QStringLiteral(": ") + formato);
+        QList<int> lidos;
+        for (const Paragrafo& p : extrair(d))
+            lidos << int(p.alinhamento);
+        QCOMPARE(lidos, alinhamentos);
     }
 
     void plainTextNoteOpensAsText() {
