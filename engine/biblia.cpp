@@ -84,9 +84,13 @@ void Biblia::prepararPesquisa() {
     });
 }
 
-Biblia::Carga Biblia::carregar(const std::string& pasta) {
+void Biblia::indexarTabela() {
     esperarPreparacao();
     indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
+}
+
+Biblia::Carga Biblia::carregar(const std::string& pasta) {
+    indexarTabela();
     const std::string arquivo = pasta + "/bible.bbl";
     // The file is read in one piece, which then holds the verse texts for the whole run;
     // its lines are walked once, with no list of them.
@@ -117,7 +121,7 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
     if (const auto linhasDosTitulos = linhasLimitadas(titulos))
         lista.aplicarTitulos(*linhasDosTitulos);
     ferramentas.definirVersiculos(lista.copiar());
-    indicePesquisa_ = std::make_unique<const IndicePesquisa>(lista);
+    indexarTabela();
     return Carga::ok;
 }
 

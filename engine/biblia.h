@@ -34,6 +34,9 @@ public:
     Carga carregar(const std::string& pasta);
     const std::string& mensagemDeErro() const { return mensagemDeErro_; }
 
+    // Makes the searches look in the table as it is now (the loader's last step, also for
+    // a table filled line by line); waits for a preparation still running.
+    void indexarTabela();
     // Builds the searchable forms of the loaded table on a thread of its own, so that a
     // later first search finds them ready; a search that comes sooner builds or waits for
     // the one form it needs. Called once the program has shown itself.

@@ -62,11 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const auto partes = apoioFuzz::partes(apoioFuzz::texto(dados + 2, tamanho - 2), separador, 2);
     std::string linhasDaBiblia, linhasDosTitulos;
     escreverTabela(partes[1].empty() ? tabelaPadrao : partes[1], linhasDaBiblia, linhasDosTitulos);
-    // The loader's two steps after its checks of the file's frame.
+    // The loader's steps after its checks of the file's frame.
     Biblia biblia;
     if (!biblia.lista.lerTexto(Funclib::separarLinhasSemCopiar(linhasDaBiblia)))
         return 0;
     biblia.lista.aplicarTitulos(Funclib::separarLinhasSemCopiar(linhasDosTitulos));
+    biblia.indexarTabela();
 
     const int quantidade = biblia.lista.quantidade();
     const int de = dados[0] % (quantidade + 3) - 1;
