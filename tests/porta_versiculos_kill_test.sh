@@ -21,7 +21,10 @@ while [ "$feitas" -lt 200 ]; do
     cp "$arquivo" "$tmp/antes.bbl"
     "$operador" operar "$arquivo" "$semente" 1000 >"$tmp/feitas.txt" &
     pid=$!
-    # A moment between 0 and 60 ms into the run; some rounds end before any write.
+    # A moment between 0 and 60 ms after the first operation: a slow start (the sanitizer
+    # build) would otherwise take most kills before any operation and the rounds would
+    # not add up to 200 operations in time.
+    for ((i = 0; i < 500; i++)); do [ -s "$tmp/feitas.txt" ] && break; sleep 0.01; done
     sleep "0.0$(printf '%02d' $((RANDOM % 60)))"
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
