@@ -15,19 +15,6 @@
 #include <QToolButton>
 
 namespace aplicadores {
-namespace {
-
-// A control reached by the reader is named for screen readers by the line that gives its
-// hint: the picture-only buttons have nothing else to be called by.
-void nomearPelaDica(std::initializer_list<QWidget*> controles) {
-    for (QWidget* c : controles) {
-        c->setAccessibleName(c->toolTip());
-        c->setAccessibleDescription(c->toolTip());
-    }
-}
-
-} // namespace
-
 void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
     using namespace aplicador;
     TKitMarcaTextos& k = *aberta.kit_marca_textos;
@@ -35,8 +22,6 @@ void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta
             {dica(1, k.borracha), dica(2, k.lapis_vermelho), dica(3, k.lapis_verde),
              dica(4, k.lapis_azul), dica(5, k.ponteiro), dica(6, k.bt_del_marcas_esq),
              dica(7, k.bt_del_marcas_dir), slot(8, &k.pergunta_apagar_marcas)});
-    nomearPelaDica({k.borracha, k.lapis_vermelho, k.lapis_verde, k.lapis_azul, k.ponteiro,
-                    k.bt_del_marcas_esq, k.bt_del_marcas_dir});
 }
 
 void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
@@ -46,8 +31,6 @@ void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& ab
             {dica(1, m.bt_marcador), dica(2, m.bt_marcador2), dica(3, m.img_mini_marcador),
              dica(4, m.img_mini_marcador2), dica(5, m.bt_desativar_marcador),
              slot(6, &m.pergunta_desativar)});
-    nomearPelaDica({m.bt_marcador, m.bt_marcador2, m.img_mini_marcador, m.img_mini_marcador2,
-                    m.bt_desativar_marcador});
 }
 
 void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
@@ -58,7 +41,6 @@ void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& abe
              dica(4, p.bt_definir_fonte), dica(5, p.bt_fonte_pertence_a),
              legenda(6, p.bt_definir_idioma), legenda(7, p.label_mini_pertence_a),
              legenda(8, p.bt_definir_cor_de_fundo_das_paginas)});
-    nomearPelaDica({p.bt_gravar_pretence_a1, p.bt_fonte_pertence_a});
     for (QAbstractButton* bt :
          {p.bt_definir_fonte, p.bt_definir_idioma, p.bt_definir_cor_de_fundo_das_paginas}) {
         bt->setAccessibleName(bt->text());
