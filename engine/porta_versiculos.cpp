@@ -160,9 +160,14 @@ bool ArquivoPortaVersiculos::excluir(int n) {
     return true;
 }
 
+std::string referenciaDoRegistro(const std::string& nomeDoLivro, const Registro& registro) {
+    // The numbers come from the file as they stand, so the largest one must still count on.
+    return nomeDoLivro + " " + std::to_string(std::int64_t{registro.capitulo} + 1) + ":" +
+           std::to_string(std::int64_t{registro.versiculo} + 1);
+}
+
 std::string textoDaEntrada(const std::string& nomeDoLivro, const Registro& registro, int numero) {
-    return nomeDoLivro + " " + std::to_string(registro.capitulo + 1) + ":" +
-           std::to_string(registro.versiculo + 1) + std::string(espacosAntesDoNumero, ' ') +
+    return referenciaDoRegistro(nomeDoLivro, registro) + std::string(espacosAntesDoNumero, ' ') +
            std::to_string(numero);
 }
 
@@ -254,9 +259,9 @@ std::string textoDaLista(const ArquivoPortaVersiculos& arquivo, const Biblia& bi
     for (const int n : arquivo.registrosVivos()) {
         const Registro r = *arquivo.registro(n);
         const auto livro = static_cast<std::size_t>(r.livro);
-        lista += (livro < nomes.size() ? nomes[livro] : std::string()) + " " +
-                 std::to_string(r.capitulo + 1) + ":" + std::to_string(r.versiculo + 1) + " " +
-                 biblia.lista.procurarVersiculo(r.livro, r.capitulo, r.versiculo).texto + "\n";
+        lista += referenciaDoRegistro(livro < nomes.size() ? nomes[livro] : std::string(), r) +
+                 " " + biblia.lista.procurarVersiculo(r.livro, r.capitulo, r.versiculo).texto +
+                 "\n";
     }
     return lista;
 }

@@ -83,6 +83,8 @@ private:
 // ---- List entries ----
 
 // Book name, " ", chapter + 1, ":", verse + 1, 88 blanks and the record number.
+// "Book C:V" of a record, its chapter and verse counted from 1.
+std::string referenciaDoRegistro(const std::string& nomeDoLivro, const Registro& registro);
 std::string textoDaEntrada(const std::string& nomeDoLivro, const Registro& registro, int numero);
 // The number after the last blank of an entry, or none.
 std::optional<int> numeroDaEntrada(std::string_view entrada);

@@ -226,9 +226,8 @@ void Tfr_porta_versiculos::exibir(const pv::Registro& registro) {
             ? biblia->lista.procurarVersiculo(registro.livro, registro.capitulo, registro.versiculo)
                   .texto
             : std::string();
-    const std::string referencia = "(" + nomeDoLivro(registro.livro) + " " +
-                                   std::to_string(registro.capitulo + 1) + ":" +
-                                   std::to_string(registro.versiculo + 1) + ")";
+    const std::string referencia =
+        "(" + porta_versiculos::referenciaDoRegistro(nomeDoLivro(registro.livro), registro) + ")";
     view->setPlainText(paraQString("\"" + texto + "\"\n" + referencia));
     memo_comentario->setPlainText(paraQString(registro.comentario));
 }

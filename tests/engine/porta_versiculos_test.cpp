@@ -7,6 +7,7 @@
 
 #include <array>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -124,6 +125,16 @@ TEST(EntradasDoPortaVersiculos, EntryEndsWith88BlanksAndTheNumber) {
     EXPECT_EQ(parteVisivel(e), "Salmos 23:1");
     EXPECT_EQ(parteVisivel(textoDaEntrada("1 Reis", r, 3)), "1 Reis 23:1");
     EXPECT_FALSE(numeroDaEntrada("sem numero"));
+}
+
+// A damaged file can hold any number; the largest ones still show, counted on by one.
+TEST(EntradasDoPortaVersiculos, ExtremeNumbersOfADamagedRecordShowWithoutOverflow) {
+    constexpr int maximo = std::numeric_limits<int>::max();
+    constexpr int minimo = std::numeric_limits<int>::min();
+    EXPECT_EQ(referenciaDoRegistro("Salmos", Registro{true, 1, "", 18, maximo, maximo}),
+              "Salmos 2147483648:2147483648");
+    EXPECT_EQ(referenciaDoRegistro("Salmos", Registro{true, 1, "", 18, minimo, -1}),
+              "Salmos -2147483647:0");
 }
 
 TEST(EscolhaDoPortaVersiculos, PreviousAndNextWrap) {
