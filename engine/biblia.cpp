@@ -4,6 +4,7 @@
 #include "engine/texto_1252.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -12,10 +13,21 @@ namespace {
 constexpr std::size_t linhasMinimas = 5000;
 constexpr int primeiroLivroDoNovoTestamento = 39;
 
+// Counted with memchr, which skips a verse's worth of bytes per call: a byte-by-byte count
+// of the whole file cost more than the rest of the load.
+std::size_t ocorrencias(std::string_view texto, char c) {
+    std::size_t n = 0;
+    if (texto.empty())
+        return n;
+    for (const char *p = texto.data(), *fim = p + texto.size();
+         (p = static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(fim - p)))); ++p)
+        ++n;
+    return n;
+}
+
 // An upper bound of the lines of a text, found without splitting it.
 std::size_t quebrasDeLinha(std::string_view texto) {
-    return static_cast<std::size_t>(std::max(std::count(texto.begin(), texto.end(), '\n'),
-                                             std::count(texto.begin(), texto.end(), '\r')));
+    return std::max(ocorrencias(texto, '\n'), ocorrencias(texto, '\r'));
 }
 
 // The lines of a translation file within the limits, or none.

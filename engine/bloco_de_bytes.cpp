@@ -16,25 +16,34 @@ namespace {
 
 constexpr std::size_t paginaGrande = std::size_t{2} << 20;
 
+// The part of a block of `capacidade` bytes that lies in large pages: its whole 2 MB
+// pieces, and the last piece too when more than half of it is used, since a small page
+// costs as much to map as a large one and a large one wastes under 1 MB there.
+std::size_t emPaginasGrandes(std::size_t capacidade) {
+    if (capacidade < paginaGrande)
+        return 0;
+    const std::size_t resto = capacidade % paginaGrande;
+    return resto > paginaGrande / 2 ? capacidade - resto + paginaGrande : capacidade - resto;
+}
+
 } // namespace
 
 BlocoDeBytes::BlocoDeBytes(std::size_t capacidade)
     : capacidade_(std::max<std::size_t>(capacidade, 1)) {
-    const bool grande = capacidade_ >= paginaGrande;
-    // A large block is laid on a 2 MB boundary so that its whole 2 MB pieces can be large
-    // pages; the rest stays in small pages, which keeps the memory to what is used.
-    tamanhoDoMapa_ = grande ? capacidade_ + paginaGrande : capacidade_;
+    const std::size_t grandes = emPaginasGrandes(capacidade_);
+    // The large pages begin on a 2 MB boundary, so the mapping has room to move the start.
+    tamanhoDoMapa_ = grandes > 0 ? std::max(capacidade_, grandes) + paginaGrande : capacidade_;
     mapa_ =
         ::mmap(nullptr, tamanhoDoMapa_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapa_ == MAP_FAILED)
         throw std::bad_alloc();
     const auto inicio = reinterpret_cast<std::uintptr_t>(mapa_);
     const std::uintptr_t alinhado =
-        grande ? (inicio + paginaGrande - 1) & ~(paginaGrande - 1) : inicio;
+        grandes > 0 ? (inicio + paginaGrande - 1) & ~(paginaGrande - 1) : inicio;
     dados_ = reinterpret_cast<char*>(alinhado);
     // Only a hint: without large pages the block is made of small ones.
-    if (grande)
-        ::madvise(dados_, capacidade_ & ~(paginaGrande - 1), MADV_HUGEPAGE);
+    if (grandes > 0)
+        ::madvise(dados_, grandes, MADV_HUGEPAGE);
 }
 
 BlocoDeBytes::~BlocoDeBytes() {

@@ -4,24 +4,89 @@
 #include "engine/texto_1252.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 using Tabela = std::array<char, 256>;
 
-const Tabela& tabelaDaForma(IndicePesquisa::Forma forma) {
-    static const std::array<Tabela, IndicePesquisa::formas> tabelas = [] {
-        std::array<Tabela, IndicePesquisa::formas> t{};
-        for (int i = 0; i < 256; ++i) {
-            const char c = static_cast<char>(i);
-            t[IndicePesquisa::original][static_cast<std::size_t>(i)] = c;
-            t[IndicePesquisa::minusculas][static_cast<std::size_t>(i)] = texto1252::minuscula(c);
-            t[IndicePesquisa::semAcentos][static_cast<std::size_t>(i)] =
-                texto1252::minuscula(Funclib::semAcentos(std::string(1, c))[0]);
+// How the bytes of the table become the bytes of a form.
+struct Conversao {
+    Tabela tabela{};
+    bool identidade = true;
+    // The ASCII bytes the table does anything to but lower-case; a run of 16 bytes with
+    // none of them and no byte above 0x7F is lower-cased all at once.
+    std::vector<char> excecoesAscii;
+};
+
+char minusculaAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+Conversao conversaoDe(char (*converter)(char)) {
+    Conversao c;
+    for (int i = 0; i < 256; ++i) {
+        const char byte = static_cast<char>(i);
+        c.tabela[static_cast<std::size_t>(i)] = converter(byte);
+        c.identidade = c.identidade && converter(byte) == byte;
+        if (i < 0x80 && converter(byte) != minusculaAscii(byte))
+            c.excecoesAscii.push_back(byte);
+    }
+    return c;
+}
+
+const Conversao& conversaoDaForma(IndicePesquisa::Forma forma) {
+    static const std::array<Conversao, IndicePesquisa::formas> conversoes = {
+        conversaoDe([](char c) { return c; }),
+        conversaoDe([](char c) { return texto1252::minuscula(c); }),
+        conversaoDe(
+            [](char c) { return texto1252::minuscula(Funclib::semAcentos(std::string(1, c))[0]); }),
+    };
+    return conversoes[forma];
+}
+
+// Writes the text converted at saida and returns the end of what it wrote. Building a
+// form is what a reader's first search waits for, and the texts are mostly ASCII: 16 bytes
+// at a time where the table would only lower-case them, byte by byte elsewhere.
+char* converter(std::string_view texto, char* saida, const Conversao& conversao) {
+    if (conversao.identidade) {
+        std::memcpy(saida, texto.data(), texto.size());
+        return saida + texto.size();
+    }
+    std::size_t i = 0;
+    const auto porTabela = [&](std::size_t ate) {
+        for (; i < ate; ++i)
+            saida[i] = conversao.tabela[static_cast<unsigned char>(texto[i])];
+    };
+#if defined(__SSE2__)
+    if (conversao.excecoesAscii.size() <= 4) {
+        const __m128i antesDoA = _mm_set1_epi8('A' - 1);
+        const __m128i depoisDoZ = _mm_set1_epi8('Z' + 1);
+        const __m128i distancia = _mm_set1_epi8('a' - 'A');
+        while (i + 16 <= texto.size()) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
+            // Bytes above 0x7F have the high bit set; the exceptions get it from the compare.
+            __m128i fora = v;
+            for (char e : conversao.excecoesAscii)
+                fora = _mm_or_si128(fora, _mm_cmpeq_epi8(v, _mm_set1_epi8(e)));
+            if (_mm_movemask_epi8(fora) != 0) {
+                porTabela(i + 16);
+                continue;
+            }
+            const __m128i maiuscula =
+                _mm_and_si128(_mm_cmpgt_epi8(v, antesDoA), _mm_cmplt_epi8(v, depoisDoZ));
+            v = _mm_add_epi8(v, _mm_and_si128(maiuscula, distancia));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(saida + i), v);
+            i += 16;
         }
-        return t;
-    }();
-    return tabelas[forma];
+    }
+#endif
+    porTabela(texto.size());
+    return saida + texto.size();
 }
 
 bool terminaPalavra(char c) {
@@ -70,15 +135,14 @@ void IndicePesquisa::dispor() const {
 }
 
 void IndicePesquisa::construir(Forma forma, FormaPronta& destino) const {
-    const Tabela& tabela = tabelaDaForma(forma);
+    const Conversao& conversao = conversaoDaForma(forma);
     // " " + the text in the form + "\n", for every text of a block, in one pass.
-    const auto montar = [&tabela](const Disposicao& d, auto&& textoDe) {
+    const auto montar = [&conversao](const Disposicao& d, auto&& textoDe) {
         auto bytes = std::make_unique<BlocoDeBytes>(d.inicios.back());
         char* saida = bytes->dados();
         for (std::size_t t = 0; t < d.donos.size(); ++t) {
             *saida++ = ' ';
-            for (char c : textoDe(t))
-                *saida++ = tabela[static_cast<unsigned char>(c)];
+            saida = converter(textoDe(t), saida, conversao);
             *saida++ = '\n';
         }
         bytes->definirTamanho(d.inicios.back());

@@ -201,7 +201,9 @@ void ListaVersiculos::indexar() {
         while (proximoSemPrimeiro <= v.livro)
             d.primeiro[proximoSemPrimeiro++] = i;
     }
-    std::sort(d.indice.begin(), d.indice.end());
+    // A translation file lists its verses in order, so the sort is rarely needed.
+    if (!std::is_sorted(d.indice.begin(), d.indice.end()))
+        std::sort(d.indice.begin(), d.indice.end());
     // Consecutive verses of each book, counted from its first verse.
     for (int livro = 0; livro < livros; ++livro)
         for (int i = primeiroProprio[livro];
