@@ -118,9 +118,16 @@ void Tfr_KORIMdesktop::criarHostDePlugins() {
         [this] { return capa_ != nullptr; }, [this] { abrirLivro(); }});
     threadPlugins_ = std::make_unique<KORIMpluginServerThread>(
         *anfitriaoPlugins_, &plataforma::iniciarPrograma, fechando, this);
-    pluginMaisInfo_ = std::make_unique<Tfr_plugin_mais_info>(this);
-    menu_plugin = new PainelDePlugins(threadPlugins_->servidorDoPainel(), *pluginMaisInfo_, this);
+    menu_plugin = new PainelDePlugins(
+        threadPlugins_->servidorDoPainel(),
+        [this]() -> Tfr_plugin_mais_info& { return pluginMaisInfo(); }, this);
     menu_plugin->move(0, topoDaBarraMostrada + alturaDaBarra - 3);
+}
+
+Tfr_plugin_mais_info& Tfr_KORIMdesktop::pluginMaisInfo() {
+    if (!pluginMaisInfo_)
+        pluginMaisInfo_ = std::make_unique<Tfr_plugin_mais_info>(this);
+    return *pluginMaisInfo_;
 }
 
 void Tfr_KORIMdesktop::registrarJanelaDeFerramenta(QWidget* janela) {

@@ -74,7 +74,9 @@ public:
     Tfr_musica_fundo* musicaFundo() const { return musicaFundo_; }
     TLinguagemInterface& lingua() { return lingua_; }
     KORIMpluginServerThread& hostDePlugins() { return *threadPlugins_; }
-    Tfr_plugin_mais_info& pluginMaisInfo() { return *pluginMaisInfo_; }
+    // The plug-in details window, made the first time it is needed: it is never on the first
+    // paint, and its text fields are the first to lay out text, which loads the fonts.
+    Tfr_plugin_mais_info& pluginMaisInfo();
     // Every tool window joins this list once, when it is created; a plug-in's COMMAND
     // closes every window of the list that is open. A window that is destroyed leaves
     // the list by itself.

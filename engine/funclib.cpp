@@ -123,23 +123,33 @@ bool ehArquivoComum(const std::string& arquivo) {
 }
 
 // The bytes of an open file, up to its end; none when they pass the limit or a read fails.
-// The size is a hint only: a file that grows meanwhile is read to its end.
+// They are read straight into the text, with room for one byte more than the size, so the
+// end is seen without growing; the size is a hint only: a file that grew meanwhile is read
+// on, up to the limit.
 std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t limite) {
-    std::string conteudo;
-    conteudo.reserve(std::min(tamanho, limite));
-    char bloco[65536];
+    constexpr std::size_t primeiraLeitura = 4096;
+    const std::size_t teto = limite == semLimite ? limite : limite + 1;
+    std::string conteudo(std::min(std::max(tamanho + 1, primeiraLeitura), teto), '\0');
+    std::size_t lidos = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (lidos == conteudo.size()) {
+            if (lidos >= teto)
+                return std::nullopt;
+            conteudo.resize(std::min(conteudo.size() * 2, teto));
+        }
+        const ssize_t n = ::read(fd, conteudo.data() + lidos, conteudo.size() - lidos);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return std::nullopt;
         if (n == 0)
-            return conteudo;
-        if (static_cast<std::size_t>(n) > limite - conteudo.size())
-            return std::nullopt;
-        conteudo.append(bloco, static_cast<std::size_t>(n));
+            break;
+        lidos += static_cast<std::size_t>(n);
     }
+    if (lidos > limite)
+        return std::nullopt;
+    conteudo.resize(lidos);
+    return conteudo;
 }
 
 // Reads a regular file from `inicio(tamanho)` on; none past the limit.

@@ -49,6 +49,17 @@ const Conversao& conversaoDaForma(IndicePesquisa::Forma forma) {
     return conversoes[forma];
 }
 
+#if defined(__SSE2__)
+// Whether 16 bytes are all ASCII and none of them one of `excecoes` (ASCII bytes).
+bool blocoSimples(__m128i v, const std::vector<char>& excecoes) {
+    // Bytes above 0x7F have the high bit set; the exceptions get it from the compare.
+    __m128i fora = v;
+    for (char e : excecoes)
+        fora = _mm_or_si128(fora, _mm_cmpeq_epi8(v, _mm_set1_epi8(e)));
+    return _mm_movemask_epi8(fora) == 0;
+}
+#endif
+
 // Writes the text converted at saida and returns the end of what it wrote. Building a
 // form is what a reader's first search waits for, and the texts are mostly ASCII: 16 bytes
 // at a time where the table would only lower-case them, byte by byte elsewhere.
@@ -69,11 +80,7 @@ char* converter(std::string_view texto, char* saida, const Conversao& conversao)
         const __m128i distancia = _mm_set1_epi8('a' - 'A');
         while (i + 16 <= texto.size()) {
             __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
-            // Bytes above 0x7F have the high bit set; the exceptions get it from the compare.
-            __m128i fora = v;
-            for (char e : conversao.excecoesAscii)
-                fora = _mm_or_si128(fora, _mm_cmpeq_epi8(v, _mm_set1_epi8(e)));
-            if (_mm_movemask_epi8(fora) != 0) {
+            if (!blocoSimples(v, conversao.excecoesAscii)) {
                 porTabela(i + 16);
                 continue;
             }
@@ -87,6 +94,43 @@ char* converter(std::string_view texto, char* saida, const Conversao& conversao)
 #endif
     porTabela(texto.size());
     return saida + texto.size();
+}
+
+// The bytes two forms turn into different bytes.
+struct Diferencas {
+    std::array<bool, 256> difere{};
+    std::vector<char> ascii;
+};
+
+Diferencas diferencasEntre(const Conversao& a, const Conversao& b) {
+    Diferencas d;
+    for (std::size_t i = 0; i < 256; ++i) {
+        d.difere[i] = a.tabela[i] != b.tabela[i];
+        if (d.difere[i] && i < 0x80)
+            d.ascii.push_back(static_cast<char>(i));
+    }
+    return d;
+}
+
+// Whether the text holds a byte the two forms turn into different bytes; 16 bytes at a
+// time where they are ASCII and none of those.
+bool temDiferenca(std::string_view texto, const Diferencas& d) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (d.ascii.size() <= 4)
+        for (; i + 16 <= texto.size(); i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
+            if (blocoSimples(v, d.ascii))
+                continue;
+            for (std::size_t j = i; j < i + 16; ++j)
+                if (d.difere[static_cast<unsigned char>(texto[j])])
+                    return true;
+        }
+#endif
+    for (; i < texto.size(); ++i)
+        if (d.difere[static_cast<unsigned char>(texto[i])])
+            return true;
+    return false;
 }
 
 bool terminaPalavra(char c) {
@@ -158,10 +202,31 @@ void IndicePesquisa::construir(Forma forma, FormaPronta& destino) const {
     });
 }
 
+bool IndicePesquisa::dobrarMudaAlemDasMinusculas() const {
+    static const Diferencas diferencas =
+        diferencasEntre(conversaoDaForma(minusculas), conversaoDaForma(semAcentos));
+    for (int i = 0; i < lista_.quantidade(); ++i)
+        if (temDiferenca(lista_.textoEm(i), diferencas) ||
+            temDiferenca(lista_.tituloEm(i, 0), diferencas) ||
+            temDiferenca(lista_.tituloEm(i, 2), diferencas))
+            return true;
+    return false;
+}
+
 const IndicePesquisa::FormaPronta& IndicePesquisa::forma(Forma forma) const {
     dispor();
     FormaPronta& f = formas_[forma];
-    std::call_once(f.feita, [&] { construir(forma, f); });
+    std::call_once(f.feita, [&] {
+        // A text with no accent nor sign that folding drops (an English one, say) folds to
+        // its lower-cased form, which is then kept once for both.
+        if (forma == semAcentos && !dobrarMudaAlemDasMinusculas()) {
+            const FormaPronta& m = this->forma(minusculas);
+            f.versos = m.versos;
+            f.titulos = m.titulos;
+            return;
+        }
+        construir(forma, f);
+    });
     return f;
 }
 

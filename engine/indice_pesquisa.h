@@ -75,7 +75,8 @@ private:
 
     // One form of one block: its bytes and how often each byte occurs in them.
     struct Texto {
-        std::unique_ptr<BlocoDeBytes> bytes;
+        // Shared between two forms that are the same.
+        std::shared_ptr<const BlocoDeBytes> bytes;
         BuscaDeTexto::Frequencias frequencias{};
 
         std::string_view texto() const { return bytes->texto(); }
@@ -96,6 +97,8 @@ private:
     // The block of the verse texts and the block of the titles, read from the table.
     void dispor() const;
     const FormaPronta& forma(Forma forma) const;
+    // Whether some verse text or title folds to other bytes than it lower-cases to.
+    bool dobrarMudaAlemDasMinusculas() const;
     void construir(Forma forma, FormaPronta& destino) const;
 
     ListaVersiculos lista_;

@@ -31,9 +31,9 @@ QPixmap logoDoPlugin(const KORIMpluginServer& servidor, const std::string& plugi
 
 } // namespace
 
-PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor, Tfr_plugin_mais_info& maisInfo,
-                                 QWidget* pai)
-    : QGroupBox(pai), servidor_(servidor), maisInfo_(maisInfo) {
+PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
+                                 std::function<Tfr_plugin_mais_info&()> maisInfo, QWidget* pai)
+    : QGroupBox(pai), servidor_(servidor), maisInfo_(std::move(maisInfo)) {
     setObjectName(QStringLiteral("menu_plugin"));
     resize(larguraDoPainel, alturaDeProjeto);
 
@@ -179,9 +179,10 @@ void PainelDePlugins::bt_plugin_mais_infoClick() {
     const std::string plugin = selecionadoNoMotor();
     if (plugin.empty())
         return;
-    maisInfo_.preencher(servidor_.readPluginInfo(plugin), servidor_.readMoreInfo(plugin),
-                        img_plugin->pixmap());
-    maisInfo_.exec();
+    Tfr_plugin_mais_info& maisInfo = maisInfo_();
+    maisInfo.preencher(servidor_.readPluginInfo(plugin), servidor_.readMoreInfo(plugin),
+                       img_plugin->pixmap());
+    maisInfo.exec();
 }
 
 void PainelDePlugins::bt_obter_pluginsClick() {

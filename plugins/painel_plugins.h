@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class KORIMpluginServer;
 class QCheckBox;
 class QFrame;
@@ -20,7 +22,8 @@ class PainelDePlugins : public QGroupBox {
 public:
     static constexpr int alturaAberta = 480;
 
-    PainelDePlugins(KORIMpluginServer& servidor, Tfr_plugin_mais_info& maisInfo,
+    // maisInfo gives the details window when the reader asks for it.
+    PainelDePlugins(KORIMpluginServer& servidor, std::function<Tfr_plugin_mais_info&()> maisInfo,
                     QWidget* pai = nullptr);
 
     // Rebuilds the list, then folds or unfolds the panel.
@@ -50,7 +53,7 @@ private:
     std::string selecionadoNoMotor() const;
 
     KORIMpluginServer& servidor_;
-    Tfr_plugin_mais_info& maisInfo_;
+    std::function<Tfr_plugin_mais_info&()> maisInfo_;
     // The list position shown last, to restore a lost selection.
     int ultimoMostrado_ = -1;
 };

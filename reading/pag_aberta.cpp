@@ -375,8 +375,12 @@ void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {
 void Tfr_aberta::dispor() {
     const int w = width(), h = height();
     img_aberta->setGeometry(0, 0, w, h);
-    img_aberta->setPixmap(plataforma::figura(layoutLargo_ ? QStringLiteral("aberta.png")
-                                                          : QStringLiteral("aberta_703x532.png")));
+    const QString figura =
+        layoutLargo_ ? QStringLiteral("aberta.png") : QStringLiteral("aberta_703x532.png");
+    if (figura != figuraDoLivro_) {
+        img_aberta->setPixmap(plataforma::figura(figura));
+        figuraDoLivro_ = figura;
+    }
     const int margem = layoutLargo_ ? 40 : 23;
     const int topo = layoutLargo_ ? 24 : 18;
     const int larguraColuna = layoutLargo_ ? 450 : 320;

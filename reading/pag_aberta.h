@@ -266,4 +266,7 @@ private:
     bool jaExibida_ = false;
     plataforma::AberturaDeJanela abertura_;
     bool layoutLargo_ = false;
+    // The page picture on show; the book is laid out several times while it opens, and
+    // decoding the picture again each time cost more than the rest of the layout.
+    QString figuraDoLivro_;
 };

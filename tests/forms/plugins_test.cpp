@@ -54,7 +54,7 @@ private Q_SLOTS:
         AnfitriaoDoDesktop anfitriao({[] { return nullptr; }, {}, {}, {}});
         KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
         Tfr_plugin_mais_info info;
-        PainelDePlugins painel(servidor, info);
+        PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
         controlesDaJanela::verificar(&painel);
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         KORIMpluginServer servidor(
             anfitriao, [&](const std::string& p, const std::string&) { iniciados.push_back(p); });
         Tfr_plugin_mais_info info;
-        PainelDePlugins painel(servidor, info);
+        PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
 
         painel.bt_pluginsClick(); // the first run folds the panel
         QCOMPARE(painel.height(), painel.bt_plugins->height() + 15);
@@ -180,7 +180,7 @@ private Q_SLOTS:
         AnfitriaoDoDesktop anfitriao({[] { return nullptr; }, {}, {}, {}});
         KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
         Tfr_plugin_mais_info info;
-        PainelDePlugins painel(servidor, info);
+        PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
         painel.bt_pluginsClick();
         painel.bt_pluginsClick();
         QCOMPARE(painel.lb_plugins->count(), 2);

@@ -32,6 +32,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
+    // Qt trims its font cache from a timer; without an event loop the cache, which every
+    // font an input names joins, only grows, and the runs slow down with it.
+    static unsigned rodadas = 0;
+    if (++rodadas % 256 == 0)
+        QCoreApplication::processEvents();
     const QByteArray bytes(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
     QTextDocument lido;
     plataforma::lerRtf(bytes, lido);

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# run_long.sh SECONDS [BUILD_FOLDER]: runs every fuzz target of the fuzz build for SECONDS
-# each over its committed corpus (which stays unchanged) and prints, per target, the runs
+# run_long.sh SECONDS [BUILD_FOLDER [TARGET...]]: runs every fuzz target of the fuzz build (or
+# the named ones) for SECONDS each over its committed corpus (which stays unchanged) and prints, per target, the runs
 # done and what was found. Crashing inputs are kept in BUILD_FOLDER/fuzz-long/.
 # Exits non-zero when any target found a crash, a leak or a time-out.
 # Targets run as many at once as the machine has cores (FUZZ_JOBS to choose). Most targets
 # write the files they read, so their temporary folders go to a RAM folder when there is one
 # (TMPDIR to choose): on a disk the file system, not the code under test, sets the pace.
 set -uo pipefail
-segundos="${1:?usage: run_long.sh SECONDS [BUILD_FOLDER]}"
+segundos="${1:?usage: run_long.sh SECONDS [BUILD_FOLDER [TARGET...]]}"
 fuzz="$(cd "$(dirname "$0")" && pwd)"
-build="${2:-$fuzz/../../build-fuzz}"
+build="$(cd "${2:-$fuzz/../../build-fuzz}" && pwd)"
+shift $(($# < 2 ? $# : 2))
 saida="$build/fuzz-long"
 mkdir -p "$saida"
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
@@ -30,7 +31,10 @@ export -f rodar_alvo
 
 alvos=()
 for alvo in "$build"/tests/fuzz/fuzz_*; do
-    [ -x "$alvo" ] && [ -f "$alvo" ] && alvos+=("$alvo")
+    [ -x "$alvo" ] && [ -f "$alvo" ] || continue
+    if [ $# -eq 0 ] || [[ " $* " == *" $(basename "$alvo") "* ]]; then
+        alvos+=("$alvo")
+    fi
 done
 printf '%s\0' "${alvos[@]}" | xargs -0 -n 1 -P "${FUZZ_JOBS:-$(nproc)}" bash -c 'rodar_alvo "$1"' _
 
