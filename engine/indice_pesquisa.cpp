@@ -4,7 +4,6 @@
 #include "engine/texto_1252.h"
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,7 +16,6 @@ using Tabela = std::array<char, 256>;
 // How the bytes of the table become the bytes of a form.
 struct Conversao {
     Tabela tabela{};
-    bool identidade = true;
     // The ASCII bytes the table does anything to but lower-case; a run of 16 bytes with
     // none of them and no byte above 0x7F is lower-cased all at once.
     std::vector<char> excecoesAscii;
@@ -32,21 +30,18 @@ Conversao conversaoDe(char (*converter)(char)) {
     for (int i = 0; i < 256; ++i) {
         const char byte = static_cast<char>(i);
         c.tabela[static_cast<std::size_t>(i)] = converter(byte);
-        c.identidade = c.identidade && converter(byte) == byte;
         if (i < 0x80 && converter(byte) != minusculaAscii(byte))
             c.excecoesAscii.push_back(byte);
     }
     return c;
 }
 
+// The conversion of a kept form (the original one is not kept).
 const Conversao& conversaoDaForma(IndicePesquisa::Forma forma) {
-    static const std::array<Conversao, IndicePesquisa::formas> conversoes = {
-        conversaoDe([](char c) { return c; }),
-        conversaoDe([](char c) { return texto1252::minuscula(c); }),
-        conversaoDe(
-            [](char c) { return texto1252::minuscula(Funclib::semAcentos(std::string(1, c))[0]); }),
-    };
-    return conversoes[forma];
+    static const Conversao minusculas = conversaoDe([](char c) { return texto1252::minuscula(c); });
+    static const Conversao semAcentos = conversaoDe(
+        [](char c) { return texto1252::minuscula(Funclib::semAcentos(std::string(1, c))[0]); });
+    return forma == IndicePesquisa::semAcentos ? semAcentos : minusculas;
 }
 
 #if defined(__SSE2__)
@@ -64,10 +59,6 @@ bool blocoSimples(__m128i v, const std::vector<char>& excecoes) {
 // form is what a reader's first search waits for, and the texts are mostly ASCII: 16 bytes
 // at a time where the table would only lower-case them, byte by byte elsewhere.
 char* converter(std::string_view texto, char* saida, const Conversao& conversao) {
-    if (conversao.identidade) {
-        std::memcpy(saida, texto.data(), texto.size());
-        return saida + texto.size();
-    }
     std::size_t i = 0;
     const auto porTabela = [&](std::size_t ate) {
         for (; i < ate; ++i)
@@ -231,8 +222,27 @@ const IndicePesquisa::FormaPronta& IndicePesquisa::forma(Forma forma) const {
 }
 
 void IndicePesquisa::preparar() const {
-    for (int f = original; f < formas; ++f)
-        forma(static_cast<Forma>(f));
+    forma(minusculas);
+    forma(semAcentos);
+}
+
+std::string_view IndicePesquisa::textoProprio(bool titulos, std::size_t t) const {
+    return titulos ? lista_.tituloEm(titulos_.donos[t], tituloDoTexto_[t])
+                   : lista_.textoEm(versos_.donos[t]);
+}
+
+bool IndicePesquisa::Conferencia::confere(const Disposicao& d, std::size_t t, std::size_t p) const {
+    if (original.empty())
+        return true;
+    const std::size_t inicio = d.inicios[t];
+    const std::string_view proprio = indice->textoProprio(titulos, t);
+    // Byte inicio is the space put before the text; the text follows it.
+    for (std::size_t k = 0; k < original.size(); ++k) {
+        const std::size_t q = p + k;
+        if ((q == inicio ? ' ' : proprio[q - inicio - 1]) != original[k])
+            return false;
+    }
+    return true;
 }
 
 std::pair<std::size_t, std::size_t> IndicePesquisa::Disposicao::textosDe(int de, int ate) const {
@@ -248,6 +258,7 @@ std::size_t IndicePesquisa::Disposicao::textoNaPosicao(std::size_t posicao) cons
 }
 
 std::size_t IndicePesquisa::Texto::proxima(const Disposicao& d, const Agulha& agulha,
+                                           const Conferencia& conferencia,
                                            const BuscaDeTexto& busca, std::size_t desde,
                                            std::size_t fim) const {
     const std::string_view regiao = texto().substr(0, fim);
@@ -261,46 +272,75 @@ std::size_t IndicePesquisa::Texto::proxima(const Disposicao& d, const Agulha& ag
             continue;
         if (agulha.terminaPalavra && !terminaPalavra(regiao[p + n]))
             continue;
+        if (!conferencia.confere(d, t, p))
+            continue;
         return p;
     }
     return nenhuma;
 }
 
-void IndicePesquisa::Texto::marcar(const Disposicao& d, const Agulha& agulha, int de, int ate,
+void IndicePesquisa::Texto::marcar(const Disposicao& d, const Agulha& agulha,
+                                   const Conferencia& conferencia, int de, int ate,
                                    std::vector<char>& marcas) const {
     const auto [primeiro, fim] = d.textosDe(de, ate);
     if (primeiro >= fim)
         return;
     const BuscaDeTexto busca(agulha.texto, frequencias);
     for (std::size_t p = d.inicios[primeiro];
-         (p = proxima(d, agulha, busca, p, d.inicios[fim])) != nenhuma;) {
+         (p = proxima(d, agulha, conferencia, busca, p, d.inicios[fim])) != nenhuma;) {
         const std::size_t t = d.textoNaPosicao(p);
         marcas[static_cast<std::size_t>(d.donos[t] - de)] = 1;
         p = d.inicios[t + 1];
     }
 }
 
-bool IndicePesquisa::Texto::contem(const Disposicao& d, const Agulha& agulha, int versiculo) const {
+bool IndicePesquisa::Texto::contem(const Disposicao& d, const Agulha& agulha,
+                                   const Conferencia& conferencia, int versiculo) const {
     const auto [primeiro, fim] = d.textosDe(versiculo, versiculo + 1);
-    return primeiro < fim && proxima(d, agulha, BuscaDeTexto(agulha.texto, frequencias),
-                                     d.inicios[primeiro], d.inicios[fim]) != nenhuma;
+    return primeiro < fim &&
+           proxima(d, agulha, conferencia, BuscaDeTexto(agulha.texto, frequencias),
+                   d.inicios[primeiro], d.inicios[fim]) != nenhuma;
 }
+
+namespace {
+
+// The form a search reads and the needle as that form holds it: a search of the original
+// form reads the lower-cased one.
+struct Procura {
+    IndicePesquisa::Forma forma;
+    std::string minusculo;
+    IndicePesquisa::Agulha agulha;
+
+    Procura(IndicePesquisa::Forma f, const IndicePesquisa::Agulha& a) : forma(f), agulha(a) {
+        if (f != IndicePesquisa::original)
+            return;
+        forma = IndicePesquisa::minusculas;
+        minusculo = texto1252::minusculas(a.texto);
+        agulha.texto = minusculo;
+    }
+};
+
+} // namespace
 
 void IndicePesquisa::marcar(Forma forma, bool comTitulos, const Agulha& agulha, int de, int ate,
                             std::vector<char>& marcas) const {
     if (agulha.texto.empty())
         return;
-    const FormaPronta& f = this->forma(forma);
-    f.versos.marcar(versos_, agulha, de, ate, marcas);
+    const Procura p(forma, agulha);
+    const std::string_view proprio = forma == original ? agulha.texto : std::string_view();
+    const FormaPronta& f = this->forma(p.forma);
+    f.versos.marcar(versos_, p.agulha, {this, false, proprio}, de, ate, marcas);
     if (comTitulos)
-        f.titulos.marcar(titulos_, agulha, de, ate, marcas);
+        f.titulos.marcar(titulos_, p.agulha, {this, true, proprio}, de, ate, marcas);
 }
 
 bool IndicePesquisa::contem(Forma forma, bool comTitulos, const Agulha& agulha,
                             int versiculo) const {
     if (agulha.texto.empty())
         return false;
-    const FormaPronta& f = this->forma(forma);
-    return f.versos.contem(versos_, agulha, versiculo) ||
-           (comTitulos && f.titulos.contem(titulos_, agulha, versiculo));
+    const Procura p(forma, agulha);
+    const std::string_view proprio = forma == original ? agulha.texto : std::string_view();
+    const FormaPronta& f = this->forma(p.forma);
+    return f.versos.contem(versos_, p.agulha, {this, false, proprio}, versiculo) ||
+           (comTitulos && f.titulos.contem(titulos_, p.agulha, {this, true, proprio}, versiculo));
 }

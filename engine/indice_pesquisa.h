@@ -27,6 +27,8 @@
 class IndicePesquisa {
 public:
     enum Forma {
+        // Not kept: read in the lower-cased form, each match then checked against the texts
+        // themselves, which saves a copy of the whole text.
         original,
         minusculas,
         // folded with Funclib::semAcentos, then lower-cased
@@ -48,7 +50,7 @@ public:
 
     explicit IndicePesquisa(const ListaVersiculos& lista);
 
-    // Builds every form not built yet, in the order of the enum.
+    // Builds every form it keeps that is not built yet.
     void preparar() const;
 
     // Sets marcas[v - de] for every verse v of [de, ate) whose text, or with comTitulos
@@ -73,6 +75,17 @@ private:
         std::size_t textoNaPosicao(std::size_t posicao) const;
     };
 
+    // For a search of the original form, read in the lower-cased one: the needle as the
+    // texts themselves must hold it. Empty: every match of the form counts.
+    struct Conferencia {
+        const IndicePesquisa* indice = nullptr;
+        bool titulos = false;
+        std::string_view original;
+
+        // Whether the texts hold `original` at byte p of text t of the block.
+        bool confere(const Disposicao& disposicao, std::size_t t, std::size_t p) const;
+    };
+
     // One form of one block: its bytes and how often each byte occurs in them.
     struct Texto {
         // Shared between two forms that are the same.
@@ -82,10 +95,13 @@ private:
         std::string_view texto() const { return bytes->texto(); }
         // The first match that begins at or after byte desde and ends before byte fim.
         std::size_t proxima(const Disposicao& disposicao, const Agulha& agulha,
-                            const BuscaDeTexto& busca, std::size_t desde, std::size_t fim) const;
-        void marcar(const Disposicao& disposicao, const Agulha& agulha, int de, int ate,
+                            const Conferencia& conferencia, const BuscaDeTexto& busca,
+                            std::size_t desde, std::size_t fim) const;
+        void marcar(const Disposicao& disposicao, const Agulha& agulha,
+                    const Conferencia& conferencia, int de, int ate,
                     std::vector<char>& marcas) const;
-        bool contem(const Disposicao& disposicao, const Agulha& agulha, int versiculo) const;
+        bool contem(const Disposicao& disposicao, const Agulha& agulha,
+                    const Conferencia& conferencia, int versiculo) const;
     };
 
     struct FormaPronta {
@@ -100,6 +116,8 @@ private:
     // Whether some verse text or title folds to other bytes than it lower-cases to.
     bool dobrarMudaAlemDasMinusculas() const;
     void construir(Forma forma, FormaPronta& destino) const;
+    // Verse text or title number t of a block.
+    std::string_view textoProprio(bool titulos, std::size_t t) const;
 
     ListaVersiculos lista_;
     mutable std::once_flag disposta_;
