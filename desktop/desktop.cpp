@@ -101,8 +101,6 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     criarHostDePlugins();
     criarMenus();
     aplicarCor(cor_);
-    caixa_ = std::make_unique<Tcaixa_1>();
-    registrarJanelaDeFerramenta(caixa_.get());
     criarTemporizadores();
 }
 
@@ -122,6 +120,14 @@ void Tfr_KORIMdesktop::criarHostDePlugins() {
         threadPlugins_->servidorDoPainel(),
         [this]() -> Tfr_plugin_mais_info& { return pluginMaisInfo(); }, this);
     menu_plugin->move(0, topoDaBarraMostrada + alturaDaBarra - 3);
+}
+
+Tcaixa_1& Tfr_KORIMdesktop::caixaDeVersiculos() {
+    if (!caixa_) {
+        caixa_ = std::make_unique<Tcaixa_1>();
+        registrarJanelaDeFerramenta(caixa_.get());
+    }
+    return *caixa_;
 }
 
 Tfr_plugin_mais_info& Tfr_KORIMdesktop::pluginMaisInfo() {
@@ -325,6 +331,8 @@ void Tfr_KORIMdesktop::executarPrimeiraPintura() {
     bt_maximizar_restaurarClick();
     if (!bandeiras::mostrarDesktop())
         esconderDesktop();
+    // Never on the first paint; made here so that the language reaches it with the rest.
+    caixaDeVersiculos();
     aplicadores::aplicarTudo(lingua_, *this);
     criarCapa();
     threadPlugins_->start();

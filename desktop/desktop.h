@@ -54,6 +54,7 @@ public:
     bool criarAberta();
     Tfr_aberta* aberta() const { return aberta_.get(); }
     Tfr_capa* capa() const { return capa_.get(); }
+    // The verse box, made after the first paint.
     Tcaixa_1* caixa() const { return caixa_.get(); }
     TDicaDoDia* dicaDoDia() const { return dicaDoDia_; }
     void definirDicaDoDia(TDicaDoDia* dica) { dicaDoDia_ = dica; }
@@ -77,6 +78,8 @@ public:
     // The plug-in details window, made the first time it is needed: it is never on the first
     // paint, and its text fields are the first to lay out text, which loads the fonts.
     Tfr_plugin_mais_info& pluginMaisInfo();
+    // The verse box, made the first time it is needed.
+    Tcaixa_1& caixaDeVersiculos();
     // Every tool window joins this list once, when it is created; a plug-in's COMMAND
     // closes every window of the list that is open. A window that is destroyed leaves
     // the list by itself.

@@ -157,14 +157,14 @@ void Tfr_KORIMdesktop::atenderAberta() {
         fecharLivro();
         break;
     case PedidoAoDesktop::mostrarCaixaDeVersiculos:
-        caixa_->abrirOcorrencia(*aberta_);
+        caixaDeVersiculos().abrirOcorrencia(*aberta_);
         foraDoTique([this] {
-            if (caixa_ && !caixa_->isVisible())
+            if (!caixaDeVersiculos().isVisible())
                 caixa_->exec();
         });
         break;
     case PedidoAoDesktop::esconderCaixaDeVersiculos:
-        if (caixa_->isVisible()) {
+        if (caixa_ && caixa_->isVisible()) {
             caixa_->close();
             aberta_->esconder_indice();
         }
