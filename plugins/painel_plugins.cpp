@@ -62,10 +62,6 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
     img_plugin = criarControle<QLabel>(Panel1, "img_plugin");
     img_plugin->setGeometry(2, 2, 144, 144);
     img_plugin->setScaledContents(true);
-    memo_plugin_info = criarControle<QPlainTextEdit>(this, "memo_plugin_info");
-    memo_plugin_info->setReadOnly(true);
-    memo_plugin_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo_plugin_info->setGeometry(6, 306, 156, 100);
     bt_plugin_mais_info = criarControle<QPushButton>(this, "bt_plugin_mais_info");
     bt_plugin_mais_info->setText(QStringLiteral("mais info..."));
     bt_plugin_mais_info->setToolTip(QStringLiteral("Mais informações a respeito deste plugin"));
@@ -104,6 +100,7 @@ std::string PainelDePlugins::selecionadoNoMotor() const {
 }
 
 void PainelDePlugins::bt_pluginsClick() {
+    memo();
     lb_plugins->clear();
     QStringList nomes;
     for (const auto& nome : servidor_.listPlugins())
@@ -116,8 +113,19 @@ void PainelDePlugins::bt_pluginsClick() {
         return;
     }
     img_plugin->clear();
-    memo_plugin_info->clear();
+    memo().clear();
     resize(width(), alturaAberta);
+}
+
+QPlainTextEdit& PainelDePlugins::memo() {
+    if (!memo_plugin_info) {
+        memo_plugin_info = criarControle<QPlainTextEdit>(this, "memo_plugin_info");
+        memo_plugin_info->setReadOnly(true);
+        memo_plugin_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo_plugin_info->setGeometry(6, 306, 156, 100);
+        memo_plugin_info->show();
+    }
+    return *memo_plugin_info;
 }
 
 void PainelDePlugins::bt_hide_bt_pluginClick() {
@@ -141,8 +149,8 @@ void PainelDePlugins::lb_pluginsClick() {
     QStringList linhas;
     for (const auto& linha : info)
         linhas.append(plataforma::paraQString(linha));
-    memo_plugin_info->setPlainText(linhas.join(QLatin1Char('\n')));
-    memo_plugin_info->setToolTip(memo_plugin_info->toPlainText());
+    memo().setPlainText(linhas.join(QLatin1Char('\n')));
+    memo().setToolTip(memo().toPlainText());
     img_plugin->setToolTip(linhas.value(0));
     ultimoMostrado_ = lb_plugins->currentRow();
     bt_plugin_executar->setEnabled(servidor_.canBeExecuted(plugin));

@@ -42,7 +42,9 @@ public:
     QListWidget* lb_plugins;
     QFrame* Panel1;
     QLabel* img_plugin;
-    QPlainTextEdit* memo_plugin_info;
+    // Made with the list, which the desktop builds after its first paint: a text box lays
+    // out its empty document as it is made, and that loads the fonts.
+    QPlainTextEdit* memo_plugin_info = nullptr;
     QPushButton* bt_plugin_mais_info;
     QPushButton* bt_plugin_executar;
     QCheckBox* check_plugin_ativado;
@@ -51,6 +53,7 @@ private:
     // The selected plug-in's folder name, or nothing.
     QString selecionado() const;
     std::string selecionadoNoMotor() const;
+    QPlainTextEdit& memo();
 
     KORIMpluginServer& servidor_;
     std::function<Tfr_plugin_mais_info&()> maisInfo_;

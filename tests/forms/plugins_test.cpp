@@ -55,6 +55,7 @@ private Q_SLOTS:
         KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
         Tfr_plugin_mais_info info;
         PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
+        painel.bt_pluginsClick(); // the list and its text box are made on the first build
         controlesDaJanela::verificar(&painel);
     }
 
