@@ -9,10 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 
 // What the start-up measurement prints: the wall-clock time when a window is first
-// painted, which the script compares with the time it started the process, and the
-// process's peak resident memory.
+// painted, which the script compares with the time it started the process, the page
+// faults the process took until then, and the process's peak resident memory.
 namespace medicaoDeInicio {
 
 inline long long agoraEmNanossegundos() {
@@ -43,6 +44,9 @@ public:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         if (aoPintar_ && evento->type() == QEvent::Paint && alvo->objectName() == nome_) {
             std::printf("painted: %lld\n", agoraEmNanossegundos());
+            rusage uso{};
+            getrusage(RUSAGE_SELF, &uso);
+            std::printf("page faults: %ld\n", uso.ru_minflt + uso.ru_majflt);
             std::fflush(stdout);
             auto chamada = std::move(aoPintar_);
             aoPintar_ = nullptr;

@@ -7,6 +7,7 @@
 #include "language/idioma.h"
 #include "platform/bandeja.h"
 #include "platform/controles.h"
+#include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
 #include "platform/janelas.h"
 #include "platform/shell.h"
@@ -39,6 +40,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOption>
 #include <QTimer>
 #include <QToolButton>
 #include <ctime>
@@ -61,10 +63,38 @@ constexpr int elevacaoDoLivro = 6;
 // The history window opens under its button, this much to the left of it.
 constexpr int recuoDoHistorico = 50;
 
-QToolButton* criarBotaoDeFerramenta(QWidget* pai, const char* nome, const char* icone,
-                                    int posicao) {
+// The bar's tool buttons in their order, with the icon each shows.
+struct BotaoDeFerramenta {
+    QToolButton* Tfr_KORIMdesktop::*membro;
+    const char* nome;
+    const char* icone;
+};
+constexpr BotaoDeFerramenta botoesDeFerramenta[] = {
+    {&Tfr_KORIMdesktop::bt_dicas_rapidas, "bt_dicas_rapidas", "dicas_rapidas"},
+    {&Tfr_KORIMdesktop::bt_dica_do_dia, "bt_dica_do_dia", "dica_do_dia"},
+    {&Tfr_KORIMdesktop::bt_idioma, "bt_idioma", "idioma"},
+    {&Tfr_KORIMdesktop::bt_backup, "bt_backup", "backup"},
+    {&Tfr_KORIMdesktop::bt_cor_do_fundo, "bt_cor_do_fundo", "cor_do_fundo"},
+    {&Tfr_KORIMdesktop::bt_imagem_de_fundo, "bt_imagem_de_fundo", "imagem_de_fundo"},
+    {&Tfr_KORIMdesktop::bt_fundo_musical, "bt_fundo_musical", "fundo_musical"},
+    {&Tfr_KORIMdesktop::bt_skin, "bt_skin", "capa"},
+    {&Tfr_KORIMdesktop::bt_bloco_de_notas, "bt_bloco_de_notas", "bloco_de_notas"},
+    {&Tfr_KORIMdesktop::bt_historico_ultimas_acoes, "bt_historico_ultimas_acoes", "historico"},
+    {&Tfr_KORIMdesktop::bt_porta_versiculos, "bt_porta_versiculos", "porta_versiculos"},
+    {&Tfr_KORIMdesktop::bt_pag_aleatoria, "bt_pag_aleatoria", "pag_aleatoria"},
+    {&Tfr_KORIMdesktop::bt_indice_digital, "bt_indice_digital", "indice_digital"},
+};
+const char* const iconeDaJanela = "korim";
+
+QStringList iconesDoDesktop() {
+    QStringList nomes{QString::fromLatin1(iconeDaJanela)};
+    for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
+        nomes.append(QString::fromLatin1(botao.icone));
+    return nomes;
+}
+
+QToolButton* criarBotaoDeFerramenta(QWidget* pai, const char* nome, int posicao) {
     auto* bt = criarControle<QToolButton>(pai, nome);
-    bt->setIcon(plataforma::icone(QString::fromLatin1(icone)));
     bt->setIconSize(QSize(22, 22));
     bt->setAutoRaise(true);
     bt->setFocusPolicy(Qt::NoFocus);
@@ -79,7 +109,8 @@ QToolButton* criarBotaoDeJanela(QWidget* pai, const char* nome, const QString& l
     bt->setAutoRaise(true);
     bt->setFocusPolicy(Qt::NoFocus);
     bt->setGeometry(0, 12, largura, 22);
-    bt->setStyleSheet(QStringLiteral("QToolButton { color: black; font-weight: bold; }"));
+    plataforma::usarCorDoTexto(bt, Qt::black);
+    plataforma::usarNegrito(bt);
     return bt;
 }
 
@@ -89,7 +120,7 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     : QWidget(pai, Qt::Window), gerador_(static_cast<std::uint32_t>(std::time(nullptr))) {
     setObjectName(QStringLiteral("fr_KORIMdesktop"));
     setWindowTitle(QStringLiteral("KORIM"));
-    setWindowIcon(plataforma::icone(QStringLiteral("korim")));
+    plataforma::IconesAntecipados icones(iconesDoDesktop());
     resize(tamanhoDeProjeto);
     setAutoFillBackground(true);
 
@@ -102,6 +133,13 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     criarMenus();
     aplicarCor(cor_);
     criarTemporizadores();
+    aplicarIcones(icones);
+}
+
+void Tfr_KORIMdesktop::aplicarIcones(plataforma::IconesAntecipados& icones) {
+    setWindowIcon(icones.icone(QString::fromLatin1(iconeDaJanela)));
+    for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
+        (this->*botao.membro)->setIcon(icones.icone(QString::fromLatin1(botao.icone)));
 }
 
 Tfr_KORIMdesktop::~Tfr_KORIMdesktop() {
@@ -150,30 +188,23 @@ void Tfr_KORIMdesktop::fecharJanelasDeFerramentas() {
 void Tfr_KORIMdesktop::criarBarra() {
     menu_superior = criarControle<QGroupBox>(this, "menu_superior");
     menu_superior->setGeometry(0, topoDaBarraMostrada, 928, alturaDaBarra);
-    menu_superior->setStyleSheet(QStringLiteral(
-        "QGroupBox#menu_superior { background: #ece9d8; border: 1px solid #8a8a8a; margin: 0; }"));
+    plataforma::pintarCom(menu_superior, [](QPainter& pintor, const QWidget& barra) {
+        pintor.fillRect(barra.rect(), QColor(0xec, 0xe9, 0xd8));
+        pintor.setPen(QColor(0x8a, 0x8a, 0x8a));
+        pintor.drawRect(barra.rect().adjusted(0, 0, -1, -1));
+    });
     menu_superior->installEventFilter(this);
     QWidget* barra = menu_superior;
-    bt_dicas_rapidas = criarBotaoDeFerramenta(barra, "bt_dicas_rapidas", "dicas_rapidas", 0);
-    bt_dica_do_dia = criarBotaoDeFerramenta(barra, "bt_dica_do_dia", "dica_do_dia", 1);
-    bt_idioma = criarBotaoDeFerramenta(barra, "bt_idioma", "idioma", 2);
-    bt_backup = criarBotaoDeFerramenta(barra, "bt_backup", "backup", 3);
-    bt_cor_do_fundo = criarBotaoDeFerramenta(barra, "bt_cor_do_fundo", "cor_do_fundo", 4);
-    bt_imagem_de_fundo = criarBotaoDeFerramenta(barra, "bt_imagem_de_fundo", "imagem_de_fundo", 5);
-    bt_fundo_musical = criarBotaoDeFerramenta(barra, "bt_fundo_musical", "fundo_musical", 6);
-    bt_skin = criarBotaoDeFerramenta(barra, "bt_skin", "capa", 7);
-    bt_bloco_de_notas = criarBotaoDeFerramenta(barra, "bt_bloco_de_notas", "bloco_de_notas", 8);
-    bt_historico_ultimas_acoes =
-        criarBotaoDeFerramenta(barra, "bt_historico_ultimas_acoes", "historico", 9);
-    bt_porta_versiculos =
-        criarBotaoDeFerramenta(barra, "bt_porta_versiculos", "porta_versiculos", 10);
-    bt_pag_aleatoria = criarBotaoDeFerramenta(barra, "bt_pag_aleatoria", "pag_aleatoria", 11);
-    bt_indice_digital = criarBotaoDeFerramenta(barra, "bt_indice_digital", "indice_digital", 12);
+    int posicao = 0;
+    for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
+        this->*botao.membro = criarBotaoDeFerramenta(barra, botao.nome, posicao++);
 
     relogio = criarControle<QLabel>(barra, "relogio");
     relogio->setText(QStringLiteral("00:00:00"));
-    relogio->setGeometry(6 + 13 * (tamanhoDoBotao + 2) + 10, 13, 90, 20);
-    relogio->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    relogio->setGeometry(
+        6 + static_cast<int>(std::size(botoesDeFerramenta)) * (tamanhoDoBotao + 2) + 10, 13, 90,
+        20);
+    plataforma::usarNegrito(relogio);
 
     connect(bt_dicas_rapidas, &QToolButton::clicked, this,
             &Tfr_KORIMdesktop::bt_dicas_rapidasClick);
@@ -218,11 +249,21 @@ void Tfr_KORIMdesktop::criarBotoesDeJanela() {
 void Tfr_KORIMdesktop::criarSeta() {
     gb_click = criarControle<QGroupBox>(this, "gb_click");
     gb_click->setGeometry(0, topoDaBarraMostrada + alturaDaBarra - 10, 20, 22);
-    gb_click->setStyleSheet(QStringLiteral("QGroupBox#gb_click { border: none; margin: 0; }"));
+    // Only the arrow shows, on the desktop's colour.
+    plataforma::pintarCom(gb_click, [](QPainter&, const QWidget&) {});
     click = criarControle<QToolButton>(gb_click, "click");
     click->setArrowType(Qt::UpArrow);
     click->setGeometry(2, 10, 16, 12);
     click->setFocusPolicy(Qt::NoFocus);
+    plataforma::pintarCom(click, [this](QPainter& pintor, const QWidget& seta) {
+        pintor.fillRect(seta.rect(), palette().color(QPalette::Window));
+        QStyleOption opcao;
+        opcao.initFrom(&seta);
+        seta.style()->drawPrimitive(click->arrowType() == Qt::UpArrow
+                                        ? QStyle::PE_IndicatorArrowUp
+                                        : QStyle::PE_IndicatorArrowDown,
+                                    &opcao, &pintor, &seta);
+    });
     connect(click, &QToolButton::clicked, this, &Tfr_KORIMdesktop::clickClick);
 }
 
@@ -638,9 +679,7 @@ void Tfr_KORIMdesktop::restaurarDaBandeja() {
 void Tfr_KORIMdesktop::destacarBotaoDeJanela(QToolButton* sobOPonteiro) {
     for (QToolButton* bt :
          {bt_esconderDesktop, bt_trayIcon, bt_minimizar, bt_maximizar_restaurar, bt_fechar}) {
-        const char* cor = bt == sobOPonteiro ? "blue" : "black";
-        bt->setStyleSheet(QStringLiteral("QToolButton { color: ") + QString::fromLatin1(cor) +
-                          QStringLiteral("; font-weight: bold; }"));
+        plataforma::usarCorDoTexto(bt, bt == sobOPonteiro ? Qt::blue : Qt::black);
     }
 }
 

@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace plataforma {
+class IconesAntecipados;
+}
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -212,6 +216,7 @@ private:
     void criarHostDePlugins();
     void fecharJanelasDeFerramentas();
     void criarTemporizadores();
+    void aplicarIcones(plataforma::IconesAntecipados& icones);
 
     void agendarPrimeiraPintura();
     void arrastarPelaBarra(QEvent* evento);

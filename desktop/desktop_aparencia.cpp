@@ -62,8 +62,7 @@ void Tfr_KORIMdesktop::aplicarCor(Funclib::Cor cor) {
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, qcor);
     setPalette(paleta);
-    click->setStyleSheet(QStringLiteral("QToolButton { background: ") + qcor.name() +
-                         QStringLiteral("; border: none; }"));
+    click->update();
 }
 
 void Tfr_KORIMdesktop::trocarCor(Funclib::Cor cor) {

@@ -2,6 +2,7 @@
 
 #include "platform/texto_qt.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -9,6 +10,24 @@ namespace plataforma {
 namespace {
 
 constexpr Funclib::Cor marcaDeSistema = 0xFF000000u;
+
+class Pintor : public QObject {
+public:
+    Pintor(QWidget* controle, std::function<void(QPainter&, const QWidget&)> pintar)
+        : QObject(controle), pintar_(std::move(pintar)) {}
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override {
+        if (evento->type() != QEvent::Paint)
+            return false;
+        auto& controle = static_cast<QWidget&>(*alvo);
+        QPainter pintor(&controle);
+        pintar_(pintor, controle);
+        return true;
+    }
+
+private:
+    std::function<void(QPainter&, const QWidget&)> pintar_;
+};
 
 QColor corDoSistema(Funclib::Cor indice) {
     const QPalette paleta = QGuiApplication::palette();
@@ -63,6 +82,29 @@ void registrarSubstitutosDeFontes() {
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+}
+
+void usarNegrito(QWidget* controle) {
+    QFont fonte = controle->font();
+    fonte.setBold(true);
+    controle->setFont(fonte);
+}
+
+void usarTamanhoDeFonte(QWidget* controle, double pontos) {
+    QFont fonte = controle->font();
+    fonte.setPointSizeF(pontos);
+    controle->setFont(fonte);
+}
+
+void usarCorDoTexto(QWidget* controle, const QColor& cor) {
+    QPalette paleta = controle->palette();
+    paleta.setColor(QPalette::WindowText, cor);
+    paleta.setColor(QPalette::ButtonText, cor);
+    controle->setPalette(paleta);
+}
+
+void pintarCom(QWidget* controle, std::function<void(QPainter&, const QWidget&)> pintar) {
+    controle->installEventFilter(new Pintor(controle, std::move(pintar)));
 }
 
 } // namespace plataforma

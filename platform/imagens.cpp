@@ -14,28 +14,71 @@ namespace {
 
 // Reading with the format named spares Qt from loading every image plug-in to ask
 // which one knows the file, which was the larger part of the program's start-up.
-QPixmap lerComFormato(const QString& arquivo) {
+// Safe on any thread: it makes an image, not a pixmap.
+QImage lerImagemComFormato(const QString& arquivo) {
     if (!QFileInfo::exists(arquivo))
         return {};
     QImageReader leitor(arquivo, QFileInfo(arquivo).suffix().toLower().toLatin1());
     leitor.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(leitor.read());
+    return leitor.read();
+}
+
+QPixmap lerComFormato(const QString& arquivo) {
+    return QPixmap::fromImage(lerImagemComFormato(arquivo));
+}
+
+bool telaDensa() {
+    return qApp->devicePixelRatio() > 1.0;
+}
+
+IconesAntecipados::Imagens lerIcone(const QString& nome, bool comDupla) {
+    const QString base = caminhoParaQString(Funclib::caminhoDados("img/icones/")) + nome;
+    IconesAntecipados::Imagens imagens{lerImagemComFormato(base + QStringLiteral(".png")), {}};
+    if (comDupla)
+        imagens.dupla = lerImagemComFormato(base + QStringLiteral("@2x.png"));
+    return imagens;
+}
+
+// Pixmaps belong to the main thread: the icon is made there from the decoded images.
+QIcon iconeDasImagens(const IconesAntecipados::Imagens& imagens) {
+    QIcon resultado;
+    resultado.addPixmap(QPixmap::fromImage(imagens.normal));
+    if (imagens.dupla.isNull())
+        return resultado;
+    QPixmap dupla = QPixmap::fromImage(imagens.dupla);
+    dupla.setDevicePixelRatio(2);
+    resultado.addPixmap(dupla);
+    return resultado;
 }
 
 } // namespace
 
 QIcon icone(const QString& nome) {
-    const QString base = caminhoParaQString(Funclib::caminhoDados("img/icones/")) + nome;
-    QIcon resultado;
-    resultado.addPixmap(lerComFormato(base + QStringLiteral(".png")));
-    if (qApp->devicePixelRatio() <= 1.0)
-        return resultado;
-    QPixmap dupla = lerComFormato(base + QStringLiteral("@2x.png"));
-    if (!dupla.isNull()) {
-        dupla.setDevicePixelRatio(2);
-        resultado.addPixmap(dupla);
-    }
-    return resultado;
+    return iconeDasImagens(lerIcone(nome, telaDensa()));
+}
+
+IconesAntecipados::IconesAntecipados(QStringList nomes) : nomes_(std::move(nomes)) {
+    trabalho_ = std::async(std::launch::async, [nomes = nomes_, comDupla = telaDensa()] {
+        std::vector<Imagens> imagens;
+        imagens.reserve(static_cast<std::size_t>(nomes.size()));
+        for (const QString& nome : nomes)
+            imagens.push_back(lerIcone(nome, comDupla));
+        return imagens;
+    });
+}
+
+IconesAntecipados::~IconesAntecipados() {
+    if (trabalho_.valid())
+        trabalho_.wait();
+}
+
+QIcon IconesAntecipados::icone(const QString& nome) {
+    if (trabalho_.valid())
+        prontas_ = trabalho_.get();
+    const auto posicao = nomes_.indexOf(nome);
+    if (posicao < 0 || static_cast<std::size_t>(posicao) >= prontas_.size())
+        return {};
+    return iconeDasImagens(prontas_[static_cast<std::size_t>(posicao)]);
 }
 
 QPixmap figuraDoIcone(const QString& nome, int tamanho) {

@@ -3,6 +3,7 @@
 #include "configuracao_build.h"
 #include "engine/korim_plugin_server.h"
 #include "platform/controles.h"
+#include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
@@ -35,7 +36,6 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
                                  std::function<Tfr_plugin_mais_info&()> maisInfo, QWidget* pai)
     : QGroupBox(pai), servidor_(servidor), maisInfo_(std::move(maisInfo)) {
     setObjectName(QStringLiteral("menu_plugin"));
-    resize(larguraDoPainel, alturaDeProjeto);
 
     bt_plugins = criarControle<QPushButton>(this, "bt_plugins");
     bt_plugins->setText(QStringLiteral("PLUGINS"));
@@ -45,15 +45,29 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
     bt_hide_bt_plugin->setText(QStringLiteral("<"));
     bt_hide_bt_plugin->setToolTip(QStringLiteral("Esconder Menu de Plug-ins"));
     bt_hide_bt_plugin->setGeometry(146, 6, 18, 28);
+    resize(larguraDoPainel, alturaDobrada());
+
+    connect(bt_plugins, &QPushButton::clicked, this, &PainelDePlugins::bt_pluginsClick);
+    connect(bt_hide_bt_plugin, &QPushButton::clicked, this,
+            &PainelDePlugins::bt_hide_bt_pluginClick);
+}
+
+int PainelDePlugins::alturaDobrada() const {
+    return bt_plugins->height() + 15;
+}
+
+void PainelDePlugins::montarLista() {
+    if (lb_plugins)
+        return;
     lb_plugins_disponiveis = criarControle<QLabel>(this, "lb_plugins_disponiveis");
     lb_plugins_disponiveis->setText(QStringLiteral("Plug-Ins disponíveis"));
     lb_plugins_disponiveis->setGeometry(6, 40, 98, 18);
-    lb_plugins_disponiveis->setStyleSheet(QStringLiteral("font-size: 8pt;"));
+    plataforma::usarTamanhoDeFonte(lb_plugins_disponiveis, 8);
     bt_obter_plugins = criarControle<QPushButton>(this, "bt_obter_plugins");
     bt_obter_plugins->setText(QStringLiteral("+ plugins !!"));
     bt_obter_plugins->setToolTip(QStringLiteral("clique aqui para obter mais plug-ins!"));
     bt_obter_plugins->setGeometry(104, 40, 60, 18);
-    bt_obter_plugins->setStyleSheet(QStringLiteral("font-size: 7pt;"));
+    plataforma::usarTamanhoDeFonte(bt_obter_plugins, 7);
     lb_plugins = criarControle<QListWidget>(this, "lb_plugins");
     lb_plugins->setAccessibleName(lb_plugins_disponiveis->text());
     lb_plugins->setGeometry(6, 60, 156, 90);
@@ -62,6 +76,10 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
     img_plugin = criarControle<QLabel>(Panel1, "img_plugin");
     img_plugin->setGeometry(2, 2, 144, 144);
     img_plugin->setScaledContents(true);
+    memo_plugin_info = criarControle<QPlainTextEdit>(this, "memo_plugin_info");
+    memo_plugin_info->setReadOnly(true);
+    memo_plugin_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_plugin_info->setGeometry(6, 306, 156, 100);
     bt_plugin_mais_info = criarControle<QPushButton>(this, "bt_plugin_mais_info");
     bt_plugin_mais_info->setText(QStringLiteral("mais info..."));
     bt_plugin_mais_info->setToolTip(QStringLiteral("Mais informações a respeito deste plugin"));
@@ -74,10 +92,14 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
     check_plugin_ativado->setText(QStringLiteral("Ativado"));
     check_plugin_ativado->setEnabled(false);
     check_plugin_ativado->setGeometry(6, 440, 156, 22);
+    // Controls added to a panel already on screen stay hidden until shown.
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             lb_plugins_disponiveis, bt_obter_plugins, lb_plugins, Panel1, memo_plugin_info,
+             bt_plugin_mais_info, bt_plugin_executar, check_plugin_ativado})
+        controle->show();
+    // The panel as it was designed, unfolded; the first build folds it.
+    resize(width(), alturaDeProjeto);
 
-    connect(bt_plugins, &QPushButton::clicked, this, &PainelDePlugins::bt_pluginsClick);
-    connect(bt_hide_bt_plugin, &QPushButton::clicked, this,
-            &PainelDePlugins::bt_hide_bt_pluginClick);
     connect(lb_plugins, &QListWidget::itemClicked, this, &PainelDePlugins::lb_pluginsClick);
     // The arrow keys move the selection: the details follow it.
     connect(lb_plugins, &QListWidget::currentRowChanged, this, &PainelDePlugins::lb_pluginsClick);
@@ -100,32 +122,20 @@ std::string PainelDePlugins::selecionadoNoMotor() const {
 }
 
 void PainelDePlugins::bt_pluginsClick() {
-    memo();
+    montarLista();
     lb_plugins->clear();
     QStringList nomes;
     for (const auto& nome : servidor_.listPlugins())
         nomes.append(plataforma::caminhoParaQString(nome));
     nomes.sort(Qt::CaseInsensitive);
     lb_plugins->addItems(nomes);
-    const int dobrado = bt_plugins->height() + 15;
-    if (dobrado < height()) {
-        resize(width(), dobrado);
+    if (alturaDobrada() < height()) {
+        resize(width(), alturaDobrada());
         return;
     }
     img_plugin->clear();
-    memo().clear();
+    memo_plugin_info->clear();
     resize(width(), alturaAberta);
-}
-
-QPlainTextEdit& PainelDePlugins::memo() {
-    if (!memo_plugin_info) {
-        memo_plugin_info = criarControle<QPlainTextEdit>(this, "memo_plugin_info");
-        memo_plugin_info->setReadOnly(true);
-        memo_plugin_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        memo_plugin_info->setGeometry(6, 306, 156, 100);
-        memo_plugin_info->show();
-    }
-    return *memo_plugin_info;
 }
 
 void PainelDePlugins::bt_hide_bt_pluginClick() {
@@ -149,8 +159,8 @@ void PainelDePlugins::lb_pluginsClick() {
     QStringList linhas;
     for (const auto& linha : info)
         linhas.append(plataforma::paraQString(linha));
-    memo().setPlainText(linhas.join(QLatin1Char('\n')));
-    memo().setToolTip(memo().toPlainText());
+    memo_plugin_info->setPlainText(linhas.join(QLatin1Char('\n')));
+    memo_plugin_info->setToolTip(memo_plugin_info->toPlainText());
     img_plugin->setToolTip(linhas.value(0));
     ultimoMostrado_ = lb_plugins->currentRow();
     bt_plugin_executar->setEnabled(servidor_.canBeExecuted(plugin));

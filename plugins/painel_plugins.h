@@ -37,23 +37,25 @@ public:
 
     QPushButton* bt_plugins;
     QPushButton* bt_hide_bt_plugin;
-    QLabel* lb_plugins_disponiveis;
-    QPushButton* bt_obter_plugins;
-    QListWidget* lb_plugins;
-    QFrame* Panel1;
-    QLabel* img_plugin;
-    // Made with the list, which the desktop builds after its first paint: a text box lays
-    // out its empty document as it is made, and that loads the fonts.
+    // The rest is made by the list's first build, which the desktop runs after its first
+    // paint: until then the panel shows folded, and making the controls (a text box lays
+    // out its empty document as it is made, which loads the fonts) would hold it up.
+    QLabel* lb_plugins_disponiveis = nullptr;
+    QPushButton* bt_obter_plugins = nullptr;
+    QListWidget* lb_plugins = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* img_plugin = nullptr;
     QPlainTextEdit* memo_plugin_info = nullptr;
-    QPushButton* bt_plugin_mais_info;
-    QPushButton* bt_plugin_executar;
-    QCheckBox* check_plugin_ativado;
+    QPushButton* bt_plugin_mais_info = nullptr;
+    QPushButton* bt_plugin_executar = nullptr;
+    QCheckBox* check_plugin_ativado = nullptr;
 
 private:
     // The selected plug-in's folder name, or nothing.
     QString selecionado() const;
     std::string selecionadoNoMotor() const;
-    QPlainTextEdit& memo();
+    int alturaDobrada() const;
+    void montarLista();
 
     KORIMpluginServer& servidor_;
     std::function<Tfr_plugin_mais_info&()> maisInfo_;

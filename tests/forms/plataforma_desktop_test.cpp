@@ -1,3 +1,4 @@
+#include "platform/cores_e_fontes.h"
 #include "platform/data_e_hora.h"
 #include "platform/escolhas.h"
 #include "platform/imagens.h"
@@ -5,6 +6,7 @@
 #include "platform/som.h"
 #include "platform/substituicao.h"
 #include "tests/support/janela_modal.h"
+#include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 
 #include <QDialog>
@@ -15,6 +17,54 @@ class PlataformaDesktopTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Icons decoded on the worker are the icons read on the spot; a name not asked for, or
+    // a missing file, gives an empty one.
+    void iconsDecodedAheadMatchTheIconsReadOnTheSpot() {
+        PastaDoProgramaTemporaria pasta;
+        const auto gravar = [&pasta](const char* nome, QColor cor) {
+            QImage imagem(24, 24, QImage::Format_ARGB32);
+            imagem.fill(cor);
+            QDir().mkpath(QString::fromStdString(pasta.dados("img/icones")));
+            QVERIFY(imagem.save(QString::fromStdString(pasta.dados("img/icones/") + nome)));
+        };
+        gravar("vermelho.png", Qt::red);
+        gravar("azul.png", Qt::blue);
+        const auto pixels = [](const QIcon& icone) {
+            return icone.pixmap(QSize(24, 24), 1.0)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        plataforma::IconesAntecipados icones(
+            {QStringLiteral("vermelho"), QStringLiteral("azul"), QStringLiteral("faltando")});
+        QCOMPARE(pixels(icones.icone(QStringLiteral("azul"))),
+                 pixels(plataforma::icone(QStringLiteral("azul"))));
+        QCOMPARE(pixels(icones.icone(QStringLiteral("vermelho"))).pixelColor(3, 3),
+                 QColor(Qt::red));
+        QVERIFY(icones.icone(QStringLiteral("faltando")).isNull());
+        QVERIFY(icones.icone(QStringLiteral("outro")).isNull());
+    }
+
+    // A control styled without a style sheet: its painter replaces the style's drawing, and
+    // bold, size and text colour reach its font and palette.
+    void controlsStyledWithoutStyleSheets() {
+        QLabel rotulo(QStringLiteral("texto"));
+        rotulo.resize(20, 10);
+        plataforma::pintarCom(&rotulo, [](QPainter& pintor, const QWidget& controle) {
+            pintor.fillRect(controle.rect(), Qt::green);
+        });
+        plataforma::usarNegrito(&rotulo);
+        plataforma::usarTamanhoDeFonte(&rotulo, 7);
+        plataforma::usarCorDoTexto(&rotulo, Qt::blue);
+        const QImage imagem = rotulo.grab().toImage();
+        for (const QPoint ponto : {QPoint(0, 0), QPoint(10, 5), QPoint(19, 9)})
+            QCOMPARE(imagem.pixelColor(ponto), QColor(Qt::green));
+        QVERIFY(rotulo.font().bold());
+        QCOMPARE(rotulo.font().pointSizeF(), 7.0);
+        QCOMPARE(rotulo.palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(rotulo.palette().color(QPalette::ButtonText), QColor(Qt::blue));
+        QVERIFY(rotulo.styleSheet().isEmpty());
+    }
+
     void cancelledColourChooserGivesBackTheColour() {
         quandoAbrirModal([](QWidget* janela) { qobject_cast<QDialog*>(janela)->reject(); });
         QCOMPARE(plataforma::escolherCor(QColor(10, 20, 30)), QColor(10, 20, 30));

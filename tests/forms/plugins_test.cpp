@@ -135,8 +135,11 @@ private Q_SLOTS:
             anfitriao, [&](const std::string& p, const std::string&) { iniciados.push_back(p); });
         Tfr_plugin_mais_info info;
         PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
+        // Until its first build the panel shows folded, without its list.
+        QCOMPARE(painel.height(), painel.bt_plugins->height() + 15);
+        QVERIFY(!painel.lb_plugins);
 
-        painel.bt_pluginsClick(); // the first run folds the panel
+        painel.bt_pluginsClick(); // the first run builds the list and folds the panel
         QCOMPARE(painel.height(), painel.bt_plugins->height() + 15);
         painel.bt_pluginsClick();
         QCOMPARE(painel.height(), PainelDePlugins::alturaAberta);
