@@ -30,6 +30,7 @@
 #include "tools/sobre.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -120,6 +121,10 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     : QWidget(pai, Qt::Window), gerador_(static_cast<std::uint32_t>(std::time(nullptr))) {
     setObjectName(QStringLiteral("fr_KORIMdesktop"));
     setWindowTitle(QStringLiteral("KORIM"));
+    // Qt starts its accessibility bridge at the first accessible event, and waits here
+    // while a thread of its own connects to the session bus. Started before the icons'
+    // worker, the two do not compete for the processor.
+    QAccessible::isActive();
     plataforma::IconesAntecipados icones(iconesDoDesktop());
     resize(tamanhoDeProjeto);
     setAutoFillBackground(true);
