@@ -39,7 +39,12 @@ template <typename T> T tomar(T& pedido, T vazio) {
 } // namespace
 
 void Tfr_KORIMdesktop::foraDoTique(std::function<void()> acao) {
-    QTimer::singleShot(0, this, std::move(acao));
+    // Closing runs the event loop while it waits for the plug-in thread: an action asked
+    // for just before must not open its modal window then, which would hold the close up.
+    QTimer::singleShot(0, this, [this, acao = std::move(acao)] {
+        if (!fechando)
+            acao();
+    });
 }
 
 void Tfr_KORIMdesktop::timerTimer() {

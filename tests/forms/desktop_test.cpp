@@ -840,6 +840,30 @@ private Q_SLOTS:
         QTRY_VERIFY(!desktop.primeiroTique);
         QTRY_VERIFY(!mostrada.isEmpty());
     }
+
+    // The tip asked for by the first tick opens after the tick; when the program closes in
+    // between, it no longer opens (it would hold the close up).
+    void aWindowAskedForJustBeforeClosingDoesNotOpen() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        pasta.escrever("dados/cfg/showtips.flag", " 1\r\n");
+        Tfr_KORIMdesktop desktop;
+        TDicaDoDia dica;
+        dica.dicas = {"uma"};
+        desktop.definirDicaDoDia(&dica);
+        desktop.primeiraPintura = false;
+        desktop.timerTimer();
+        QVERIFY(!desktop.primeiroTique);
+        desktop.sair();
+        QCOMPARE(acoes, std::vector<std::string>{"encerrar"});
+        bool abriu = false;
+        quandoAbrirModal([&](QWidget* janela) {
+            abriu = true;
+            janela->close();
+        });
+        QTest::qWait(100);
+        QVERIFY(!abriu);
+    }
 };
 
 KORIM_TESTE_QT_MAIN(DesktopTest)
