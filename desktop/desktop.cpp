@@ -30,7 +30,6 @@
 #include "tools/sobre.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -87,15 +86,9 @@ constexpr BotaoDeFerramenta botoesDeFerramenta[] = {
 };
 const char* const iconeDaJanela = "korim";
 
-QStringList iconesDoDesktop() {
-    QStringList nomes{QString::fromLatin1(iconeDaJanela)};
-    for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
-        nomes.append(QString::fromLatin1(botao.icone));
-    return nomes;
-}
-
-QToolButton* criarBotaoDeFerramenta(QWidget* pai, const char* nome, int posicao) {
-    auto* bt = criarControle<QToolButton>(pai, nome);
+QToolButton* criarBotaoDeFerramenta(QWidget* pai, const BotaoDeFerramenta& botao, int posicao) {
+    auto* bt = criarControle<QToolButton>(pai, botao.nome);
+    bt->setIcon(plataforma::icone(QString::fromLatin1(botao.icone)));
     bt->setIconSize(QSize(22, 22));
     bt->setAutoRaise(true);
     bt->setFocusPolicy(Qt::NoFocus);
@@ -121,11 +114,7 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     : QWidget(pai, Qt::Window), gerador_(static_cast<std::uint32_t>(std::time(nullptr))) {
     setObjectName(QStringLiteral("fr_KORIMdesktop"));
     setWindowTitle(QStringLiteral("KORIM"));
-    // Qt starts its accessibility bridge at the first accessible event, and waits here
-    // while a thread of its own connects to the session bus. Started before the icons'
-    // worker, the two do not compete for the processor.
-    QAccessible::isActive();
-    plataforma::IconesAntecipados icones(iconesDoDesktop());
+    setWindowIcon(plataforma::icone(QString::fromLatin1(iconeDaJanela)));
     resize(tamanhoDeProjeto);
     setAutoFillBackground(true);
 
@@ -138,13 +127,13 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     criarMenus();
     aplicarCor(cor_);
     criarTemporizadores();
-    aplicarIcones(icones);
 }
 
-void Tfr_KORIMdesktop::aplicarIcones(plataforma::IconesAntecipados& icones) {
-    setWindowIcon(icones.icone(QString::fromLatin1(iconeDaJanela)));
+QStringList Tfr_KORIMdesktop::iconesDaPrimeiraPintura() {
+    QStringList nomes{QString::fromLatin1(iconeDaJanela), PainelDePlugins::iconeDoBotao};
     for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
-        (this->*botao.membro)->setIcon(icones.icone(QString::fromLatin1(botao.icone)));
+        nomes.append(QString::fromLatin1(botao.icone));
+    return nomes;
 }
 
 Tfr_KORIMdesktop::~Tfr_KORIMdesktop() {
@@ -202,7 +191,7 @@ void Tfr_KORIMdesktop::criarBarra() {
     QWidget* barra = menu_superior;
     int posicao = 0;
     for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
-        this->*botao.membro = criarBotaoDeFerramenta(barra, botao.nome, posicao++);
+        this->*botao.membro = criarBotaoDeFerramenta(barra, botao, posicao++);
 
     relogio = criarControle<QLabel>(barra, "relogio");
     relogio->setText(QStringLiteral("00:00:00"));

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QWidget>
 #include <atomic>
@@ -15,10 +16,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-namespace plataforma {
-class IconesAntecipados;
-}
 
 class QAction;
 class QGroupBox;
@@ -50,6 +47,9 @@ class Tfr_KORIMdesktop : public QWidget {
 
 public:
     explicit Tfr_KORIMdesktop(QWidget* pai = nullptr);
+
+    // The icons the desktop shows at its first paint, for the program to decode ahead.
+    static QStringList iconesDaPrimeiraPintura();
     ~Tfr_KORIMdesktop() override;
 
     // ---- The windows it works with ----
@@ -216,7 +216,6 @@ private:
     void criarHostDePlugins();
     void fecharJanelasDeFerramentas();
     void criarTemporizadores();
-    void aplicarIcones(plataforma::IconesAntecipados& icones);
 
     void agendarPrimeiraPintura();
     void arrastarPelaBarra(QEvent* evento);

@@ -6,37 +6,17 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <future>
-#include <vector>
 
 // Pictures shipped in dados/img.
 namespace plataforma {
 
 // An icon of dados/img/icones by name; its "@2x" picture is used on dense screens.
 QIcon icone(const QString& nome);
-// Icons read and decoded on a worker thread while the caller builds its window: decoding
-// the pictures (and Qt's first look for image plug-ins) need not hold up the first paint.
-// Asking for an icon waits for the worker once.
-class IconesAntecipados {
-public:
-    explicit IconesAntecipados(QStringList nomes);
-    ~IconesAntecipados();
-    IconesAntecipados(const IconesAntecipados&) = delete;
-    IconesAntecipados& operator=(const IconesAntecipados&) = delete;
-
-    // One of the names given; an empty icon for any other.
-    QIcon icone(const QString& nome);
-
-    struct Imagens {
-        QImage normal;
-        QImage dupla;
-    };
-
-private:
-    QStringList nomes_;
-    std::future<std::vector<Imagens>> trabalho_;
-    std::vector<Imagens> prontas_;
-};
+// Starts decoding the named icons on a worker thread, for the first window to find them
+// ready: the worker needs nothing of Qt, so it can run while Qt itself starts, which takes
+// tens of milliseconds, mostly waiting. Each icon decoded ahead is handed over once, by
+// `icone`. Called once, first thing.
+void anteciparIcones(const QStringList& nomes);
 
 // The icon drawn at a size in device-independent pixels, for labels that show a picture.
 QPixmap figuraDoIcone(const QString& nome, int tamanho);

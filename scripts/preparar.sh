@@ -7,7 +7,7 @@ PROGRAMA="$RAIZ/build/korim"
 
 PACOTES=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev
+    qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     clang libclang-rt-dev
     libsword-dev sword-text-kjv sword-text-web sword-text-sparv

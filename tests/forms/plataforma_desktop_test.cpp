@@ -17,31 +17,30 @@ class PlataformaDesktopTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Icons decoded on the worker are the icons read on the spot; a name not asked for, or
-    // a missing file, gives an empty one.
-    void iconsDecodedAheadMatchTheIconsReadOnTheSpot() {
+    // Icons decoded ahead keep the file's pixels (the byte order of red and blue) and are
+    // handed over once: the next request reads the file again. A damaged or missing file
+    // gives an empty icon.
+    void iconsDecodedAheadAreHandedOverOnce() {
         PastaDoProgramaTemporaria pasta;
-        const auto gravar = [&pasta](const char* nome, QColor cor) {
+        const auto gravar = [&pasta](QColor cor) {
             QImage imagem(24, 24, QImage::Format_ARGB32);
             imagem.fill(cor);
             QDir().mkpath(QString::fromStdString(pasta.dados("img/icones")));
-            QVERIFY(imagem.save(QString::fromStdString(pasta.dados("img/icones/") + nome)));
+            QVERIFY(imagem.save(QString::fromStdString(pasta.dados("img/icones/cor.png"))));
         };
-        gravar("vermelho.png", Qt::red);
-        gravar("azul.png", Qt::blue);
-        const auto pixels = [](const QIcon& icone) {
-            return icone.pixmap(QSize(24, 24), 1.0)
-                .toImage()
-                .convertToFormat(QImage::Format_ARGB32);
+        gravar(QColor(10, 20, 200));
+        pasta.escrever("dados/img/icones/danificado.png",
+                       std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18));
+        plataforma::anteciparIcones(
+            {QStringLiteral("cor"), QStringLiteral("danificado"), QStringLiteral("faltando")});
+        const auto pixel = [](const QString& nome) {
+            return plataforma::icone(nome).pixmap(QSize(24, 24), 1.0).toImage().pixelColor(3, 3);
         };
-        plataforma::IconesAntecipados icones(
-            {QStringLiteral("vermelho"), QStringLiteral("azul"), QStringLiteral("faltando")});
-        QCOMPARE(pixels(icones.icone(QStringLiteral("azul"))),
-                 pixels(plataforma::icone(QStringLiteral("azul"))));
-        QCOMPARE(pixels(icones.icone(QStringLiteral("vermelho"))).pixelColor(3, 3),
-                 QColor(Qt::red));
-        QVERIFY(icones.icone(QStringLiteral("faltando")).isNull());
-        QVERIFY(icones.icone(QStringLiteral("outro")).isNull());
+        QCOMPARE(pixel(QStringLiteral("cor")), QColor(10, 20, 200));
+        gravar(Qt::red);
+        QCOMPARE(pixel(QStringLiteral("cor")), QColor(Qt::red));
+        QVERIFY(plataforma::icone(QStringLiteral("danificado")).isNull());
+        QVERIFY(plataforma::icone(QStringLiteral("faltando")).isNull());
     }
 
     // A control styled without a style sheet: its painter replaces the style's drawing, and
