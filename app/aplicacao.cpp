@@ -3,7 +3,6 @@
 #include "desktop/desktop.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
-#include "platform/imagens.h"
 #include "platform/mensagens.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
@@ -27,10 +26,6 @@ void esperarPintura(const Tfr_KORIMdesktop& desktop) {
 }
 
 } // namespace
-
-IconesDaPartida::IconesDaPartida() {
-    plataforma::anteciparIcones(Tfr_KORIMdesktop::iconesDaPrimeiraPintura());
-}
 
 KorimApplication::KorimApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("korim"));

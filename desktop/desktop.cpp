@@ -84,7 +84,6 @@ constexpr BotaoDeFerramenta botoesDeFerramenta[] = {
     {&Tfr_KORIMdesktop::bt_pag_aleatoria, "bt_pag_aleatoria", "pag_aleatoria"},
     {&Tfr_KORIMdesktop::bt_indice_digital, "bt_indice_digital", "indice_digital"},
 };
-const char* const iconeDaJanela = "korim";
 
 QToolButton* criarBotaoDeFerramenta(QWidget* pai, const BotaoDeFerramenta& botao, int posicao) {
     auto* bt = criarControle<QToolButton>(pai, botao.nome);
@@ -114,7 +113,7 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     : QWidget(pai, Qt::Window), gerador_(static_cast<std::uint32_t>(std::time(nullptr))) {
     setObjectName(QStringLiteral("fr_KORIMdesktop"));
     setWindowTitle(QStringLiteral("KORIM"));
-    setWindowIcon(plataforma::icone(QString::fromLatin1(iconeDaJanela)));
+    setWindowIcon(plataforma::icone(QStringLiteral("korim")));
     resize(tamanhoDeProjeto);
     setAutoFillBackground(true);
 
@@ -127,13 +126,6 @@ Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     criarMenus();
     aplicarCor(cor_);
     criarTemporizadores();
-}
-
-QStringList Tfr_KORIMdesktop::iconesDaPrimeiraPintura() {
-    QStringList nomes{QString::fromLatin1(iconeDaJanela), PainelDePlugins::iconeDoBotao};
-    for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
-        nomes.append(QString::fromLatin1(botao.icone));
-    return nomes;
 }
 
 Tfr_KORIMdesktop::~Tfr_KORIMdesktop() {

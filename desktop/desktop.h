@@ -8,7 +8,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QTime>
 #include <QWidget>
 #include <atomic>
@@ -47,9 +46,6 @@ class Tfr_KORIMdesktop : public QWidget {
 
 public:
     explicit Tfr_KORIMdesktop(QWidget* pai = nullptr);
-
-    // The icons the desktop shows at its first paint, for the program to decode ahead.
-    static QStringList iconesDaPrimeiraPintura();
     ~Tfr_KORIMdesktop() override;
 
     // ---- The windows it works with ----

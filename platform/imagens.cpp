@@ -9,10 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <algorithm>
-#include <future>
 #include <png.h>
-#include <vector>
 
 namespace plataforma {
 namespace {
@@ -30,8 +27,9 @@ QPixmap lerComFormato(const QString& arquivo) {
 // As Qt's image reader allows by default.
 constexpr std::size_t maiorImagem = 256u << 20;
 
-// An icon's PNG file decoded by libpng itself: no image plug-in is looked for, and it runs
-// on any thread, even before Qt has started. Nothing for a missing or damaged file.
+// An icon's PNG file decoded by libpng itself: Qt's image reader would first look through
+// every image plug-in (a few milliseconds the first time, before the desktop's first
+// paint), and decodes more slowly. Nothing for a missing or damaged file.
 QImage decodificarPng(const std::string& arquivo) {
     const auto bytes = Funclib::lerArquivo(arquivo, maiorImagem);
     if (!bytes)
@@ -59,54 +57,11 @@ std::string arquivoDoIcone(const QString& nome, const char* sufixo) {
     return Funclib::caminhoDados("img/icones/") + caminhoDeQString(nome) + sufixo;
 }
 
-struct IconeAntecipado {
-    std::string arquivo;
-    QImage imagem;
-};
-
-// The worker of anteciparIcones, then what it decoded that is still to be handed over.
-// Both are touched by the main thread only.
-std::future<std::vector<IconeAntecipado>>& trabalho() {
-    static std::future<std::vector<IconeAntecipado>> futuro;
-    return futuro;
-}
-
-std::vector<IconeAntecipado>& antecipados() {
-    static std::vector<IconeAntecipado> icones;
-    return icones;
-}
-
-QImage imagemDoIcone(const std::string& arquivo) {
-    if (trabalho().valid())
-        antecipados() = trabalho().get();
-    auto& icones = antecipados();
-    const auto achado = std::find_if(icones.begin(), icones.end(), [&](const IconeAntecipado& i) {
-        return i.arquivo == arquivo;
-    });
-    if (achado == icones.end())
-        return decodificarPng(arquivo);
-    QImage imagem = std::move(achado->imagem);
-    icones.erase(achado);
-    return imagem;
-}
-
 } // namespace
-
-void anteciparIcones(const QStringList& nomes) {
-    std::vector<std::string> arquivos;
-    for (const QString& nome : nomes)
-        arquivos.push_back(arquivoDoIcone(nome, ".png"));
-    trabalho() = std::async(std::launch::async, [arquivos = std::move(arquivos)] {
-        std::vector<IconeAntecipado> icones;
-        for (const std::string& arquivo : arquivos)
-            icones.push_back({arquivo, decodificarPng(arquivo)});
-        return icones;
-    });
-}
 
 QIcon icone(const QString& nome) {
     QIcon resultado;
-    resultado.addPixmap(QPixmap::fromImage(imagemDoIcone(arquivoDoIcone(nome, ".png"))));
+    resultado.addPixmap(QPixmap::fromImage(decodificarPng(arquivoDoIcone(nome, ".png"))));
     if (qApp->devicePixelRatio() <= 1.0)
         return resultado;
     QPixmap dupla = QPixmap::fromImage(decodificarPng(arquivoDoIcone(nome, "@2x.png")));

@@ -5,19 +5,12 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
-#include <QStringList>
 
 // Pictures shipped in dados/img.
 namespace plataforma {
 
 // An icon of dados/img/icones by name; its "@2x" picture is used on dense screens.
 QIcon icone(const QString& nome);
-// Starts decoding the named icons on a worker thread, for the first window to find them
-// ready: the worker needs nothing of Qt, so it can run while Qt itself starts, which takes
-// tens of milliseconds, mostly waiting. Each icon decoded ahead is handed over once, by
-// `icone`. Called once, first thing.
-void anteciparIcones(const QStringList& nomes);
-
 // The icon drawn at a size in device-independent pixels, for labels that show a picture.
 QPixmap figuraDoIcone(const QString& nome, int tamanho);
 // A picture of dados/img by file name.

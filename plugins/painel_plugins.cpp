@@ -39,7 +39,7 @@ PainelDePlugins::PainelDePlugins(KORIMpluginServer& servidor,
 
     bt_plugins = criarControle<QPushButton>(this, "bt_plugins");
     bt_plugins->setText(QStringLiteral("PLUGINS"));
-    bt_plugins->setIcon(plataforma::icone(iconeDoBotao));
+    bt_plugins->setIcon(plataforma::icone(QStringLiteral("plugins")));
     bt_plugins->setGeometry(4, 6, 138, 28);
     bt_hide_bt_plugin = criarControle<QPushButton>(this, "bt_hide_bt_plugin");
     bt_hide_bt_plugin->setText(QStringLiteral("<"));

@@ -21,7 +21,6 @@ class PainelDePlugins : public QGroupBox {
 
 public:
     static constexpr int alturaAberta = 480;
-    static inline const QString iconeDoBotao = QStringLiteral("plugins");
 
     // maisInfo gives the details window when the reader asks for it.
     PainelDePlugins(KORIMpluginServer& servidor, std::function<Tfr_plugin_mais_info&()> maisInfo,

@@ -17,30 +17,24 @@ class PlataformaDesktopTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Icons decoded ahead keep the file's pixels (the byte order of red and blue) and are
-    // handed over once: the next request reads the file again. A damaged or missing file
-    // gives an empty icon.
-    void iconsDecodedAheadAreHandedOverOnce() {
+    // An icon keeps the file's pixels (red and blue in their places); a damaged, empty or
+    // missing file gives an empty icon.
+    void iconsKeepTheFilesPixelsAndBadFilesGiveNone() {
         PastaDoProgramaTemporaria pasta;
-        const auto gravar = [&pasta](QColor cor) {
-            QImage imagem(24, 24, QImage::Format_ARGB32);
-            imagem.fill(cor);
-            QDir().mkpath(QString::fromStdString(pasta.dados("img/icones")));
-            QVERIFY(imagem.save(QString::fromStdString(pasta.dados("img/icones/cor.png"))));
-        };
-        gravar(QColor(10, 20, 200));
+        QImage imagem(24, 24, QImage::Format_ARGB32);
+        imagem.fill(QColor(10, 20, 200));
+        QDir().mkpath(QString::fromStdString(pasta.dados("img/icones")));
+        QVERIFY(imagem.save(QString::fromStdString(pasta.dados("img/icones/cor.png"))));
+        QCOMPARE(plataforma::icone(QStringLiteral("cor"))
+                     .pixmap(QSize(24, 24), 1.0)
+                     .toImage()
+                     .pixelColor(3, 3),
+                 QColor(10, 20, 200));
         pasta.escrever("dados/img/icones/danificado.png",
                        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18));
-        plataforma::anteciparIcones(
-            {QStringLiteral("cor"), QStringLiteral("danificado"), QStringLiteral("faltando")});
-        const auto pixel = [](const QString& nome) {
-            return plataforma::icone(nome).pixmap(QSize(24, 24), 1.0).toImage().pixelColor(3, 3);
-        };
-        QCOMPARE(pixel(QStringLiteral("cor")), QColor(10, 20, 200));
-        gravar(Qt::red);
-        QCOMPARE(pixel(QStringLiteral("cor")), QColor(Qt::red));
-        QVERIFY(plataforma::icone(QStringLiteral("danificado")).isNull());
-        QVERIFY(plataforma::icone(QStringLiteral("faltando")).isNull());
+        pasta.escrever("dados/img/icones/vazio.png", "");
+        for (const char* nome : {"danificado", "vazio", "faltando"})
+            QVERIFY2(plataforma::icone(QString::fromLatin1(nome)).isNull(), nome);
     }
 
     // A control styled without a style sheet: its painter replaces the style's drawing, and
