@@ -13,12 +13,20 @@ namespace {
 
 using Tabela = std::array<char, 256>;
 
+// The ASCII bytes that keep a run of 16 bytes off the fast path (which takes runs of
+// ASCII bytes without them). The fast path compares each run with each of them, so with
+// more than a few it would cost more than the byte-by-byte way.
+struct AsciiEspeciais {
+    std::vector<char> bytes;
+    bool caminhoRapido() const { return bytes.size() <= 4; }
+};
+
 // How the bytes of the table become the bytes of a form.
 struct Conversao {
     Tabela tabela{};
     // The ASCII bytes the table does anything to but lower-case; a run of 16 bytes with
     // none of them and no byte above 0x7F is lower-cased all at once.
-    std::vector<char> excecoesAscii;
+    AsciiEspeciais excecoes;
 };
 
 char minusculaAscii(char c) {
@@ -31,7 +39,7 @@ Conversao conversaoDe(char (*converter)(char)) {
         const char byte = static_cast<char>(i);
         c.tabela[static_cast<std::size_t>(i)] = converter(byte);
         if (i < 0x80 && converter(byte) != minusculaAscii(byte))
-            c.excecoesAscii.push_back(byte);
+            c.excecoes.bytes.push_back(byte);
     }
     return c;
 }
@@ -45,11 +53,11 @@ const Conversao& conversaoDaForma(IndicePesquisa::Forma forma) {
 }
 
 #if defined(__SSE2__)
-// Whether 16 bytes are all ASCII and none of them one of `excecoes` (ASCII bytes).
-bool blocoSimples(__m128i v, const std::vector<char>& excecoes) {
-    // Bytes above 0x7F have the high bit set; the exceptions get it from the compare.
+// Whether 16 bytes are all ASCII and none of them one of `especiais`.
+bool blocoSimples(__m128i v, const AsciiEspeciais& especiais) {
+    // Bytes above 0x7F have the high bit set; the special ones get it from the compare.
     __m128i fora = v;
-    for (char e : excecoes)
+    for (char e : especiais.bytes)
         fora = _mm_or_si128(fora, _mm_cmpeq_epi8(v, _mm_set1_epi8(e)));
     return _mm_movemask_epi8(fora) == 0;
 }
@@ -65,13 +73,13 @@ char* converter(std::string_view texto, char* saida, const Conversao& conversao)
             saida[i] = conversao.tabela[static_cast<unsigned char>(texto[i])];
     };
 #if defined(__SSE2__)
-    if (conversao.excecoesAscii.size() <= 4) {
+    if (conversao.excecoes.caminhoRapido()) {
         const __m128i antesDoA = _mm_set1_epi8('A' - 1);
         const __m128i depoisDoZ = _mm_set1_epi8('Z' + 1);
         const __m128i distancia = _mm_set1_epi8('a' - 'A');
         while (i + 16 <= texto.size()) {
             __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
-            if (!blocoSimples(v, conversao.excecoesAscii)) {
+            if (!blocoSimples(v, conversao.excecoes)) {
                 porTabela(i + 16);
                 continue;
             }
@@ -90,7 +98,7 @@ char* converter(std::string_view texto, char* saida, const Conversao& conversao)
 // The bytes two forms turn into different bytes.
 struct Diferencas {
     std::array<bool, 256> difere{};
-    std::vector<char> ascii;
+    AsciiEspeciais ascii;
 };
 
 Diferencas diferencasEntre(const Conversao& a, const Conversao& b) {
@@ -98,7 +106,7 @@ Diferencas diferencasEntre(const Conversao& a, const Conversao& b) {
     for (std::size_t i = 0; i < 256; ++i) {
         d.difere[i] = a.tabela[i] != b.tabela[i];
         if (d.difere[i] && i < 0x80)
-            d.ascii.push_back(static_cast<char>(i));
+            d.ascii.bytes.push_back(static_cast<char>(i));
     }
     return d;
 }
@@ -108,7 +116,7 @@ Diferencas diferencasEntre(const Conversao& a, const Conversao& b) {
 bool temDiferenca(std::string_view texto, const Diferencas& d) {
     std::size_t i = 0;
 #if defined(__SSE2__)
-    if (d.ascii.size() <= 4)
+    if (d.ascii.caminhoRapido())
         for (; i + 16 <= texto.size(); i += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texto.data() + i));
             if (blocoSimples(v, d.ascii))
