@@ -313,11 +313,13 @@ bool IndicePesquisa::Texto::contem(const Disposicao& d, const Agulha& agulha,
 namespace {
 
 // The form a search reads and the needle as that form holds it: a search of the original
-// form reads the lower-cased one.
+// form reads the lower-cased one, then checks each match against the needle as given.
 struct Procura {
     IndicePesquisa::Forma forma;
     std::string minusculo;
     IndicePesquisa::Agulha agulha;
+    // Empty unless the search is of the original form.
+    std::string_view original;
 
     Procura(IndicePesquisa::Forma f, const IndicePesquisa::Agulha& a) : forma(f), agulha(a) {
         if (f != IndicePesquisa::original)
@@ -325,6 +327,7 @@ struct Procura {
         forma = IndicePesquisa::minusculas;
         minusculo = texto1252::minusculas(a.texto);
         agulha.texto = minusculo;
+        original = a.texto;
     }
 };
 
@@ -335,11 +338,10 @@ void IndicePesquisa::marcar(Forma forma, bool comTitulos, const Agulha& agulha, 
     if (agulha.texto.empty())
         return;
     const Procura p(forma, agulha);
-    const std::string_view proprio = forma == original ? agulha.texto : std::string_view();
     const FormaPronta& f = this->forma(p.forma);
-    f.versos.marcar(versos_, p.agulha, {this, false, proprio}, de, ate, marcas);
+    f.versos.marcar(versos_, p.agulha, {this, false, p.original}, de, ate, marcas);
     if (comTitulos)
-        f.titulos.marcar(titulos_, p.agulha, {this, true, proprio}, de, ate, marcas);
+        f.titulos.marcar(titulos_, p.agulha, {this, true, p.original}, de, ate, marcas);
 }
 
 bool IndicePesquisa::contem(Forma forma, bool comTitulos, const Agulha& agulha,
@@ -347,8 +349,8 @@ bool IndicePesquisa::contem(Forma forma, bool comTitulos, const Agulha& agulha,
     if (agulha.texto.empty())
         return false;
     const Procura p(forma, agulha);
-    const std::string_view proprio = forma == original ? agulha.texto : std::string_view();
     const FormaPronta& f = this->forma(p.forma);
-    return f.versos.contem(versos_, p.agulha, {this, false, proprio}, versiculo) ||
-           (comTitulos && f.titulos.contem(titulos_, p.agulha, {this, true, proprio}, versiculo));
+    return f.versos.contem(versos_, p.agulha, {this, false, p.original}, versiculo) ||
+           (comTitulos &&
+            f.titulos.contem(titulos_, p.agulha, {this, true, p.original}, versiculo));
 }
