@@ -3,6 +3,7 @@
 #include "desktop/desktop.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
+#include "platform/janelas.h"
 #include "platform/mensagens.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
@@ -30,6 +31,7 @@ void esperarPintura(const Tfr_KORIMdesktop& desktop) {
 KorimApplication::KorimApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("korim"));
     plataforma::registrarSubstitutosDeFontes();
+    plataforma::instalarDonosDasJanelas();
 }
 
 bool KorimApplication::notify(QObject* receptor, QEvent* evento) {

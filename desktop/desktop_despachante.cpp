@@ -210,8 +210,17 @@ void Tfr_KORIMdesktop::atenderCaixa() {
         return;
     }
     const auto [livro, capitulo, versiculo] = aberta_->gb_busca->ocorrencia;
-    if (portaVersiculos_ && livro >= 0)
-        portaVersiculos_->copiarVersiculo(livro, capitulo, versiculo);
+    if (!portaVersiculos_ || livro < 0)
+        return;
+    portaVersiculos_->copiarVersiculo(livro, capitulo, versiculo);
+    // The holder opens as from the tool bar, modal over the book the verse box has left,
+    // once the verse box's own loop is over.
+    foraDoTique([this] {
+        if (portaVersiculos_->isVisible())
+            portaVersiculos_->raise();
+        else
+            portaVersiculos_->exec();
+    });
 }
 
 void Tfr_KORIMdesktop::atenderHistorico() {

@@ -10,9 +10,12 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -30,6 +33,52 @@ std::vector<QPointer<QWidget>>& janelasEscondidas() {
 }
 
 bool escondida = false;
+
+bool ficaPorCima(const QWidget& janela) {
+    return janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// True when dono's chain of owners reaches janela, which would make the two owners of
+// each other.
+bool dependeDe(const QWidget& dono, const QWidget& janela) {
+    for (const QWindow* w = dono.windowHandle(); w; w = w->transientParent())
+        if (w == janela.windowHandle())
+            return true;
+    return false;
+}
+
+bool precisaDeDono(const QWidget& janela) {
+    if (!janela.isWindow() || janela.parentWidget() || ficaPorCima(janela))
+        return false;
+    switch (janela.windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Gives each window without a parent its owner as it is shown: the show event comes
+// before the window is mapped, so the window manager learns the owner in time.
+class DonosDasJanelas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show || !objeto->isWidgetType())
+            return false;
+        auto* janela = static_cast<QWidget*>(objeto);
+        if (!precisaDeDono(*janela))
+            return false;
+        if (QWidget* dono = donoAtual(janela))
+            definirDono(*janela, *dono);
+        return false;
+    }
+};
 
 bool registrado(std::string_view acao) {
     if (!substituto())
@@ -98,6 +147,67 @@ bool AberturaDeJanela::aoMostrar(const QShowEvent& evento) {
         return false;
     fechada_ = false;
     return true;
+}
+
+void definirDono(QWidget& janela, QWidget& dono) {
+    QWidget* doDono = dono.window();
+    if (doDono == &janela || dependeDe(*doDono, janela))
+        return;
+    janela.winId();
+    doDono->winId();
+    if (janela.windowHandle() && doDono->windowHandle())
+        janela.windowHandle()->setTransientParent(doDono->windowHandle());
+}
+
+void colocarAoLado(QWidget& janela, const QWidget& referencia) {
+    // The window manager's frame is not known before the window is mapped: leave room for it.
+    constexpr int folga = 12;
+    janela.adjustSize();
+    const QRect ref = referencia.frameGeometry();
+    const int largura = janela.frameGeometry().width() + folga;
+    int x = ref.right() + 1 + folga;
+    int y = ref.top();
+    if (const QScreen* tela = referencia.screen()) {
+        const QRect area = tela->availableGeometry();
+        if (x + largura > area.right() + 1)
+            x = std::max(area.left(), ref.left() - largura);
+        y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - janela.height()));
+    }
+    janela.move(x, y);
+}
+
+QWidget* donoAtual(const QWidget* excluida) {
+    const auto serve = [excluida](QWidget* w) {
+        return w && w != excluida && w->isVisible() && w->windowType() != Qt::Popup &&
+               w->windowType() != Qt::ToolTip;
+    };
+    if (QWidget* modal = QApplication::activeModalWidget(); serve(modal))
+        return modal;
+    // A window at the bottom (the desktop behind the book) would leave what it opens under
+    // the stay-on-top book or cover: the window on top owns it instead.
+    QWidget* ativa = QApplication::activeWindow();
+    const bool ativaEmBaixo = serve(ativa) && !ficaPorCima(*ativa) &&
+                              !(ativa->windowHandle() && ativa->windowHandle()->transientParent());
+    if (serve(ativa) && !ativaEmBaixo)
+        return ativa;
+    QWidget* qualquer = serve(ativa) ? ativa : nullptr;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (!serve(janela))
+            continue;
+        if (ficaPorCima(*janela))
+            return janela;
+        if (!qualquer)
+            qualquer = janela;
+    }
+    return qualquer;
+}
+
+void instalarDonosDasJanelas() {
+    static QPointer<DonosDasJanelas> filtro;
+    if (filtro)
+        return;
+    filtro = new DonosDasJanelas(qApp);
+    qApp->installEventFilter(filtro);
 }
 
 void definirTexto(QObject* controle, const QString& texto) {

@@ -7,6 +7,7 @@
 class QHideEvent;
 class QObject;
 class QShowEvent;
+class QWidget;
 
 // The application's windows as a whole: its task-bar entry, and a refresh of every window.
 namespace plataforma {
@@ -45,6 +46,25 @@ public:
 private:
     bool fechada_ = true;
 };
+
+// Makes a window stand above its owner on any window manager (it becomes transient for
+// the owner's window) and lets it take input while the owner runs modally.
+void definirDono(QWidget& janela, QWidget& dono);
+
+// Places a window beside another one, on its right when the screen has room there and on
+// its left otherwise, their tops level.
+void colocarAoLado(QWidget& janela, const QWidget& referencia);
+
+// The window a window being opened now belongs to: the modal window that runs, else the
+// active window unless it is a bottom window (the desktop), else the visible stay-on-top
+// window (the cover or the open book), else any visible window; null when the program
+// shows nothing.
+QWidget* donoAtual(const QWidget* excluida = nullptr);
+
+// From now on every window the program opens without a parent is given the window it was
+// opened from as its owner as it is shown (definirDono). Windows that stay on top of their
+// own (the cover, the book) and the desktop are left as they are.
+void instalarDonosDasJanelas();
 
 // Sets a control's visible text, whatever kind of control it is (a window's caption).
 void definirTexto(QObject* controle, const QString& texto);

@@ -36,15 +36,28 @@ QMediaPlayer& tocador() {
 
 } // namespace
 
-// Opens and plays a file; `aoTerminar(contexto, 1)` is called when it ends normally.
+// Opens and plays a file; `aoTerminar(contexto, 1)` is called when it ends normally, and
+// `aoTerminar(contexto, 0)` once, with the player stopped, when it cannot be played (the
+// player would otherwise stay in its playing state for ever).
 extern "C" Q_DECL_EXPORT void korim_musica_tocar(const char* arquivo,
                                                  void (*aoTerminar)(void*, int), void* contexto) {
     QMediaPlayer& player = tocador();
     QObject::disconnect(&player, &QMediaPlayer::mediaStatusChanged, nullptr, nullptr);
+    QObject::disconnect(&player, &QMediaPlayer::errorOccurred, nullptr, nullptr);
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &player,
                      [aoTerminar, contexto](QMediaPlayer::MediaStatus status) {
                          if (status == QMediaPlayer::EndOfMedia && aoTerminar)
                              aoTerminar(contexto, 1);
+                     });
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &player,
+                     [&player, aoTerminar, contexto](QMediaPlayer::Error erro, const QString&) {
+                         if (erro == QMediaPlayer::NoError)
+                             return;
+                         QObject::disconnect(&player, &QMediaPlayer::errorOccurred, nullptr,
+                                             nullptr);
+                         player.stop();
+                         if (aoTerminar)
+                             aoTerminar(contexto, 0);
                      });
     player.setSource(QUrl::fromLocalFile(QString::fromUtf8(arquivo)));
     player.play();

@@ -49,8 +49,9 @@ private:
 
     static void terminou(void* contexto, int normal) {
         auto* tocador = static_cast<TocadorDoModulo*>(contexto);
-        if (normal && tocador->aoTerminar)
-            tocador->aoTerminar();
+        const auto& aviso = normal ? tocador->aoTerminar : tocador->aoFalhar;
+        if (aviso)
+            aviso();
     }
 
     mutable bool carregado_ = false;

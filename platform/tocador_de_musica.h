@@ -17,6 +17,9 @@ public:
     virtual bool tocando() const = 0;
     // Called on the main thread when a play has reached the end of its file.
     std::function<void()> aoTerminar;
+    // Called on the main thread when the file could not be played (not a sound the
+    // player can decode); the player has stopped.
+    std::function<void()> aoFalhar;
 };
 
 // The player of the sound module; a silent one that never plays when the module is missing.

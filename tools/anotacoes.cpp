@@ -3,6 +3,7 @@
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/impressao.h"
+#include "platform/janelas.h"
 #include "platform/rtf.h"
 #include "platform/texto_qt.h"
 #include "reading/impressao_avisada.h"
@@ -125,8 +126,10 @@ void Tfr_anotacoes::showEvent(QShowEvent* evento) {
     sub_menu.comandoMenu = Comando::nenhum;
     sub_menu.corEscolhida = plataforma::paraQColor(corDeFundo);
     timer_sub_menu->start();
-    if (const QScreen* tela = screen())
-        sub_menu.move(tela->availableGeometry().topLeft());
+    // The menu belongs to the notebook: it stands beside it and takes clicks while the
+    // notebook runs modally.
+    plataforma::definirDono(sub_menu, *this);
+    plataforma::colocarAoLado(sub_menu, *this);
     sub_menu.show();
     activateWindow();
     bloco_de_notas->setFocus();

@@ -31,6 +31,7 @@ Tfr_musica_fundo::Tfr_musica_fundo(std::unique_ptr<plataforma::TocadorDeMusica> 
     setWindowTitle(QStringLiteral("Fundo Musical"));
     setFixedSize(400, 170);
     tocador_->aoTerminar = [this] { fimDaMusica(); };
+    tocador_->aoFalhar = [this] { naoTocou(); };
 
     lb_fundo_musical = criarControle<QLabel>(this, "lb_fundo_musical");
     lb_fundo_musical->setGeometry(10, 10, 380, 20);
@@ -61,6 +62,7 @@ Tfr_musica_fundo::Tfr_musica_fundo(std::unique_ptr<plataforma::TocadorDeMusica> 
 
 Tfr_musica_fundo::~Tfr_musica_fundo() {
     tocador_->aoTerminar = nullptr;
+    tocador_->aoFalhar = nullptr;
 }
 
 void Tfr_musica_fundo::showEvent(QShowEvent* evento) {
@@ -110,7 +112,7 @@ void Tfr_musica_fundo::tocar() {
         plataforma::caminhoDeQString(cb_musica->currentText()), itens(), pastaDeMusicas());
     arquivoAtual = Funclib::arquivoExiste(caminho) ? caminho : std::string();
     if (arquivoAtual.empty()) {
-        arquivoInvalido = true;
+        naoTocou();
         return;
     }
     tocador_->tocar(arquivoAtual);
@@ -134,11 +136,19 @@ void Tfr_musica_fundo::fimDaMusica() {
     tocar();
 }
 
-void Tfr_musica_fundo::bt_stopClick() {
-    if (!tocador_->tocando())
-        return;
-    tocador_->parar();
+// A file that cannot be played is reported once: the repetition waits, as after the
+// stop button, until the reader plays again.
+void Tfr_musica_fundo::naoTocou() {
+    arquivoAtual.clear();
+    arquivoInvalido = true;
     paradoPeloUsuario = true;
+}
+
+void Tfr_musica_fundo::bt_stopClick() {
+    // Stopping also holds back a repetition that is about to start again.
+    paradoPeloUsuario = true;
+    if (tocador_->tocando())
+        tocador_->parar();
 }
 
 void Tfr_musica_fundo::bt_abrir_musicaClick() {

@@ -28,7 +28,8 @@ public:
 
     // The start-up routine, run once by the desktop's timer.
     void iniciarMusica();
-    // The play action: the chosen file from its start, or arquivoInvalido.
+    // The play action: the chosen file from its start, or arquivoInvalido (and no
+    // repetition until the reader plays again).
     void tocar();
     // The timer's repetition: with repeat ticked, plays again what ended, unless the
     // reader stopped it.
@@ -62,6 +63,7 @@ protected:
 
 private:
     void fimDaMusica();
+    void naoTocou();
     void check_repetirClick(bool marcado);
     void check_tocar_na_inicializacaoClick();
     Funclib::ListaDeLinhas itens() const;

@@ -412,8 +412,6 @@ void Tfr_porta_versiculos::copiarVersiculo(int livro, int capitulo, int versicul
     // duplicate check reads the list.
     if (!isVisible())
         carregarLista();
-    show();
-    raise();
     if (!expandido_)
         bt_clickClick();
     bt_incluirClick();

@@ -55,8 +55,8 @@ public:
     // Reads dados/periodico.bbl into cb_periodicidade and runs its change handler.
     void carregarPeriodicidade();
 
-    // The verse box's copy to the holder: shows the holder without blocking, expanded,
-    // with the verse typed in as a new entry, and saves it as the save button does.
+    // The verse box's copy to the holder: expands the holder with the verse typed in as a
+    // new entry and saves it as the save button does. The desktop then opens the holder.
     void copiarVersiculo(int livro, int capitulo, int versiculo);
 
     // ---- Handlers ----

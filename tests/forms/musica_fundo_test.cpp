@@ -11,10 +11,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <memory>
 #include <string>
+#include <utility>
 
 class MusicaFundoTest : public QObject {
     Q_OBJECT
@@ -87,6 +89,37 @@ private Q_SLOTS:
         QVERIFY(musica->arquivoInvalido);
         QVERIFY(tocador->tocados.empty());
         QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")), std::optional<std::string>(antes));
+    }
+
+    // With repeat on, a file that disappears or cannot be decoded is reported once and the
+    // player stays stopped until the reader plays again; the stop button holds back a
+    // repetition even when nothing is playing at that moment.
+    void aFileThatCannotPlayIsReportedOnceWithRepeatOn() {
+        criar("\r\nrepetir=sim\r\ntocar na inicializacao=n\xE3o\r\n");
+        escolher("b.mp3");
+        musica->bt_play->click();
+        tocador->falhar();
+        QVERIFY(std::exchange(musica->arquivoInvalido, false));
+        for (int i = 0; i < 3; ++i)
+            musica->repetirSeParado();
+        QVERIFY(!musica->arquivoInvalido);
+        QCOMPARE(tocador->tocados.size(), std::size_t{1});
+
+        musica->bt_play->click();
+        QVERIFY(QFile::remove(QString::fromStdString(musicas("b.mp3"))));
+        tocador->terminar();
+        musica->repetirSeParado();
+        QVERIFY(std::exchange(musica->arquivoInvalido, false));
+        musica->repetirSeParado();
+        QVERIFY(!musica->arquivoInvalido);
+        QCOMPARE(tocador->tocados.size(), std::size_t{2});
+
+        escolher("a.wav");
+        musica->bt_play->click();
+        tocador->terminar();
+        musica->bt_stop->click();
+        musica->repetirSeParado();
+        QCOMPARE(tocador->tocados.size(), std::size_t{3});
     }
 
     void aPlayRemembersItsFileAndStartUpPlaysIt() {

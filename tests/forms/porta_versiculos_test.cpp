@@ -321,12 +321,11 @@ private Q_SLOTS:
                               "%5C%221%20John%203%3A16%3B%20rm%20-rf%20~%20%26%20a%3Db%3F%5C%22"});
     }
 
-    // The verse box's copy to the holder: the hidden holder comes up expanded with the
-    // verse typed in and asks the desktop to add it; a verse already in the file is
+    // The verse box's copy to the holder: the holder is expanded with the verse typed in
+    // and asks the desktop to add it; a verse already in the file is
     // refused even when the holder's list was never loaded.
     void copyFromTheVerseBoxTypesTheVerseAndAsksToAddIt() {
         porta->copiarVersiculo(18, 22, 0);
-        QVERIFY(porta->isVisible());
         QVERIFY(porta->expandido());
         QCOMPARE(porta->cb_livro->currentIndex(), 18);
         QCOMPARE(porta->ed_cap->text(), QStringLiteral("23"));

@@ -25,6 +25,12 @@ public:
         if (aoTerminar)
             aoTerminar();
     }
+    // The file turned out not to be a sound the player can decode.
+    void falhar() {
+        tocando_ = false;
+        if (aoFalhar)
+            aoFalhar();
+    }
 
     std::vector<std::string> tocados;
     int paradas = 0;
