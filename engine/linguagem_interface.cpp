@@ -20,6 +20,21 @@ std::string TLinguagemInterface::arquivoPonteiro() {
     return Funclib::caminhoDados("linguagens/diretorio_linguagem_atual.bbl");
 }
 
+std::string TLinguagemInterface::localidadeDaPasta(const std::string& pasta) {
+    // Folders are named after the language, in any case and with or without accents.
+    static const struct {
+        const char* nome;
+        const char* localidade;
+    } conhecidas[] = {{"portugues", "pt_BR"}, {"english", "en"},  {"ingles", "en"},
+                      {"espanol", "es"},      {"spanish", "es"},  {"espanhol", "es"},
+                      {"deutsch", "de"},      {"francais", "fr"}, {"italiano", "it"}};
+    const std::string nome = texto1252::minusculas(Funclib::semAcentos(Funclib::semEspacos(pasta)));
+    for (const auto& c : conhecidas)
+        if (nome == c.nome)
+            return c.localidade;
+    return {};
+}
+
 std::string TLinguagemInterface::caminhoDaPasta() const {
     return Funclib::caminhoDados("linguagens/") + pasta;
 }

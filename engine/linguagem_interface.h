@@ -35,6 +35,10 @@ public:
     void titulosDosLivros(Funclib::ListaDeLinhas& lista) const;
     // Line 5 of meses.bbl, or the empty text.
     std::string mesAtual() const;
+    // The locale of the language ("pt_BR", "en", "es"), for the platform's own windows
+    // (choosers, standard buttons); empty for a folder of a language it does not know.
+    std::string localidade() const { return localidadeDaPasta(pasta); }
+    static std::string localidadeDaPasta(const std::string& pasta);
 
 private:
     void lerTestamentos();

@@ -6,6 +6,7 @@
 #include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/texto_qt.h"
+#include "platform/traducoes_do_qt.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
@@ -123,6 +124,8 @@ void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
 }
 
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
+    // A language Qt has no translation for keeps Qt's windows in English.
+    plataforma::carregarTraducoesDoQt(lingua.localidade());
     aplicarDesktop(lingua, desktop);
     if (desktop.musicaFundo())
         aplicarCaixaDeMusica(lingua, *desktop.musicaFundo());

@@ -245,6 +245,8 @@ private:
     // Keys and controls.
     void teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores);
     void teclaSolta(int tecla, Qt::KeyboardModifiers modificadores);
+    // The key of the last press the book received, until its release.
+    int teclaEmCurso_ = 0;
     void atenderTecla(const PedidoDeTecla& pedido);
     void irParaPaginaDoLivro(int livro, ModoVirada modo, protocolo::Som som);
     void livroAlterado(QComboBox* livros, QComboBox* capitulos, QComboBox* versiculos,

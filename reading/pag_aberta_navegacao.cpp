@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <utility>
 
 namespace {
 
@@ -174,6 +175,7 @@ void Tfr_aberta::atenderTecla(const PedidoDeTecla& pedido) {
 }
 
 void Tfr_aberta::teclaPressionada(int tecla, Qt::KeyboardModifiers modificadores) {
+    teclaEmCurso_ = tecla;
     atenderTecla(::teclaPressionada(teclaDoLivro(tecla, modificadores),
                                     EstadoPagina{livro_atual, pagina_atual}));
 }
@@ -185,6 +187,10 @@ void Tfr_aberta::irParaPaginaDoLivro(int livro, ModoVirada modo, protocolo::Som 
 }
 
 void Tfr_aberta::teclaSolta(int tecla, Qt::KeyboardModifiers modificadores) {
+    // The release of a key pressed in another window (Esc or Enter that closed a box over
+    // the book) reaches the book once that window is gone: it is not the book's.
+    if (std::exchange(teclaEmCurso_, 0) != tecla)
+        return;
     const TeclaDoLivro t = teclaDoLivro(tecla, modificadores);
     const EstadoPagina estado{livro_atual, pagina_atual};
     if (t == TeclaDoLivro::esc && cb_ir_para->isHidden())
@@ -238,6 +244,9 @@ void Tfr_aberta::irParaReferencia(int livro, int capitulo, int versiculo, const 
     const std::string texto = biblia_->lista.procurarVersiculo(livro, capitulo, versiculo).texto;
     destacar_texto(col1, texto, cor);
     destacar_texto(col2, texto, cor);
+    // The index's controls that had the keyboard are hidden now: the page takes it, so the
+    // arrow keys turn pages at once.
+    (col1->isVisible() ? static_cast<QWidget*>(col1) : this)->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfr_aberta::mostrarOpcao(int opcao) {

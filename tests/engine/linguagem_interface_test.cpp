@@ -85,3 +85,16 @@ TEST(LinguagensDistribuidas, SwitchingFoldersChangesEveryName) {
 }
 
 } // namespace
+
+// The platform's own windows speak the interface language: the folder name gives the
+// locale whatever its case or accents; an unknown language gives none.
+TEST(LocalidadeDaLinguagem, FromTheFolderName) {
+    const struct {
+        const char* pasta;
+        const char* localidade;
+    } casos[] = {
+        {"Portugues", "pt_BR"}, {"Portugu\xEAs", "pt_BR"}, {"English", "en"}, {"ENGLISH", "en"},
+        {"Espa\xF1ol", "es"},   {"Espanol", "es"},         {"Klingon", ""},   {"", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(TLinguagemInterface::localidadeDaPasta(c.pasta), c.localidade) << c.pasta;
+}

@@ -35,6 +35,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -723,6 +724,26 @@ private Q_SLOTS:
     // Request 7 of the verse box goes through the dispatcher to the verse holder, which
     // adds the verse on a later tick; a second copy of the same verse is refused with its
     // message and adds nothing.
+    // Qt's own windows (choosers, standard buttons) speak the interface language, and
+    // change with it.
+    void qtsOwnWindowsSpeakTheInterfaceLanguage() {
+        PastaDoProgramaTemporaria pasta;
+        prepararPasta(pasta);
+        controlesDaJanela::usarLinguagem(pasta, "English");
+        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        Tfr_KORIMdesktop desktop;
+        QVERIFY(desktop.criarAberta());
+        desktop.executarPrimeiraPintura();
+        const auto cancelar = [] {
+            QDialogButtonBox botoes(QDialogButtonBox::Cancel);
+            return botoes.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+        };
+        QCOMPARE(cancelar(), QStringLiteral("Cancelar"));
+        desktop.lingua().pasta = "English";
+        aplicadores::aplicarTudo(desktop.lingua(), desktop);
+        QCOMPARE(cancelar(), QStringLiteral("Cancel"));
+    }
+
     void verseBoxCopyAddsTheVerseToTheHolder() {
         PastaDoProgramaTemporaria pasta;
         prepararPasta(pasta);
@@ -734,16 +755,25 @@ private Q_SLOTS:
         desktop.executarPrimeiraPintura();
         QCOMPARE(porta.enderecoBuscaOnline, std::string(configuracao::servicoBusca));
         desktop.aberta()->gb_busca->ocorrencia = {18, 22, 0};
-        desktop.caixa()->bt_copiar_porta_versiculo->click();
-        QTRY_COMPARE(porta.lista_porta_versiculos->count(), 1);
-        QVERIFY(porta.isVisible());
+        // The holder opens modally, as from the tool bar, with the new verse shown.
+        const auto copiar = [&] {
+            bool abriu = false;
+            quandoAbrirModal([&](QWidget* modal) {
+                abriu = modal == &porta;
+                porta.close();
+            });
+            desktop.caixa()->bt_copiar_porta_versiculo->click();
+            QTRY_VERIFY(abriu);
+        };
+        copiar();
+        QCOMPARE(porta.lista_porta_versiculos->count(), 1);
         QVERIFY(porta.view->toPlainText().endsWith(QStringLiteral(" 23:1)")));
         const auto registro =
             porta_versiculos::ArquivoPortaVersiculos::ler(pasta.dados("portavers.bbl")).registro(1);
         QVERIFY(registro);
         QCOMPARE((std::array{registro->livro, registro->capitulo, registro->versiculo}),
                  (std::array{18, 22, 0}));
-        desktop.caixa()->bt_copiar_porta_versiculo->click();
+        copiar();
         QTRY_COMPARE(mensagens.size(), std::size_t{1});
         QVERIFY(mensagens[0].find(Funclib::lerLinha(
                     37, pasta.dados("linguagens/Portugues/linguagem_porta_versiculos.bbl"))) !=

@@ -470,6 +470,36 @@ private Q_SLOTS:
         verificarEstado(-1, 1);
     }
 
+    // Esc or Enter pressed in a box over the book closes that box; its release then reaches
+    // the book, which must not take it for its own key.
+    void aReleaseWithoutItsPressDoesNothing() {
+        const struct {
+            int livro, pagina;
+            Qt::Key tecla;
+        } casos[] = {{-1, 1, Qt::Key_Escape}, {0, 10, Qt::Key_Escape}, {0, 10, Qt::Key_Return}};
+        for (const auto& c : casos) {
+            irPara(c.livro, c.pagina);
+            QTest::keyRelease(aberta->col1, c.tecla);
+            verificarEstado(c.livro, c.pagina);
+            QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+        }
+    }
+
+    // The index's go button, clicked with the mouse, leaves the keyboard on the page: the
+    // next Right arrow turns it.
+    void goingToAVerseFromTheIndexGivesThePageTheKeys() {
+        aberta->show();
+        QVERIFY(QTest::qWaitForWindowActive(aberta.get()));
+        irPara(-1, 3);
+        aberta->cb_livro_at->setFocus();
+        aberta->cb_livro_at->setCurrentIndex(0);
+        QTest::mouseClick(aberta->bt_ok_do_at, Qt::LeftButton);
+        const int pagina = aberta->pagina_atual;
+        QCOMPARE(aberta->livro_atual, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(aberta->pagina_atual, pagina + 1);
+    }
+
     void columnsKeepTheKeysTheBookDoesNotUse() {
         aberta->show();
         irPara(18, 647);
