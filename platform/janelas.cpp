@@ -47,8 +47,18 @@ bool dependeDe(const QWidget& dono, const QWidget& janela) {
     return false;
 }
 
+// A window at the bottom: neither on top nor owned (the desktop behind the book).
+bool emBaixo(const QWidget& janela) {
+    return !ficaPorCima(janela) &&
+           !(janela.windowHandle() && janela.windowHandle()->transientParent());
+}
+
 bool precisaDeDono(const QWidget& janela) {
-    if (!janela.isWindow() || janela.parentWidget() || ficaPorCima(janela))
+    if (!janela.isWindow() || ficaPorCima(janela))
+        return false;
+    // A window made with a parent belongs to it, unless the parent is at the bottom, under
+    // the stay-on-top book or cover.
+    if (const QWidget* pai = janela.parentWidget(); pai && !emBaixo(*pai->window()))
         return false;
     switch (janela.windowType()) {
     case Qt::Popup:
@@ -186,9 +196,7 @@ QWidget* donoAtual(const QWidget* excluida) {
     // A window at the bottom (the desktop behind the book) would leave what it opens under
     // the stay-on-top book or cover: the window on top owns it instead.
     QWidget* ativa = QApplication::activeWindow();
-    const bool ativaEmBaixo = serve(ativa) && !ficaPorCima(*ativa) &&
-                              !(ativa->windowHandle() && ativa->windowHandle()->transientParent());
-    if (serve(ativa) && !ativaEmBaixo)
+    if (serve(ativa) && !emBaixo(*ativa))
         return ativa;
     QWidget* qualquer = serve(ativa) ? ativa : nullptr;
     for (QWidget* janela : QApplication::topLevelWidgets()) {

@@ -152,7 +152,14 @@ void Tcaixa_1::resizeEvent(QResizeEvent* evento) {
     dispor();
 }
 
-void Tcaixa_1::dispor() {
+void Tcaixa_1::showEvent(QShowEvent* evento) {
+    // The captions come from the language file: the box is as wide as its bar needs, so
+    // every button is whole and reachable.
+    setMinimumWidth(dispor());
+    QDialog::showEvent(evento);
+}
+
+int Tcaixa_1::dispor() {
     const int w = width(), h = height();
     const int topoDoTexto = barraEmCima_ ? alturaDaBarra : 0;
     re_versiculo->setGeometry(0, topoDoTexto, w, h - alturaDaBarra);
@@ -167,6 +174,7 @@ void Tcaixa_1::dispor() {
         bt->setGeometry(x, 3, largura, alturaDaBarra - 6);
         x += largura + 2;
     }
+    return x;
 }
 
 void Tcaixa_1::pedir(PedidoDaCaixa p) {

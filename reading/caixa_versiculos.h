@@ -69,11 +69,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void criarBotoes();
     void criarMenu();
-    void dispor();
+    // Lays the text and the button bar out; gives the width the bar needs.
+    int dispor();
     void pedir(protocolo::PedidoDaCaixa p);
     // The verse of the grid's selected row.
     static Versiculo ocorrenciaSelecionada(const PainelBusca& busca);

@@ -25,7 +25,13 @@ namespace {
 namespace modo = marcasDeTexto::modoCursor;
 
 constexpr int ladoDoBotao = 20;
-constexpr int larguraDoApagar = 40;
+
+// The delete buttons show their whole caption, and are never narrower than designed.
+int larguraDoApagar(const QPushButton& bt) {
+    constexpr int larguraDesenhada = 40;
+    constexpr int folga = 8;
+    return std::max(larguraDesenhada, bt.fontMetrics().horizontalAdvance(bt.text()) + folga);
+}
 
 QToolButton* criarBotaoDoKit(QWidget* pai, const char* nome, const char* icone) {
     auto* bt = plataforma::criarControle<QToolButton>(pai, nome);
@@ -62,15 +68,15 @@ TKitMarcaTextos::TKitMarcaTextos(Tfr_aberta& livro, const std::string& pastaDaTr
     bt_del_marcas_dir = criarApagar(this, "bt_del_marcas_dir", "del >>");
 
     int x = 0;
-    bt_del_marcas_esq->setGeometry(x, 0, larguraDoApagar, ladoDoBotao);
-    x += larguraDoApagar;
+    bt_del_marcas_esq->setGeometry(x, 0, larguraDoApagar(*bt_del_marcas_esq), ladoDoBotao);
+    x += bt_del_marcas_esq->width();
     for (QToolButton* bt :
          {lapis_vermelho, lapis_verde, lapis_azul, borracha, ponteiro, bt_clique_pesquisa_online}) {
         bt->setGeometry(x, 0, ladoDoBotao, ladoDoBotao);
         x += ladoDoBotao;
     }
-    bt_del_marcas_dir->setGeometry(x, 0, larguraDoApagar, ladoDoBotao);
-    resize(x + larguraDoApagar, ladoDoBotao);
+    bt_del_marcas_dir->setGeometry(x, 0, larguraDoApagar(*bt_del_marcas_dir), ladoDoBotao);
+    resize(x + bt_del_marcas_dir->width(), ladoDoBotao);
 
     bt_lb_pesquisa_hint = plataforma::criarControle<QPushButton>(&livro, "bt_lb_pesquisa_hint");
     bt_lb_pesquisa_hint->setEnabled(false);

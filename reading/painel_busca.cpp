@@ -33,7 +33,7 @@ namespace {
 
 constexpr int tamanhoMaximoDoTermo = 450;
 constexpr int esperaDaBuscaImediata = 1000;
-constexpr int larguraDaReferencia = 101;
+constexpr int larguraMinimaDaReferencia = 101;
 constexpr int larguraDoTexto = 1076;
 // Over the results grid a verse shows almost at once and stays long enough to be read.
 constexpr int tempoDaDicaNaGrade = 30;
@@ -87,6 +87,20 @@ QVariant ModeloDeOcorrencias::data(const QModelIndex& indice, int papel) const {
 }
 
 // ---- Panel ----
+
+// The reference column holds the longest reference whole: the longest book name with the
+// most digits a chapter and a verse can have.
+int PainelBusca::larguraDaReferencia() const {
+    const QFontMetrics medida = lista_de_referencias_encontradas->fontMetrics();
+    constexpr int margem = 12;
+    int largura = larguraMinimaDaReferencia;
+    for (int livro = 0; livro <= protocolo::ultimoLivro; ++livro) {
+        const auto texto = regrasDeBusca::referencia(aberta_.biblia().ferramentas, livro, 149, 175);
+        largura =
+            std::max(largura, medida.horizontalAdvance(plataforma::paraQString(texto)) + margem);
+    }
+    return largura;
+}
 
 PainelBusca::PainelBusca(Tfr_aberta& aberta) : QGroupBox(&aberta), aberta_(aberta) {
     setObjectName(QStringLiteral("gb_busca"));
@@ -188,7 +202,7 @@ void PainelBusca::criarResultados() {
     grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grade->verticalHeader()->setDefaultSectionSize(grade->fontMetrics().height() + 4);
     grade->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grade->setColumnWidth(0, larguraDaReferencia);
+    grade->setColumnWidth(0, larguraDaReferencia());
     grade->setColumnWidth(1, larguraDoTexto);
     grade->setWordWrap(false);
     grade->setMouseTracking(true);
@@ -380,6 +394,8 @@ void PainelBusca::bt_procurarClick() {
     }
     resultado = regrasDeBusca::pesquisar(biblia, variante, termo_busca, de, ate);
     modelo->definir(&resultado);
+    // The book names are the interface language's, which may have changed since.
+    lista_de_referencias_encontradas->setColumnWidth(0, larguraDaReferencia());
     lista_de_referencias_encontradas->scrollToTop();
     selecionarLinha(0);
     if (resultado.quantidade() > 0) {

@@ -130,6 +130,7 @@ protected:
 private:
     void criarOpcoes();
     void criarResultados();
+    int larguraDaReferencia() const;
     void dispor();
     regrasDeBusca::Escopo escopo() const;
     QString legendaDoEscopo() const;

@@ -127,10 +127,19 @@ void Tfr_anotacoes::showEvent(QShowEvent* evento) {
     sub_menu.corEscolhida = plataforma::paraQColor(corDeFundo);
     timer_sub_menu->start();
     // The menu belongs to the notebook: it stands beside it and takes clicks while the
-    // notebook runs modally.
-    plataforma::definirDono(sub_menu, *this);
-    plataforma::colocarAoLado(sub_menu, *this);
-    sub_menu.show();
+    // notebook runs modally. It is shown once the notebook is on the screen, so the window
+    // manager knows its owner (and does not lift the book over it with the notebook).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible())
+                return;
+            plataforma::definirDono(sub_menu, *this);
+            plataforma::colocarAoLado(sub_menu, *this);
+            sub_menu.show();
+            sub_menu.raise();
+        },
+        Qt::QueuedConnection);
     activateWindow();
     bloco_de_notas->setFocus();
     if (bloco_de_notas->toPlainText().trimmed().isEmpty())
