@@ -90,7 +90,8 @@ QToolButton* criarBotaoDeFerramenta(QWidget* pai, const BotaoDeFerramenta& botao
     bt->setIcon(plataforma::icone(QString::fromLatin1(botao.icone)));
     bt->setIconSize(QSize(22, 22));
     bt->setAutoRaise(true);
-    bt->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, never by a click: the mouse leaves the keyboard where it was.
+    bt->setFocusPolicy(Qt::TabFocus);
     bt->setGeometry(6 + posicao * (tamanhoDoBotao + 2), 11, tamanhoDoBotao, 24);
     return bt;
 }
@@ -100,7 +101,8 @@ QToolButton* criarBotaoDeJanela(QWidget* pai, const char* nome, const QString& l
     auto* bt = criarControle<QToolButton>(pai, nome);
     bt->setText(legenda);
     bt->setAutoRaise(true);
-    bt->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, never by a click: the mouse leaves the keyboard where it was.
+    bt->setFocusPolicy(Qt::TabFocus);
     bt->setGeometry(0, 12, largura, 22);
     plataforma::usarCorDoTexto(bt, Qt::black);
     plataforma::usarNegrito(bt);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -16,11 +17,38 @@
 namespace aplicador {
 namespace {
 
-// Only widgets carry an accessible name; a menu item is read by its own text.
-void nomear(QObject* controle, const QString& nome) {
-    if (auto* w = qobject_cast<QWidget*>(controle))
-        w->setAccessibleName(nome);
+// Screen readers on Linux speak a list box by the label it is the buddy of (its own name
+// is its current item): a list named here gets a label of its own, kept out of sight when
+// the window shows the name elsewhere. An editable list's text field is named with it.
+void rotularLista(QComboBox& lista, const QString& nome) {
+    const QString nomeDoRotulo = lista.objectName() + QStringLiteral("_rotulo");
+    QWidget* pai = lista.parentWidget();
+    auto* rotulo =
+        pai ? pai->findChild<QLabel*>(nomeDoRotulo, Qt::FindDirectChildrenOnly) : nullptr;
+    if (!rotulo && pai) {
+        rotulo = new QLabel(pai);
+        rotulo->setObjectName(nomeDoRotulo);
+        rotulo->hide();
+        rotulo->setBuddy(&lista);
+    }
+    if (rotulo)
+        rotulo->setText(nome);
+    if (QLineEdit* campo = lista.lineEdit())
+        campo->setAccessibleName(nome);
 }
+
+} // namespace
+
+void definirNome(QObject* controle, const QString& nome) {
+    auto* w = qobject_cast<QWidget*>(controle);
+    if (!w)
+        return; // a menu item is read by its own text
+    w->setAccessibleName(nome);
+    if (auto* lista = qobject_cast<QComboBox*>(w))
+        rotularLista(*lista, nome);
+}
+
+namespace {
 
 // A text box's caption is its contents, which a screen reader reads as its value.
 bool caixaDeTexto(const QObject* controle) {
@@ -35,7 +63,7 @@ void definirDica(QObject* controle, const QString& texto, bool tambemComoNome) {
         w->setToolTip(texto);
         w->setAccessibleDescription(texto);
         if (tambemComoNome)
-            w->setAccessibleName(texto);
+            definirNome(w, texto);
     }
 }
 
@@ -81,7 +109,7 @@ std::string linha(const Funclib::ListaDeLinhas& linhas, int numero) {
 void definirLegenda(QObject* controle, const QString& texto) {
     plataforma::definirTexto(controle, texto);
     if (!caixaDeTexto(controle))
-        nomear(controle, texto);
+        definirNome(controle, texto);
 }
 
 void trocarDica(QWidget* controle, QString& outra) {
@@ -107,7 +135,7 @@ void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribui
                 definirDica(p.controle, texto, !recebeNome(atribuicoes, p.controle));
                 break;
             case Alvo::nome:
-                nomear(p.controle, texto);
+                definirNome(p.controle, texto);
                 break;
             case Alvo::itens:
                 definirItens(p.controle, linhasComoItens(linhas, a.linha, p.quantidade));

@@ -61,6 +61,9 @@ std::string linha(const Funclib::ListaDeLinhas& linhas, int numero);
 
 void aplicar(const Funclib::ListaDeLinhas& linhas, std::initializer_list<Atribuicao> atribuicoes);
 
+// Sets a control's accessible name (a list also gets it as its label's text).
+void definirNome(QObject* controle, const QString& nome);
+
 // Sets a control's visible text, whatever kind of control it is.
 void definirLegenda(QObject* controle, const QString& texto);
 

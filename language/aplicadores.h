@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class QWidget;
+
 class PainelBusca;
 class PainelExportacao;
 class PainelImpressao;
@@ -24,6 +28,10 @@ class Tfr_sobre;
 namespace aplicadores {
 
 void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
+// Names a row's chapter and verse lists apart ("<row> - Capítulo", "<row> - Versículo",
+// the words of the index page); a null list is skipped.
+void nomearCapituloEVersiculo(const TLinguagemInterface& lingua, const QString& linha,
+                              QWidget* capitulo, QWidget* versiculo);
 void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 void aplicarPopUpCols(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 // The open book's go-to list: a line of hyphens, then every book.

@@ -119,8 +119,8 @@ void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
     using namespace aplicador;
     aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
             {legenda(1, &i), legenda(2, i.gb_interface), nome(2, i.cb_idioma_da_interface),
-             legenda(3, i.gb_traducao), nome(3, i.cb_traducao_biblica_atual),
-             nome(3, i.cb_versao_traducao), legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
+             legenda(3, i.gb_traducao), nome(6, i.cb_traducao_biblica_atual),
+             nome(7, i.cb_versao_traducao), legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
 }
 
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {

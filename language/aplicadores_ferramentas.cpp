@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -84,6 +85,7 @@ void aplicarFerramentaBusca(const TLinguagemInterface& lingua, PainelBusca& b) {
                      slot(22, &b.textoBuscando),
                      slot(23, &b.palavraOcorrencias),
                      slot(24, &b.textoNenhum),
+                     nome(31, b.lista_de_referencias_encontradas),
                      dica(26, b.bt_expandir_lista_de_referencias_encontradas),
                      nome(26, b.bt_expandir_lista_de_referencias_encontradas),
                      slot(27, &b.dicaAlternativa),
@@ -101,28 +103,23 @@ void aplicarFerramentaBusca(const TLinguagemInterface& lingua, PainelBusca& b) {
 void aplicarFerramentaBiblia2html(const TLinguagemInterface& lingua, PainelExportacao& e) {
     using namespace aplicador;
     const auto linhas = lingua.lerArquivo("linguagem_ferramenta_biblia2html.bbl");
-    aplicar(linhas, {legenda(1, &e),
-                     legenda(2, e.lb_exp_html),
-                     dica(3, e.cb_livro_a_exportar_para_html),
-                     nome(3, e.cb_livro_a_exportar_para_html),
-                     legenda(4, e.radio_livro_inteiro_blb2html),
-                     nome(4, e.radio_livro_inteiro_blb2html),
-                     legenda(5, e.radio_trecho_blb2html),
-                     nome(5, e.radio_trecho_blb2html),
-                     legenda(6, e.lb_exp_html_de),
-                     nome(6, e.cb_cap_de_blb2html),
-                     nome(6, e.cb_vers_de_blb2html),
-                     legenda(7, e.lb_exp_html_ate),
-                     nome(7, e.cb_cap_ate_blb2html),
-                     nome(7, e.cb_vers_ate_blb2html),
-                     legenda(8, e.lb_exp_html_fonte),
-                     nome(8, e.FontName),
-                     nome(8, e.cb_font_size),
-                     legenda(9, e.lb_exp_html_cor_fundo),
-                     nome(9, e.ed_cor_fundo),
-                     legenda(10, e.bt_exportar_para_html),
-                     nome(10, e.bt_exportar_para_html),
-                     dica(11, e.bt_exportar_para_html)});
+    aplicar(linhas,
+            {legenda(1, &e), legenda(2, e.lb_exp_html), dica(3, e.cb_livro_a_exportar_para_html),
+             nome(3, e.cb_livro_a_exportar_para_html), legenda(4, e.radio_livro_inteiro_blb2html),
+             nome(4, e.radio_livro_inteiro_blb2html), legenda(5, e.radio_trecho_blb2html),
+             nome(5, e.radio_trecho_blb2html), legenda(6, e.lb_exp_html_de),
+             legenda(7, e.lb_exp_html_ate), legenda(8, e.lb_exp_html_fonte), nome(8, e.FontName),
+             nome(8, e.cb_font_size), legenda(9, e.lb_exp_html_cor_fundo), nome(9, e.ed_cor_fundo),
+             legenda(10, e.bt_exportar_para_html), nome(10, e.bt_exportar_para_html),
+             dica(11, e.bt_exportar_para_html)});
+    const auto linha = [&linhas](int n) {
+        return plataforma::paraQString(aplicador::linha(linhas, n));
+    };
+    const QString trecho = linha(5) + QStringLiteral(", ");
+    nomearCapituloEVersiculo(lingua, trecho + linha(6), e.cb_cap_de_blb2html,
+                             e.cb_vers_de_blb2html);
+    nomearCapituloEVersiculo(lingua, trecho + linha(7), e.cb_cap_ate_blb2html,
+                             e.cb_vers_ate_blb2html);
     preencherTodosOsLivros(lingua, {e.cb_livro_a_exportar_para_html});
     e.listas->livroAlterado();
 }
@@ -144,20 +141,27 @@ void aplicarFerramentaImpressao(const TLinguagemInterface& lingua, PainelImpress
                      legenda(7, i.radio_trecho),
                      nome(7, i.radio_trecho),
                      legenda(8, i.lb_imprimir_cap),
-                     nome(8, i.cb_capitulo_imprimir_trecho_de_um_capitulo),
                      legenda(9, i.lb_imprimir_cap_de),
                      legenda(9, i.lb_imprimir_de),
-                     nome(9, i.cb_vers_de_imprimir_trecho_de_um_capitulo),
-                     nome(9, i.cb_cap_de),
-                     nome(9, i.cb_vers_de),
                      legenda(10, i.lb_imprimir_cap_ate),
                      legenda(10, i.lb_imprimir_ate),
-                     nome(10, i.cb_vers_ate_imprimir_trecho_de_um_capitulo),
-                     nome(10, i.cb_cap_ate),
-                     nome(10, i.cb_vers_ate),
                      legenda(11, i.bt_imprimir_especial),
                      nome(11, i.bt_imprimir_especial),
                      dica(12, i.bt_imprimir_especial)});
+    // The lists of the two passage rows are told apart by their row and their side.
+    const auto linha = [&linhas](int n) {
+        return plataforma::paraQString(aplicador::linha(linhas, n));
+    };
+    const QString deUmCapitulo = linha(6) + QStringLiteral(", ");
+    const QString entreCapitulos = linha(7) + QStringLiteral(", ");
+    nomearCapituloEVersiculo(lingua, linha(6), i.cb_capitulo_imprimir_trecho_de_um_capitulo,
+                             nullptr);
+    nomearCapituloEVersiculo(lingua, deUmCapitulo + linha(9), nullptr,
+                             i.cb_vers_de_imprimir_trecho_de_um_capitulo);
+    nomearCapituloEVersiculo(lingua, deUmCapitulo + linha(10), nullptr,
+                             i.cb_vers_ate_imprimir_trecho_de_um_capitulo);
+    nomearCapituloEVersiculo(lingua, entreCapitulos + linha(9), i.cb_cap_de, i.cb_vers_de);
+    nomearCapituloEVersiculo(lingua, entreCapitulos + linha(10), i.cb_cap_ate, i.cb_vers_ate);
     preencherTodosOsLivros(lingua, {i.cb_livro_a_imprimir});
     i.cb_livro_a_imprimirChange();
 }

@@ -58,7 +58,7 @@ void aplicarNotas(const TLinguagemInterface& lingua, Tfr_notas& n) {
              legenda(8, n.bt_back_to_menu), nome(8, n.lista), dica(9, n.bt_back_to_menu),
              dica(10, n.bt_esq), dica(11, n.bt_dir), slot(12, &n.palavraDireita),
              slot(13, &n.palavraEsquerda), slot(14, &n.mensagemSemNotas),
-             slot(15, &n.perguntaExcluir)});
+             slot(15, &n.perguntaExcluir), legenda(16, &n), nome(17, n.re_view)});
 }
 
 } // namespace aplicadores

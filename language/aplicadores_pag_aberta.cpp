@@ -15,9 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <tuple>
 
 namespace aplicadores {
 namespace {
+
+// The index page's words for a chapter list and a verse list.
+constexpr int linhaDoCapitulo = 15;
+constexpr int linhaDoVersiculo = 16;
 
 QStringList comoItens(const Funclib::ListaDeLinhas& linhas) {
     QStringList itens;
@@ -74,7 +79,9 @@ void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
                      dica(20, a.bt_verDesktop),
                      legenda(21, a.lb_nao_esqueca_de_orar_antes_de_ler_a_biblia),
                      slot(22, &titular),
-                     nome(22, a.ed_pertence_a)});
+                     nome(22, a.ed_pertence_a),
+                     nome(23, a.col1),
+                     nome(24, a.col2)});
     a.label_pag2d_abibliasagrada->setText(titulo1 + QLatin1Char('\n') + titulo2);
     a.label_pag2d_programadapor->setText(creditos + QLatin1Char(' ') +
                                          plataforma::paraQString(configuracao::creditosAutor));
@@ -88,6 +95,20 @@ void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
     a.nomeNovoTestamento = plataforma::paraQString(lingua.nomeNovoTestamento());
 }
 
+void nomearCapituloEVersiculo(const TLinguagemInterface& lingua, const QString& linha,
+                              QWidget* capitulo, QWidget* versiculo) {
+    const auto linhas = lingua.lerArquivo("linguagem_indice_digital.bbl");
+    const auto nomear = [&](QWidget* lista, int linhaDaPalavra) {
+        if (!lista)
+            return;
+        const QString palavra = plataforma::paraQString(aplicador::linha(linhas, linhaDaPalavra));
+        aplicador::definirNome(lista,
+                               palavra.isEmpty() ? linha : linha + QStringLiteral(" - ") + palavra);
+    };
+    nomear(capitulo, linhaDoCapitulo);
+    nomear(versiculo, linhaDoVersiculo);
+}
+
 void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {
     using namespace aplicador;
     const auto linhas = lingua.lerArquivo("linguagem_indice_digital.bbl");
@@ -99,6 +120,14 @@ void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {
              dica(9, a.bt_ok_do_nt), legenda(10, a.label_opcoes), nome(10, a.cb_opcoes),
              itens(11, 4, a.cb_opcoes)});
     a.cb_opcoes->setCurrentIndex(-1);
+    // The rows' lists and go buttons are told apart by their testament.
+    for (const auto& [rotulo, capitulo, versiculo, ok] :
+         {std::tuple{a.label_at, a.cb_cap_at, a.cb_vers_at, a.bt_ok_do_at},
+          std::tuple{a.label_nt, a.cb_cap_nt, a.cb_vers_nt, a.bt_ok_do_nt}}) {
+        nomearCapituloEVersiculo(lingua, rotulo->text(), capitulo, versiculo);
+        definirNome(ok, ok->toolTip() + QStringLiteral(" - ") + rotulo->text());
+    }
+    definirNome(a.memo_pag3e, a.label_titulo_do_indice->text());
     preencherLivros(a.cb_livro_at, lingua, "AT");
     preencherLivros(a.cb_livro_nt, lingua, "NT");
 }

@@ -24,7 +24,7 @@ constexpr int linhaDaDicaExpandida = 14;
 void nomear(const Funclib::ListaDeLinhas& linhas,
             std::initializer_list<std::pair<int, QWidget*>> nomes) {
     for (const auto& [linha, controle] : nomes)
-        controle->setAccessibleName(plataforma::paraQString(aplicador::linha(linhas, linha)));
+        aplicador::definirNome(controle, plataforma::paraQString(aplicador::linha(linhas, linha)));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
     p.cb_periodicidade->setCurrentIndex(periodicidade);
     // Picture-only buttons and fields without a caption take their hint or the line that
     // tells the reader what to type as their name.
-    nomear(linhas, {{1, p.view},
+    nomear(linhas, {{41, p.view},
                     {2, p.check_exibir_na_inicializacao},
                     {3, p.bt_anterior},
                     {4, p.bt_proximo},
@@ -83,16 +83,16 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
                     {dicaMostrada, p.bt_click},
                     {15, p.memo_comentario},
                     {16, p.lista_porta_versiculos},
-                    {17, p.bt_gravar_comentario},
+                    {18, p.bt_gravar_comentario},
                     {19, p.bt_clear},
                     {21, p.bt_incluir},
                     {22, p.cb_livro},
-                    {36, p.ed_cap},
-                    {36, p.ed_vers},
-                    {23, p.bt_gravar_versiculo},
+                    {24, p.bt_gravar_versiculo},
                     {25, p.bt_delete},
                     {39, p.bt_imprimir_lista},
                     {linhaDaPrimeiraPeriodicidade, p.cb_periodicidade}});
+    nomearCapituloEVersiculo(lingua, plataforma::paraQString(aplicador::linha(linhas, 36)),
+                             p.ed_cap, p.ed_vers);
     const int livro = p.cb_livro->currentIndex();
     Funclib::ListaDeLinhas livros;
     lingua.nomesDosLivros(livros, "TUDO");

@@ -21,6 +21,10 @@ public:
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override {
         auto* widget = qobject_cast<QWidget*>(alvo);
+        // A screen reader reads the hint as the control's description, kept current when
+        // the hint changes with what the reader does.
+        if (evento->type() == QEvent::ToolTipChange && widget)
+            widget->setAccessibleDescription(widget->toolTip());
         if (evento->type() != QEvent::ToolTip || !widget || widget->toolTip().isEmpty())
             return false;
         const auto* ajuda = static_cast<QHelpEvent*>(evento);

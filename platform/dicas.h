@@ -13,7 +13,7 @@ struct TempoDasDicas {
 };
 
 // Shows every tool tip of the application for the current display time, which starts as
-// the given time.
+// the given time; from then on every control's accessible description follows its hint.
 void definirTempoDasDicas(QApplication& app, int milissegundos);
 
 // The application's tool-tip timing, changed while the program runs.

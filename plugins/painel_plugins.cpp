@@ -78,6 +78,7 @@ void PainelDePlugins::montarLista() {
     img_plugin->setScaledContents(true);
     memo_plugin_info = criarControle<QPlainTextEdit>(this, "memo_plugin_info");
     memo_plugin_info->setReadOnly(true);
+    memo_plugin_info->setAccessibleName(QString::fromUtf8("Informações do plug-in"));
     memo_plugin_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_plugin_info->setGeometry(6, 306, 156, 100);
     bt_plugin_mais_info = criarControle<QPushButton>(this, "bt_plugin_mais_info");

@@ -205,6 +205,8 @@ void PainelBusca::criarResultados() {
     grade->setColumnWidth(0, larguraDaReferencia());
     grade->setColumnWidth(1, larguraDoTexto);
     grade->setWordWrap(false);
+    // Tab leaves the grid for the next control; the arrows move between the rows.
+    grade->setTabKeyNavigation(false);
     grade->setMouseTracking(true);
     grade->installEventFilter(this);
     grade->viewport()->installEventFilter(this);

@@ -138,6 +138,8 @@ void Tfr_anotacoes::showEvent(QShowEvent* evento) {
             plataforma::colocarAoLado(sub_menu, *this);
             sub_menu.show();
             sub_menu.raise();
+            // Some platforms activate every window they show: the notebook keeps the keys.
+            activateWindow();
         },
         Qt::QueuedConnection);
     activateWindow();

@@ -60,6 +60,7 @@ TDialog001::TDialog001(QWidget* pai) : QDialog(pai) {
         plataforma::figuraDoIcone(QStringLiteral("mensagem_erro"), tamanhoDaFigura));
     // #8404992 is 0x804000 as 00BBGGRR: a dark teal blue.
     re_message = criarMemo(panel_message, "re_message", "#004080");
+    re_message->setAccessibleName(QStringLiteral("Mensagem"));
     bt_ok = criarBotao(panel_message, "bt_ok", QStringLiteral("OK"));
 
     panel_question = plataforma::criarControle<QFrame>(this, "panel_question");
@@ -70,6 +71,7 @@ TDialog001::TDialog001(QWidget* pai) : QDialog(pai) {
         plataforma::figuraDoIcone(QStringLiteral("mensagem_pergunta"), tamanhoDaFigura));
     // 33023 is 0x0080FF as 00BBGGRR: orange.
     re_question = criarMemo(panel_question, "re_question", "#FF8000");
+    re_question->setAccessibleName(QStringLiteral("Pergunta"));
     bevel_buttons = plataforma::criarControle<QFrame>(panel_question, "bevel_buttons");
     bevel_buttons->setFrameShape(QFrame::StyledPanel);
     bevel_buttons->setFrameShadow(QFrame::Sunken);

@@ -16,6 +16,8 @@ Tfr_sub_menu_do_bloco_de_notas::Tfr_sub_menu_do_bloco_de_notas(QWidget* pai)
     : QWidget(pai, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("fr_sub_menu_do_bloco_de_notas"));
     setWindowTitle(QString::fromUtf8("Menu do Bloco de Anotações"));
+    // The keyboard stays in the notebook's text while the menu is shown beside it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* coluna = new QVBoxLayout(this);
     bt_limpar = botao("bt_limpar", "Limpar", Comando::limpar);
     bt_imprimir = botao("bt_imprimir", "Imprimir", Comando::nenhum);

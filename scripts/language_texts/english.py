@@ -134,6 +134,8 @@ FILES["linguagem_notas.bbl"] = [
     "Left Column",  # 13 slot: side word of a left-page note
     "You have no saved notes yet.",  # 14 slot: message when there is none
     "Do you really want to delete this note?",  # 15 slot: question before deleting
+    "Notes",  # 16 window caption
+    "Selected note",  # 17 name re_view
 ]
 
 FILES["linguagem_porta_versiculos.bbl"] = [
@@ -178,6 +180,7 @@ FILES["linguagem_porta_versiculos.bbl"] = [
     "This verse is already in the Verse Holder",  # 38 slot: already there ("!" is added)
     "Print the list of verses",  # 39 hint bt_imprimir_lista
     "Do you want to print the list of the [X] verses in the Verse Holder?",  # 40 slot
+    "Verse shown",  # 41 name view
 ]
 
 FILES["linguagem_sobre.bbl"] = [
@@ -214,6 +217,9 @@ FILES["linguagem_indice_digital.bbl"] = [
     "Export to HTML",
     "Print",
     "Preferences",
+    # 15-16 names of the chapter and verse lists, here and in the print and export panels
+    "Chapter",
+    "Verse",
 ]
 
 FILES["linguagem_ferramenta_busca.bbl"] = [
@@ -247,6 +253,7 @@ FILES["linguagem_ferramenta_busca.bbl"] = [
     "Click to search for",  # 28 slot T-hint: '<T-hint> "<term>" <scope>.'
     "From",  # 29 radio_busca_int: "<line 29> <book> <line 30> <book>"
     "to",  # 30 lb_busca_ate
+    "Verses found",  # 31 name of the results grid
 ]
 
 FILES["linguagem_ferramenta_biblia2html.bbl"] = [
@@ -322,6 +329,8 @@ FILES["linguagem_pag_aberta.bbl"] = [
     "Show the desktop",  # 20 hint bt_verDesktop
     "Do not forget to pray before reading the Bible!",  # 21 lb_nao_esqueca_de_orar_antes_de_ler_a_biblia
     "Belongs To",  # 22 label_titulo_pertence_a
+    "Left page",  # 23 name col1
+    "Right page",  # 24 name col2
 ]
 
 FILES["linguagem_kit_marca_textos.bbl"] = [
@@ -397,6 +406,8 @@ FILES["linguagem_idioma.bbl"] = [
     "Bible translation",  # 3 gb_traducao
     "OK",  # 4 bt_ok
     "Cancel",  # 5 bt_cancelar
+    "Translation language",  # 6 name cb_traducao_biblica_atual
+    "Translation version",  # 7 name cb_versao_traducao
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

@@ -134,6 +134,8 @@ FILES["linguagem_notas.bbl"] = [
     "Coluna Esquerda",  # 13 slot: side word of a left-page note
     "Você ainda não tem anotações gravadas.",  # 14 slot: message when there is none
     "Deseja realmente excluir esta anotação?",  # 15 slot: question before deleting
+    "Anotações",  # 16 window caption
+    "Anotação selecionada",  # 17 name re_view
 ]
 
 FILES["linguagem_porta_versiculos.bbl"] = [
@@ -178,6 +180,7 @@ FILES["linguagem_porta_versiculos.bbl"] = [
     "Este versículo já está no Porta Versículos",  # 38 slot: already there ("!" is added)
     "Imprimir a lista de versículos",  # 39 hint bt_imprimir_lista
     "Deseja imprimir a lista com os [X] versículos do Porta Versículos?",  # 40 slot
+    "Versículo mostrado",  # 41 name view
 ]
 
 FILES["linguagem_sobre.bbl"] = [
@@ -214,6 +217,9 @@ FILES["linguagem_indice_digital.bbl"] = [
     "Exportar para HTML",
     "Imprimir",
     "Preferências",
+    # 15-16 names of the chapter and verse lists, here and in the print and export panels
+    "Capítulo",
+    "Versículo",
 ]
 
 FILES["linguagem_ferramenta_busca.bbl"] = [
@@ -247,6 +253,7 @@ FILES["linguagem_ferramenta_busca.bbl"] = [
     "Clique para procurar",  # 28 slot T-hint: '<T-hint> "<term>" <scope>.'
     "De",  # 29 radio_busca_int: "<line 29> <book> <line 30> <book>"
     "até",  # 30 lb_busca_ate
+    "Versículos encontrados",  # 31 name of the results grid
 ]
 
 FILES["linguagem_ferramenta_biblia2html.bbl"] = [
@@ -322,6 +329,8 @@ FILES["linguagem_pag_aberta.bbl"] = [
     "Mostrar a área de trabalho",  # 20 hint bt_verDesktop
     "Não se esqueça de orar antes de ler a Bíblia!",  # 21 lb_nao_esqueca_de_orar_antes_de_ler_a_biblia
     "Pertence A",  # 22 label_titulo_pertence_a
+    "Página da esquerda",  # 23 name col1
+    "Página da direita",  # 24 name col2
 ]
 
 FILES["linguagem_kit_marca_textos.bbl"] = [
@@ -397,6 +406,8 @@ FILES["linguagem_idioma.bbl"] = [
     "Tradução da Bíblia",  # 3 gb_traducao
     "OK",  # 4 bt_ok
     "Cancelar",  # 5 bt_cancelar
+    "Idioma da tradução",  # 6 name cb_traducao_biblica_atual
+    "Versão da tradução",  # 7 name cb_versao_traducao
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

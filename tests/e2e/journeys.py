@@ -4,10 +4,13 @@ Usage: journeys.py [journey ...]   (no names: every journey, in order)
 Prints one line per journey, 'ok' or 'FAIL: reason', then 'N passed, M failed'.
 """
 
+import math
 import os
 import re
+import struct
 import sys
 import time
+import wave
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,9 +30,18 @@ def jornada(funcao):
 # ---- The shared program ----------------------------------------------------------------
 
 TITULO_DESKTOP = "KORIM"
-# The frameless windows have no title: each is known by a button only it has.
-BOTAO_DA_CAPA = "Sair do Korim"
-BOTAO_DO_LIVRO = "Fechar a Bíblia"
+
+
+# The frameless windows have no title: each is known by a button only it has, named in
+# the interface language.
+def botao_da_capa():
+    return k.texto_do_idioma("capa_biblica", 2)
+
+
+def botao_do_livro():
+    return k.texto_do_idioma("pag_aberta", 11)
+
+
 TITULO_DICAS = "Dicas Rápidas"
 
 
@@ -69,13 +81,13 @@ class Sessao:
         return self.prog.janela(TITULO_DESKTOP, segundos=segundos)
 
     def capa(self, segundos=15):
-        return self.prog.janela(contendo=(BOTAO_DA_CAPA, "push button"), segundos=segundos)
+        return self.prog.janela(contendo=(botao_da_capa(), "push button"), segundos=segundos)
 
     def livro(self, segundos=10):
-        return self.prog.janela(contendo=(BOTAO_DO_LIVRO, "push button"), segundos=segundos)
+        return self.prog.janela(contendo=(botao_do_livro(), "push button"), segundos=segundos)
 
     def livro_mostrado(self):
-        return any(k.procurar(j, BOTAO_DO_LIVRO, "push button") for j in self.prog.janelas())
+        return any(k.procurar(j, botao_do_livro(), "push button") for j in self.prog.janelas())
 
     def abrir_livro(self):
         """From the cover to the open book, as a reader does: a double click on the cover
@@ -104,8 +116,8 @@ class Sessao:
         for _ in range(6):
             sobras = [j for j in self.prog.janelas()
                       if k.nome(j) != TITULO_DESKTOP
-                      and not k.procurar(j, BOTAO_DA_CAPA, "push button")
-                      and not k.procurar(j, BOTAO_DO_LIVRO, "push button")]
+                      and not k.procurar(j, botao_da_capa(), "push button")
+                      and not k.procurar(j, botao_do_livro(), "push button")]
             if not sobras:
                 return
             self.iniciar()
@@ -166,11 +178,12 @@ def primeira_abertura():
     prog = S.iniciar(dicas_rapidas=True)
     desktop = S.desktop()
     prog.checar_visivel(desktop, "the desktop", parte=0.5)
+    names_check.examinar("desktop", desktop)
     capa = S.capa()
     prog.checar_visivel(capa, "the cover")
+    names_check.examinar("cover", capa)
     prog.clicar(capa, capa, rotulo="the cover")
-    dicas = prog.janela(TITULO_DICAS)
-    prog.checar_visivel(dicas, "the quick tips")
+    dicas = janela_aberta(TITULO_DICAS, rotulo="quick tips")
     prog.apertar(dicas, "Abrir a Bíblia")
     livro = S.livro()
     prog.checar_visivel(livro, "the open book")
@@ -203,30 +216,51 @@ def primeira_abertura():
 
 # ---- Steps shared by the journeys -----------------------------------------------------
 
-def janela_aberta(titulo=None, contendo=None, rotulo=None, segundos=10):
-    """A window that a step opened: it must be shown and uncovered before it is used."""
+def janela_aberta(titulo=None, contendo=None, rotulo=None, segundos=10, do_qt=False):
+    """A window that a step opened: it must be shown and uncovered before it is used.
+    do_qt: one of Qt's own windows (file and font choosers), whose names are Qt's."""
     j = S.prog.janela(titulo, contendo, segundos=segundos)
     rotulo = rotulo or titulo or str(contendo)
-    names_check.examinar(rotulo, j)
+    names_check.examinar(rotulo, j, do_qt)
     S.prog.checar_visivel(j, f"'{rotulo}'")
     return j
 
 
-def indice(livro):
-    k.tecla("ctrl+i")
-    k.achar(livro, "Índice Digital", "label")
+def livro_atual():
+    """The open book's window as the accessibility tree has it now: after a restart the
+    object found before may be gone."""
+    return S.livro(segundos=3)
+
+
+def indice(livro=None):
+    """Ctrl+I opens the index; the book is asked for afresh, and a key press lost while
+    a freshly started book was still taking the focus is given again after a click on
+    the book."""
+    for tentativa in range(2):
+        k.tecla("ctrl+i")
+        try:
+            k.achar(livro_atual, "Índice Digital", "label", segundos=4 if tentativa == 0 else 8)
+            break
+        except Falha:
+            if tentativa:
+                raise
+            S.focar_livro(livro_atual())
+    livro = livro_atual()
     names_check.examinar("open book", livro)
+    return livro
 
 
 def ir_para_genesis(livro, focar=True):
-    """Index, Genesis 1:1, OK: the book opens at Genesis 1."""
-    indice(livro)
-    ok = k.achar(livro, "Abrir a Bíblia no versículo escolhido", "push button")
+    """Index, Genesis 1:1, OK: the book opens at Genesis 1; gives the book."""
+    livro = indice(livro)
+    ok = k.achar(livro, re.compile("^Abrir a Bíblia no versículo escolhido( - Antigo Testamento)?$"),
+                 "push button")
     S.prog.clicar(ok, livro)
     k.esperar(lambda: "beginning" in " ".join(colunas(livro)), 5,
               "the book to open at Genesis 1:1")
     if focar:
         focar_pagina(livro)
+    return livro
 
 
 def focar_pagina(livro):
@@ -237,7 +271,7 @@ def focar_pagina(livro):
 
 
 def pesquisar(livro, termo):
-    indice(livro)
+    livro = indice(livro)
     campo = k.achar(livro, "Procurar:", "text")
     S.prog.clicar(campo, livro)
     k.tecla("ctrl+a")
@@ -254,14 +288,18 @@ def caixa_de_versiculos(segundos=10):
 
 
 def combo_do_rotulo(janela, rotulo):
-    """The combo box beside a label. Qt names a combo box by its current item on Linux,
-    so the label that names it is found first, then the combo on its row."""
+    """The combo box a label names, found through the labelled-by relation as a screen
+    reader finds it; a label that names nothing (the names check reports it) still
+    leads to the combo box on its row."""
+    achados = k.procurar(janela, papel="combo box", condicao=lambda a: rotulo in k.rotulos(a))
+    if achados:
+        return achados[0]
     r = k.achar(janela, rotulo, "label")
     rx, ry, _, rh = k.extensao(r)
     combos = [c for c in k.procurar(janela, papel="combo box")
               if abs(k.extensao(c)[1] - ry) <= rh and k.extensao(c)[0] > rx]
     if not combos:
-        raise Falha(f"no combo box beside the label '{rotulo}' in {k.descrever(janela)}")
+        raise Falha(f"no combo box labelled or beside '{rotulo}' in {k.descrever(janela)}")
     return min(combos, key=lambda c: k.extensao(c)[0])
 
 
@@ -280,7 +318,7 @@ ABRIR = re.compile(r"^(Open|Abrir)")
 
 def escolher_arquivo(titulo, caminho_, rotulo):
     """Qt's file chooser: the full path typed into its focused name field, then Enter."""
-    janela_aberta(titulo, rotulo=rotulo)
+    janela_aberta(titulo, rotulo=rotulo, do_qt=True)
     k.digitar(caminho_)
     k.tecla("Return")
 
@@ -363,16 +401,76 @@ def pesquisa_e_caixa_de_versiculos():
         raise Falha("Esc in the verse box also closed the book")
 
 
+TITULO_BLOCO = "Bloco de Anotações"
+
+
+def abrir_nota(livro):
+    """The left page's note button opens the notebook with its side menu beside it;
+    gives the notebook, the menu and the note's text field."""
+    botao = k.achar(livro, contem="Anotação desta página", papel="push button")
+    S.prog.clicar(botao, livro, rotulo="the left page's note button")
+    bloco = janela_aberta(TITULO_BLOCO)
+    menu = janela_aberta(contendo=("Gravar", "push button"), rotulo="notebook side menu")
+    campo = k.achar(bloco, papel="text", condicao=k.campo_de_texto)
+    return bloco, menu, campo
+
+
+def fechar_nota(menu, botao="Gravar"):
+    S.prog.apertar(menu, botao)
+    k.esperar(lambda: not any(k.nome(j) == TITULO_BLOCO for j in S.prog.janelas()),
+              5, f"'{botao}' to close the notebook")
+
+
+def notas_escritas(desde):
+    """The note files of left pages written since the time given."""
+    pasta = k.caminho("notas")
+    return sorted((f for f in arquivos_em(pasta) if f.endswith("_esq.bbl")
+                   and os.path.getmtime(os.path.join(pasta, f)) >= desde),
+                  key=lambda f: os.path.getmtime(os.path.join(pasta, f)))
+
+
+def peso_da_fonte(campo, trecho):
+    """The font weight the text field shows the trecho in, from its text attributes
+    (Qt gives 'weight' only when it is not the normal one); with the attributes read."""
+    t = campo.queryText()
+    inteiro = t.getText(0, -1)
+    pos = inteiro.find(trecho)
+    if pos < 0:
+        raise Falha(f"'{trecho}' is not in the note: {inteiro[-200:]!r}")
+    atributos, _, _ = t.getAttributeRun(pos + len(trecho) // 2, False)
+    for a in atributos:
+        chave, _, v = a.partition(":")
+        if chave.strip() in ("weight", "font-weight"):
+            v = v.strip()
+            return (700 if v == "bold" else int(v) if v.isdigit() else 400), atributos
+    return 400, atributos
+
+
+def escolher_negrito(fonte):
+    """In Qt's font chooser: a family that has a bold face, typed into the family list
+    (its own keyboard search), then the bold style and OK."""
+    titulo = k.nome(fonte)
+    familias = min(k.procurar(fonte, papel="list"), key=lambda l: k.extensao(l)[0])
+    item = k.achar(familias, papel="list item",
+                   condicao=lambda a: k.extensao(a)[1] >= k.extensao(familias)[1])
+    S.prog.clicar(item, fonte, rotulo="a font family")
+    k.digitar("Liberation Sans", atraso=0.4)
+    # Qt translates the style it names from the weight; a face that names its own
+    # style keeps the font's name for it.
+    negrito = re.compile(f"^({k.texto_do_qt('negrito')}|Bold)$")
+    estilo = k.achar(fonte, negrito, "list item", segundos=5)
+    S.prog.clicar(estilo, fonte, rotulo=f"the style '{k.nome(estilo)}'")
+    S.prog.apertar(fonte, k.texto_do_qt("ok"))
+    S.prog.sem_janela(titulo)
+
+
 @jornada
 def anotacao_em_negrito():
     """A note with bold text saved from the notebook's side menu comes back after a
-    restart."""
+    restart, bold."""
     livro = S.com_livro()
-    ir_para_genesis(livro)
-    lapis = k.achar(livro, contem="Anotação desta página", papel="push button")
-    S.prog.clicar(lapis, livro, rotulo="the left page's pencil")
-    bloco = janela_aberta("Bloco de Anotações")
-    menu = janela_aberta(contendo=("Gravar", "push button"), rotulo="notebook side menu")
+    livro = ir_para_genesis(livro)
+    bloco, menu, campo = abrir_nota(livro)
     bx, by, bw, bh = k.extensao(bloco)
     mx, my, mw, mh = k.extensao(menu)
     ao_lado = (abs(mx - (bx + bw)) <= 30 or abs((mx + mw) - bx) <= 30) and \
@@ -381,39 +479,34 @@ def anotacao_em_negrito():
         raise Falha(f"the side menu at {mx},{my} {mw}x{mh} is not beside the notebook "
                     f"at {bx},{by} {bw}x{bh}")
     k.tela("bloco_de_notas")
-    campo = k.achar(bloco, papel="text", condicao=lambda a: k.estados(a).contains(
-        k.pyatspi.STATE_EDITABLE))
     S.prog.clicar(campo, bloco)
     k.tecla("ctrl+End", "Return")
     k.digitar("Nota forte")
     k.tecla("shift+Home")
     S.prog.apertar(menu, "Fonte")
-    fonte = janela_aberta(contendo=("Bold", "list item"), rotulo="font chooser")
-    S.prog.clicar(k.achar(fonte, "Bold", "list item"), fonte)
-    S.prog.apertar(fonte, "OK")
-    S.prog.apertar(menu, "Gravar")
-    k.esperar(lambda: not any(k.nome(j) == "Bloco de Anotações" for j in S.prog.janelas()),
-              5, "'Gravar' to close the notebook")
-    notas = [f for f in arquivos_em(k.caminho("notas")) if f.endswith("_esq.bbl")]
+    fonte = janela_aberta(k.texto_do_qt("fonte"), rotulo="font chooser", do_qt=True)
+    escolher_negrito(fonte)
+    peso, atributos = peso_da_fonte(campo, "Nota forte")
+    if peso < 600:
+        raise Falha(f"the text chosen bold shows in the notebook with {atributos}")
+    inicio = time.time() - 1
+    fechar_nota(menu)
+    notas = notas_escritas(inicio)
     if not notas:
-        raise Falha("no note file was written into dados/notas")
-    rtf = k.ler(os.path.join("notas", notas[0]))
+        raise Falha("'Gravar' wrote no note file into dados/notas")
+    rtf = k.ler(os.path.join("notas", notas[-1]))
     if "Nota forte" not in rtf or "\\b" not in rtf:
-        raise Falha(f"the note file {notas[0]} lacks the bold text: {rtf[-300:]!r}")
+        raise Falha(f"the note file {notas[-1]} lacks the bold text: {rtf[-300:]!r}")
     S.reiniciar()
     livro = S.com_livro()
-    ir_para_genesis(livro)
-    clip = k.achar(livro, contem="Anotação desta página", papel="push button")
-    S.prog.clicar(clip, livro, rotulo="the left page's clip")
-    bloco = janela_aberta("Bloco de Anotações")
-    campo = k.achar(bloco, papel="text", condicao=lambda a: k.estados(a).contains(
-        k.pyatspi.STATE_EDITABLE))
+    livro = ir_para_genesis(livro)
+    _, menu, campo = abrir_nota(livro)
     if "Nota forte" not in k.texto(campo):
         raise Falha(f"the note reopened without its text: {k.texto(campo)[:200]!r}")
-    menu = janela_aberta(contendo=("Gravar", "push button"), rotulo="notebook side menu")
-    S.prog.apertar(menu, "Cancelar")
-    k.esperar(lambda: not any(k.nome(j) == "Bloco de Anotações" for j in S.prog.janelas()),
-              5, "'Cancelar' to close the notebook")
+    peso, atributos = peso_da_fonte(campo, "Nota forte")
+    if peso < 600:
+        raise Falha(f"the note reopened with its bold text not bold: {atributos}")
+    fechar_nota(menu, "Cancelar")
 
 
 def trechos_coloridos(col):
@@ -437,7 +530,7 @@ def marca_texto_e_borracha():
     restart; the eraser takes it away."""
     arquivo = "bbl/English/KJV/sublinhados.bbl"
     livro = S.com_livro()
-    ir_para_genesis(livro)
+    livro = ir_para_genesis(livro)
     antes = k.ler(arquivo, "")
     cores_antes = set(trechos_coloridos(coluna_esquerda(livro)))
     S.prog.apertar(livro, re.compile("^Lápis vermelho"))
@@ -454,7 +547,7 @@ def marca_texto_e_borracha():
     if k.ler(arquivo, "") != marcado:
         raise Falha("the marks file changed across the restart")
     livro = S.com_livro()
-    ir_para_genesis(livro)
+    livro = ir_para_genesis(livro)
     depois = set(trechos_coloridos(coluna_esquerda(livro)))
     if not novos <= depois:
         raise Falha(f"after a restart the mark is not on the page: wanted {sorted(novos)}, "
@@ -471,7 +564,7 @@ def marca_texto_e_borracha():
     S.prog.apertar(livro, re.compile("^Ponteiro"))
     S.reiniciar()
     livro = S.com_livro()
-    ir_para_genesis(livro)
+    livro = ir_para_genesis(livro)
     if novos & set(trechos_coloridos(coluna_esquerda(livro))):
         raise Falha("the erased mark came back after a restart")
 
@@ -480,7 +573,7 @@ def marca_texto_e_borracha():
 def marcador_e_ponto_de_retomada():
     """The red bookmark keeps a page; from elsewhere its ribbon brings the book back."""
     livro = S.com_livro()
-    ir_para_genesis(livro)
+    livro = ir_para_genesis(livro)
     antes = k.ler("marcador.bbl", "")
     S.prog.apertar(livro, "Marcador vermelho: marca esta página")
     k.esperar(lambda: k.ler("marcador.bbl", "") != antes, 5,
@@ -518,7 +611,7 @@ def porta_versiculos_da_caixa():
     comentario = k.achar(porta, "Comentário:", "text")
     S.prog.clicar(comentario, porta)
     k.digitar("Luz no firmamento")
-    S.prog.apertar(porta, "Gravar", indice=0)
+    S.prog.apertar(porta, k.texto_do_idioma("porta_versiculos", 18))
     k.esperar(lambda: b"Luz no firmamento" in open(k.caminho("portavers.bbl"), "rb").read(),
               5, "the comment to be written into portavers.bbl")
     S.prog.apertar(porta, "Excluir o versículo selecionado da coleção")
@@ -534,7 +627,7 @@ def porta_versiculos_da_caixa():
 def historico():
     """The history window opens on screen and an entry opens the book at its verse."""
     livro = S.com_livro()
-    ir_para_genesis(livro)
+    livro = ir_para_genesis(livro)
     for _ in range(2):
         virar(livro, ["Up"], "Up arrow")
     desktop = S.desktop()
@@ -548,36 +641,86 @@ def historico():
               "the history entry to open the book at Genesis 1")
 
 
+# The backup window's choosers carry the program's own titles ("Escolha o local e o nome
+# do arquivo de backup das anotações", "Selecione o arquivo de Backup").
+SALVAR_BACKUP = re.compile(r"(?i)(arquivo de backup|backup file|^save as|^salvar como)")
+ABRIR_BACKUP = re.compile(r"(?i)(arquivo de backup|backup file|^open|^abrir)")
+
+
+def escrever_nota(livro, texto_):
+    """The Genesis page's note replaced by a text typed in the notebook and saved with
+    'Gravar'; gives the note file written."""
+    _, menu, campo = abrir_nota(livro)
+    S.prog.clicar(campo, S.prog.janela(TITULO_BLOCO))
+    k.tecla("ctrl+a", "Delete")
+    k.digitar(texto_)
+    inicio = time.time() - 1
+    fechar_nota(menu)
+    escritas = notas_escritas(inicio)
+    if not escritas:
+        raise Falha("'Gravar' wrote no note file into dados/notas")
+    nota = os.path.join("notas", escritas[-1])
+    if texto_ not in k.ler(nota):
+        raise Falha(f"{nota} does not hold the note typed: {k.ler(nota)[-200:]!r}")
+    return nota
+
+
+def janela_de_backup():
+    S.prog.apertar(S.desktop(), re.compile("^Cópia de segurança"))
+    return janela_aberta(k.texto_do_idioma("backup", 1))
+
+
+def concluido(janela):
+    """The backup window's status line says the work is done."""
+    feito = k.texto_do_idioma("backup", 15)
+    k.esperar(lambda: k.procurar(janela, contem=feito), 10, f"the status line '{feito}'")
+
+
 @jornada
 def copia_de_seguranca():
-    """A backup of the notes; a note changed; the backup brings it back."""
-    nota = "notas/1_esq.bbl"
-    original = "{\\rtf1\\ansi {\\fonttbl\\f0\\fswiss Arial;}\\f0 Nota original\\par }"
-    k.gravar(nota, original)
-    S.com_livro()
-    desktop = S.desktop()
-    S.prog.apertar(desktop, re.compile("^Cópia de segurança"))
-    janela = janela_aberta("Cópia de Segurança")
-    S.prog.apertar(janela, "Backup das Anotações")
-    copia = os.path.join(k.PASTA, "teste.bka")
-    escolher_arquivo(SALVAR_COMO, copia, "backup file chooser")
+    """A backup of the notes; a note changed in the notebook; the backup restored brings
+    the note back, in its file and in the notebook."""
+    livro = S.com_livro()
+    livro = ir_para_genesis(livro)
+    nota = escrever_nota(livro, "Nota original")
+    janela = janela_de_backup()
+    copia = os.path.join(k.PASTA, f"teste_{int(time.time())}.bka")
+    S.prog.apertar(janela, k.texto_do_idioma("backup", 2))
+    escolher_arquivo(SALVAR_BACKUP, copia, "backup file chooser")
     k.esperar(lambda: os.path.exists(copia), 10, "the backup file")
-    k.gravar(nota, original.replace("original", "mudada"))
-    S.prog.apertar(janela, "Restaurar Anotações")
-    escolher_arquivo(ABRIR, copia, "restore file chooser")
-    aviso = sem_mensagem(3)
+    concluido(janela)
+    k.tecla("Escape")
+    S.prog.sem_janela(k.texto_do_idioma("backup", 1))
+    escrever_nota(livro, "Nota mudada")
+    janela = janela_de_backup()
+    S.prog.apertar(janela, k.texto_do_idioma("backup", 4))
+    escolher_arquivo(ABRIR_BACKUP, copia, "restore file chooser")
+    aviso = sem_mensagem(2)
     if aviso:
-        S.prog.apertar(aviso, re.compile("^(SIM|OK)$"))
-    k.esperar(lambda: "Nota original" in k.ler(nota, ""), 10, "the note to be restored")
+        raise Falha("restoring the notes showed a message: " + k.texto_da_mensagem(aviso))
+    k.esperar(lambda: "Nota original" in k.ler(nota, ""), 10, f"{nota} to be restored")
+    concluido(janela)
+    k.tecla("Escape")
+    S.prog.sem_janela(k.texto_do_idioma("backup", 1))
+    _, menu, campo = abrir_nota(S.livro())
+    if "Nota original" not in k.texto(campo) or "mudada" in k.texto(campo):
+        raise Falha(f"after the restore the notebook shows: {k.texto(campo)[-200:]!r}")
+    fechar_nota(menu, "Cancelar")
 
 
 @jornada
 def musica_removida():
     """Music playing on repeat whose file disappears: one message, and 'Parar' ends it."""
-    import shutil
-    origem = k.caminho("musicas", "manha_serena.wav")
+    # A piece of a second and a half, so that its repetition comes soon after the file
+    # is gone (the pieces shipped last half a minute).
     tocando = k.caminho("musicas", "teste_e2e.wav")
-    shutil.copy(origem, tocando)
+    peca = wave.open(tocando, "wb")
+    peca.setnchannels(1)
+    peca.setsampwidth(2)
+    peca.setframerate(22050)
+    peca.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / 22050)))
+                              for i in range(int(22050 * 1.5))))
+    peca.close()
     S.com_livro()
     desktop = S.desktop()
     S.prog.apertar(desktop, "Fundo musical")
@@ -593,7 +736,7 @@ def musica_removida():
     S.prog.apertar(musica, "Tocar")
     k.pausa(0.5)
     os.remove(tocando)
-    aviso = janela_aberta(k.TITULO_MENSAGEM, rotulo="message box", segundos=30)
+    aviso = janela_aberta(k.TITULO_MENSAGEM, rotulo="message box", segundos=10)
     S.prog.apertar(aviso, "OK")
     S.prog.sem_janela(k.TITULO_MENSAGEM)
     S.prog.apertar(musica, "Parar")
@@ -651,8 +794,15 @@ def plugin_executado():
     S.com_livro()
     desktop = S.desktop()
     lista = k.achar(desktop, "Plug-Ins disponíveis", "list")
+    # The panel starts folded: its button unfolds it.
+    if k.recorte(lista, desktop):
+        S.prog.apertar(desktop, "PLUGINS")
+        k.esperar(lambda: not k.recorte(lista, desktop), 5, "the plug-in panel to unfold")
     item = k.achar(lista, "e2e", segundos=8)
+    names_check.examinar("desktop", desktop)
     S.prog.clicar(item, desktop, rotulo="the plug-in 'e2e'")
+    k.esperar(lambda: k.estados(item).contains(k.pyatspi.STATE_SELECTED), 3,
+              "a click to select the plug-in 'e2e'")
     S.prog.apertar(desktop, "executar")
     try:
         k.esperar(lambda: os.path.exists(marca), 10, "the plug-in's program to run")
@@ -663,80 +813,151 @@ def plugin_executado():
         raise Falha(f"{e}; wasexecuted.flg written: {sinal}; 'executar' enabled: {habilitado}")
 
 
+def trocar_idioma(de, para):
+    """The language window opened from the desktop's button, its interface language
+    combo box found by its label, the language chosen and OK."""
+    desktop = S.desktop()
+    S.prog.apertar(desktop, k.texto_do_idioma("desktop", 18, de))
+    janela = janela_aberta(k.texto_do_idioma("idioma", 1, de), rotulo=f"language window ({de})")
+    combo = k.achar_pelo_rotulo(janela, k.texto_do_idioma("idioma", 2, de), "combo box")
+    escolher(janela, combo, para)
+    S.prog.apertar(janela, k.texto_do_idioma("idioma", 4, de))
+    S.prog.sem_janela(k.texto_do_idioma("idioma", 1, de))
+    k.esperar(lambda: k.idioma() == para, 5,
+              f"'{para}' to be written into linguagens/diretorio_linguagem_atual.bbl")
+
+
+def no_idioma(lingua):
+    """The desktop's buttons and the book's index title in that language."""
+    dicas = k.texto_do_idioma("desktop", 1, lingua)
+    k.esperar(lambda: k.procurar(S.desktop(), dicas, "push button"), 8,
+              f"the desktop's button '{dicas}'")
+    titulo = k.texto_do_idioma("indice_digital", 1, lingua)
+    livro = S.livro()
+    S.focar_livro(livro)
+    k.tecla("ctrl+i")
+    k.esperar(lambda: k.procurar(livro_atual(), titulo, "label"), 8,
+              f"the index titled '{titulo}'")
+
+
 @jornada
 def idioma_ingles_e_volta():
-    """The interface language changed to English, then back to Portuguese."""
+    """The interface language changed to English through the language window, then
+    back to Portuguese."""
     S.com_livro()
-    desktop = S.desktop()
-    S.prog.apertar(desktop, "Idioma e tradução da Bíblia")
-    janela = janela_aberta("Idioma e Tradução")
-    combo = k.achar(janela, "Idioma da interface", "combo box")
-    S.prog.clicar(combo, janela)
-    S.prog.clicar(k.achar(S.prog.app, "English", "menu item", segundos=5), None)
-    S.prog.apertar(janela, "OK")
-    desktop = S.desktop()
-    k.esperar(lambda: k.procurar(desktop, "Quick tips", "push button") or
-              k.procurar(desktop, contem="Language", papel="push button"), 8,
-              "the desktop's buttons in English")
-    if "English" not in k.ler("linguagens/diretorio_linguagem_atual.bbl"):
-        raise Falha("the language choice was not written")
-    botao = k.achar(desktop, contem="anguage", papel="push button")
-    S.prog.clicar(botao, desktop)
-    janela = janela_aberta(contendo=("Cancel", "push button"), rotulo="language window (English)")
-    combo = k.achar(janela, papel="combo box")
-    S.prog.clicar(combo, janela)
-    S.prog.clicar(k.achar(S.prog.app, "Portugues", "menu item", segundos=5), None)
-    S.prog.apertar(janela, "OK")
-    k.esperar(lambda: k.procurar(S.desktop(), "Dicas rápidas", "push button"), 8,
-              "the desktop's buttons back in Portuguese")
+    try:
+        trocar_idioma("Portugues", "English")
+        no_idioma("English")
+        trocar_idioma("English", "Portugues")
+        no_idioma("Portugues")
+    finally:
+        if k.idioma() != "Portugues":
+            # The journeys after this one read Portuguese captions.
+            S.parar()
+            k.gravar("linguagens/diretorio_linguagem_atual.bbl", "Portugues")
+
+
+def focados():
+    """The controls that hold the keyboard focus in the program's shown windows. Qt marks
+    the current cell or item of a view focused even while the view has no focus, so the
+    view itself counts, not its items."""
+    return [a for j in S.prog.janelas() for a in k.percorrer(j)
+            if a is not j and k.papel(a) not in ("table cell", "list item")
+            and k.estados(a) and k.estados(a).contains(k.pyatspi.STATE_FOCUSED)]
+
+
+def tabular_ate(alvo, descricao, tecla_="Tab", voltas=40):
+    """Presses Tab (or another key) until a focused control meets alvo(control); gives
+    it. Fails naming every control the focus went through, once it came back round."""
+    vistos = []
+    for _ in range(voltas):
+        agora = focados()
+        achado = [a for a in agora if alvo(a)]
+        if achado:
+            return achado[-1]
+        chave = tuple(k.descrever(a) for a in agora)
+        if chave and vistos and chave == vistos[0] and len(vistos) > 1:
+            break
+        if chave and chave not in vistos:
+            vistos.append(chave)
+        k.tecla(tecla_, atraso=0.1)
+    caminho_ = " -> ".join(" / ".join(c) for c in vistos) or "(no control took the focus)"
+    raise Falha(f"{tecla_} never reached {descricao}; the focus went through: {caminho_}")
+
+
+def janela_ativa(condicao, descricao, segundos=5):
+    return k.esperar(lambda: [j for j in S.prog.janelas() if k.estados(j).contains(
+        k.pyatspi.STATE_ACTIVE) and condicao(j)], segundos, descricao)[0]
+
+
+def ferramenta_pelo_teclado(nome_do_botao, titulo, tecla_):
+    """A tool window of the desktop: its tool-bar button reached with Tab, pressed with
+    Space or Enter, the window closed with Esc."""
+    try:
+        tabular_ate(lambda a: k.papel(a) == "push button" and nome_do_botao.search(
+            k.nome(a)), f"the desktop's button '{nome_do_botao.pattern}'")
+    except Falha as e:
+        alvo = k.procurar(S.desktop(), nome_do_botao, "push button")
+        if alvo and not k.estados(alvo[0]).contains(k.pyatspi.STATE_FOCUSABLE):
+            raise Falha(f"{e}; the button {k.descrever(alvo[0])} cannot take the focus")
+        raise
+    k.tecla(tecla_)
+    janela_aberta(titulo)
+    k.tecla("Escape")
+    S.prog.sem_janela(titulo)
+    janela_ativa(lambda j: k.nome(j) == TITULO_DESKTOP,
+                 f"the desktop to take the keyboard back after '{titulo}' closed")
 
 
 @jornada
 def so_teclado():
-    """Keyboard only: the verse box and the search panel reached and left with keys."""
+    """Keyboard only, from the open book: the index and its search panel, a result opened
+    in the verse box with Enter, the verse box closed with Esc while the book stays, and
+    two of the desktop's tool windows opened and closed with keys."""
     livro = S.com_livro()
-    indice(livro)
-    k.tecla("Tab")
-    foco = [a for a in k.percorrer(livro)
-            if k.estados(a) and k.estados(a).contains(k.pyatspi.STATE_FOCUSED)]
-    if not foco:
-        raise Falha("Tab on the open book put the focus on no control")
-    for _ in range(30):
-        foco = [a for a in k.percorrer(livro)
-                if k.estados(a) and k.estados(a).contains(k.pyatspi.STATE_FOCUSED)]
-        if foco and k.nome(foco[-1]) == "Procurar:":
-            break
-        k.tecla("Tab", atraso=0.05)
-    else:
-        raise Falha("Tab never reached the search field")
+    k.tecla("ctrl+i")
+    k.achar(livro_atual, "Índice Digital", "label")
+    tabular_ate(lambda a: k.papel(a) == "text" and k.nome(a) == "Procurar:",
+                "the index's search field")
     k.digitar("firmament")
     k.tecla("Return")
+    livro = livro_atual()
     k.esperar(lambda: [c for c in k.procurar(k.achar(livro, papel="table"), papel="table cell")
-                       if k.nome(c).strip()], 15, "results after Enter")
-    for _ in range(30):
-        k.tecla("Tab", atraso=0.1)
-        foco = [a for a in k.percorrer(livro)
-                if k.estados(a) and k.estados(a).contains(k.pyatspi.STATE_FOCUSED)]
-        if any(k.papel(a) in ("table", "table cell") for a in foco) and \
-                not any(k.nome(a) == "Procurar:" for a in foco):
-            break
-    else:
-        raise Falha("Tab never reached the results")
-    k.tecla("Down", "Return")
-    caixa_de_versiculos()
+                       if k.nome(c).strip()], 15, "results after Enter in the search field")
+    # The grid itself must hold the focus: Qt marks its current cell focused always.
+    tabular_ate(lambda a: k.papel(a) == "table", "the results grid")
+    k.tecla("Return")
+    caixa = caixa_de_versiculos()
+    if "firmament" not in k.texto(k.achar(caixa, papel="text")).lower():
+        raise Falha("Enter on the results grid opened the verse box without the verse found")
     k.tecla("Escape")
     k.esperar(lambda: not k.procurar(S.prog.app, "Ver Capítulo", "push button"), 5,
               "Esc to close the verse box")
-    k.pausa(0.5)
+    k.pausa(0.8)
     if not S.livro_mostrado():
         raise Falha("Esc in the verse box also closed the book")
+    S.prog.checar_visivel(S.livro(), "the open book after Esc in the verse box")
+    # The desktop under the book: the window manager's Alt+Tab gives it the keyboard.
+    for _ in range(3):
+        k.tecla("alt+Tab", atraso=0.4)
+        try:
+            janela_ativa(lambda j: k.nome(j) == TITULO_DESKTOP, "the desktop", 2)
+            break
+        except Falha:
+            continue
+    else:
+        raise Falha("Alt+Tab never made the desktop the active window")
+    ferramenta_pelo_teclado(re.compile("^Histórico dos versículos"),
+                            "Histórico de Versículos Acessados", "space")
+    ferramenta_pelo_teclado(re.compile("^Cópia de segurança"),
+                            k.texto_do_idioma("backup", 1), "Return")
 
 
 @jornada
 def ir_para_versiculo_e_seta():
     """After 'go to verse' from the index the arrows turn the page at once."""
     livro = S.com_livro()
-    ir_para_genesis(livro, focar=False)
+    livro = ir_para_genesis(livro, focar=False)
     antes = " ".join(colunas(livro))
     k.tecla("Right")
     try:
@@ -748,11 +969,14 @@ def ir_para_versiculo_e_seta():
 
 @jornada
 def nomes_acessiveis():
-    """Every control a reader reaches in the windows the journeys opened has a name of
-    its own."""
-    problemas = names_check.relatorio()
+    """Every control a reader reaches in the windows the journeys opened says a name of
+    its own to a screen reader; combo boxes and text fields are named by their labels."""
+    problemas, sujas = names_check.relatorio()
+    if sujas:
+        raise Falha("windows that were clean have unnamed, repeated or unlabelled controls "
+                    "again: " + ", ".join(sujas))
     if problemas and os.environ.get("KORIM_E2E_NAMES_STRICT") == "1":
-        raise Falha(f"{problemas} unnamed or repeated control names (see the table)")
+        raise Falha(f"{problemas} unnamed, repeated or unlabelled controls (see the table)")
 
 
 def probe():

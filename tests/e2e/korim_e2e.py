@@ -128,6 +128,35 @@ def gravar(relativo, *linhas):
         f.write("".join(l + "\r\n" for l in linhas).encode("cp1252"))
 
 
+# ---- The interface language ----------------------------------------------------------------
+
+def idioma():
+    """The interface language: the folder named in linguagens/diretorio_linguagem_atual.bbl."""
+    linhas = ler("linguagens/diretorio_linguagem_atual.bbl", "Portugues").split("\n")
+    return (linhas[0].strip() if linhas else "") or "Portugues"
+
+
+def texto_do_idioma(arquivo, linha, lingua=None):
+    """Line `linha` (from 1) of linguagens/<language>/linguagem_<arquivo>.bbl: the caption
+    the program shows in that language."""
+    lingua = lingua or idioma()
+    linhas = ler(os.path.join("linguagens", lingua, f"linguagem_{arquivo}.bbl")).split("\n")
+    return linhas[linha - 1].strip()
+
+
+# Qt's own windows (the font and file choosers) speak the interface language through
+# Qt's translations.
+TEXTOS_DO_QT = {
+    "Portugues": {"negrito": "Negrito", "ok": "OK", "cancelar": "Cancelar",
+                  "fonte": "Selecionar fonte"},
+    "English": {"negrito": "Bold", "ok": "OK", "cancelar": "Cancel", "fonte": "Select Font"},
+}
+
+
+def texto_do_qt(chave, lingua=None):
+    return TEXTOS_DO_QT.get(lingua or idioma(), TEXTOS_DO_QT["English"])[chave]
+
+
 # ---- Accessible objects ------------------------------------------------------------------
 
 def nome(a):
@@ -245,16 +274,91 @@ def procurar(raiz, nome=None, papel=None, contem=None, condicao=None, so_mostrad
 
 
 def achar(raiz, nome=None, papel=None, contem=None, condicao=None, segundos=8.0, indice=0):
-    """The indice-th shown control under raiz with that name and role, waited for."""
+    """The indice-th shown control under raiz with that name and role, waited for.
+    raiz may be a function giving the window, asked again at every look, for a window
+    whose accessible object may be replaced meanwhile (after a restart)."""
+    def dono():
+        return raiz() if callable(raiz) else raiz
+
     def ver():
-        achados = procurar(raiz, nome, papel, contem, condicao)
+        achados = procurar(dono(), nome, papel, contem, condicao)
         return achados[indice] if len(achados) > indice else None
     try:
         return esperar(ver, segundos, f"{papel or 'control'} '{nome or contem}'")
     except Falha:
-        dono = descrever(raiz)
+        try:
+            janela = dono()
+            quem, galhos = descrever(janela), arvore(janela, 5)
+        except Falha as e:
+            quem, galhos = "(no window)", [str(e)]
         raise Falha(f"no {papel or 'control'} named '{nome if nome is not None else contem}' "
-                    f"in {dono}; its tree:\n    " + "\n    ".join(arvore(raiz, 5)))
+                    f"in {quem}; its tree:\n    " + "\n    ".join(galhos))
+
+
+# ---- Labels ------------------------------------------------------------------------------
+
+def rotulos(a):
+    """The names of the labels that name a control (Qt's labelled-by relation: a label
+    whose buddy it is, then the titled group box around it), in that order."""
+    nomes = []
+    try:
+        relacoes = a.getRelationSet()
+    except Exception:
+        return nomes
+    for r in relacoes:
+        try:
+            if r.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                continue
+            for i in range(r.getNTargets()):
+                n = nome(r.getTarget(i)).strip()
+                if n and n not in nomes:
+                    nomes.append(n)
+        except Exception:
+            continue
+    return nomes
+
+
+def campo_de_texto(a):
+    return papel(a) in ("text", "entry", "password text", "spin button") and \
+        bool(estados(a) and estados(a).contains(pyatspi.STATE_EDITABLE))
+
+
+def itens_do_combo(a):
+    return {nome(i) for lista in filhos(a) for i in filhos(lista)}
+
+
+def nome_falado(a):
+    """What a screen reader says for the control: a combo box's or text field's labels;
+    otherwise (and for a text field without labels) its accessible name. A combo box's
+    accessible name is its current item unless the program named it, so only a name
+    that is none of its items counts."""
+    r = rotulos(a)
+    if papel(a) == "combo box":
+        if r:
+            return " ".join(r)
+        n = nome(a).strip()
+        return n if n and n not in itens_do_combo(a) else ""
+    if r and campo_de_texto(a):
+        return " ".join(r)
+    return nome(a).strip()
+
+
+def _casa_rotulo(a, rotulo):
+    ditos = rotulos(a)
+    if isinstance(rotulo, re.Pattern):
+        return any(rotulo.search(r) for r in ditos)
+    return rotulo in ditos
+
+
+def achar_pelo_rotulo(raiz, rotulo, papel=("combo box", "text"), segundos=8.0, indice=0):
+    """A control found by the label that names it (e.g. the combo box after the label
+    'Idioma da interface'), as a screen reader finds it."""
+    try:
+        return achar(raiz, papel=papel, condicao=lambda a: _casa_rotulo(a, rotulo),
+                     segundos=segundos, indice=indice)
+    except Falha as e:
+        texto_ = rotulo.pattern if isinstance(rotulo, re.Pattern) else rotulo
+        raise Falha(f"no {papel} labelled '{texto_}': {e}")
 
 
 # ---- X windows ---------------------------------------------------------------------------
@@ -356,25 +460,27 @@ class Programa:
                                        f"korim_{self.execucoes}.log"), "wb")
         self.processo = subprocess.Popen([os.path.join(self.pasta, "korim")], cwd=self.pasta,
                                          stdout=self.saida, stderr=subprocess.STDOUT)
-        pid = self.processo.pid
-
         def aplicacao():
             if self.processo.poll() is not None:
                 raise Falha(f"the program ended at start with code {self.processo.returncode}: "
                             + self.log()[-2000:])
-            area = pyatspi.Registry.getDesktop(0)
-            for app in filhos(area):
-                try:
-                    if app.get_process_id() == pid:
-                        return app
-                except Exception:
-                    continue
-            return None
+            return self._aplicacao()
         try:
             self.app = esperar(aplicacao, segundos, "the program's accessible application")
         except Falha as e:
             raise Falha(f"{e}\nprogram output:\n{self.log()[-2000:]}")
         return self
+
+    def _aplicacao(self):
+        """The registry's application of this run's process."""
+        area = pyatspi.Registry.getDesktop(0)
+        for app in filhos(area):
+            try:
+                if app.get_process_id() == self.processo.pid:
+                    return app
+            except Exception:
+                continue
+        return None
 
     def log(self):
         try:
@@ -409,7 +515,15 @@ class Programa:
     def janelas(self, so_mostradas=True):
         if not self.app:
             return []
-        return [j for j in filhos(self.app) if not so_mostradas or mostrado(j)]
+        todas = filhos(self.app)
+        if not todas and self.vivo():
+            # An application object left stale (the registry dropped and took the
+            # program back, as right after a start) is asked for again.
+            novo = self._aplicacao()
+            if novo is not None:
+                self.app = novo
+                todas = filhos(self.app)
+        return [j for j in todas if not so_mostradas or mostrado(j)]
 
     def descrever_janelas(self):
         linhas = []
@@ -505,6 +619,9 @@ class Programa:
         if not (x >= jx - 1 and y >= jy - 1 and x + w <= jx + jw + 1 and y + h <= jy + jh + 1):
             raise Falha(f"{rotulo} at {x},{y} {w}x{h} lies outside its window "
                         f"{descrever(janela)}")
+        cortado = recorte(controle, janela)
+        if cortado:
+            raise Falha(f"{rotulo} lies outside {cortado}, which hides it")
         j = self.xid(janela)
         fracao, acima = parte_descoberta((x, y, w, h), j["id"], passo=2)
         centro, _ = parte_descoberta((x + w // 2 - 1, y + h // 2 - 1, 2, 2), j["id"], passo=1)
@@ -545,6 +662,28 @@ class Programa:
         bt = self.botao(janela, nome_, papel_, **kw)
         self.clicar(bt, janela, rotulo=f"button '{nome_}' of {descrever(janela)}")
         return bt
+
+
+def recorte(controle, janela):
+    """The container between the control and its window that leaves the control's centre
+    outside itself (a folded panel still tells its hidden children are shown), or None."""
+    x, y, w, h = extensao(controle)
+    cx, cy = x + w // 2, y + h // 2
+    a = controle
+    for _ in range(30):
+        try:
+            a = a.parent
+        except Exception:
+            return None
+        if a is None or a == janela or papel(a) in ("application", "frame", "dialog"):
+            return None
+        try:
+            px, py, pw, ph = extensao(a)
+        except Exception:
+            continue
+        if pw > 0 and ph > 0 and not (px <= cx < px + pw and py <= cy < py + ph):
+            return descrever(a)
+    return None
 
 
 # A control counts as reachable when its centre and most of it show.

@@ -3,7 +3,8 @@
 # and keys, results read through the accessibility tree and the reader's files.
 # Usage: run.sh <program folder> [journey ...]
 # KORIM_E2E_SCREENS=1 saves screenshots into docs/screens/; KORIM_E2E_NAMES_STRICT=1 makes
-# unnamed or repeated control names a failure.
+# any unnamed, repeated or unlabelled control a failure (in the windows names_check.py
+# lists as clean they always are).
 set -uo pipefail
 
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,7 +19,7 @@ done
 [ -n "$traducao" ] || { echo "skipped: no translation in $origem/dados/bbl"; exit 0; }
 
 falha() { echo "FAIL: $*"; exit 1; }
-for ferramenta in Xvfb openbox xdotool xclip xprop xwininfo dbus-run-session dbus-send; do
+for ferramenta in Xvfb openbox xdotool xclip xprop xwininfo dbus-run-session dbus-send pulseaudio; do
     command -v "$ferramenta" >/dev/null || falha "$ferramenta is not installed"
 done
 for executavel in /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd; do
@@ -118,6 +119,15 @@ for _ in $(seq 50); do
     dbus-send --bus="$endereco" --print-reply --dest=org.freedesktop.DBus / \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null \
         | grep -q true && break
+    sleep 0.1
+done
+# A sound server with a null output: without one the player never plays, so a music
+# journey would never reach the end of the piece.
+pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n \
+    --load=module-native-protocol-unix --load="module-null-sink sink_name=nada" \
+    --load="module-always-sink" >"$KORIM_E2E_RAIZ/pulseaudio.log" 2>&1 &
+for _ in $(seq 50); do
+    [ -S "$XDG_RUNTIME_DIR/pulse/native" ] && break
     sleep 0.1
 done
 openbox --sm-disable >"$KORIM_E2E_RAIZ/openbox.log" 2>&1 &

@@ -146,11 +146,13 @@ private Q_SLOTS:
         linha("bt_imprimir_lista_de_ocorrencias", "QPushButton", "Imprimir lista de ocorrências");
         linha("bt_expandir_lista_de_referencias_encontradas", "QToolButton",
               "Ampliar a lista de ocorrências");
-        linha("lista_de_referencias_encontradas", "QTableView", "");
+        linha("lista_de_referencias_encontradas", "QTableView", "Versículos encontrados");
         linha("cb_livro_a_imprimir", "QComboBox", "Escolha o livro a imprimir");
         linha("radio_imprimir_trecho_de_um_capitulo", "QRadioButton", "Trecho de um capítulo");
-        linha("cb_cap_de", "QComboBox", "de");
-        linha("cb_vers_ate", "QComboBox", "até");
+        // Each passage list is named by its row and side (the index page's words for a
+        // chapter or a verse follow when that file is there).
+        linha("cb_cap_de", "QComboBox", "Trecho entre capítulos, de");
+        linha("cb_vers_ate", "QComboBox", "Trecho entre capítulos, até");
         linha("bt_imprimir_especial", "QPushButton", "Imprimir");
         linha("cb_livro_a_exportar_para_html", "QComboBox", "Escolha o livro a exportar");
         linha("radio_trecho_blb2html", "QRadioButton", "Trecho");

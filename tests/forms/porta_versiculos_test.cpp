@@ -111,7 +111,7 @@ private Q_SLOTS:
             const char* classe;
             int linha;
         } linhas[] = {
-            {"view", "QPlainTextEdit", 1},
+            {"view", "QPlainTextEdit", 41},
             {"check_exibir_na_inicializacao", "QCheckBox", 2},
             {"bt_anterior", "QPushButton", 3},
             {"bt_proximo", "QPushButton", 4},
@@ -122,13 +122,13 @@ private Q_SLOTS:
             {"bt_click", "QToolButton", 13},
             {"memo_comentario", "QPlainTextEdit", 15},
             {"lista_porta_versiculos", "QListWidget", 16},
-            {"bt_gravar_comentario", "QPushButton", 17},
+            {"bt_gravar_comentario", "QPushButton", 18},
             {"bt_clear", "QPushButton", 19},
             {"bt_incluir", "QPushButton", 21},
             {"cb_livro", "QComboBox", 22},
             {"ed_cap", "QLineEdit", 36},
             {"ed_vers", "QLineEdit", 36},
-            {"bt_gravar_versiculo", "QPushButton", 23},
+            {"bt_gravar_versiculo", "QPushButton", 24},
             {"bt_delete", "QToolButton", 25},
             {"bt_imprimir_lista", "QToolButton", 39},
             {"cb_periodicidade", "QComboBox", 27},
