@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -79,15 +80,42 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::Show || !objeto->isWidgetType())
+        const auto tipo = evento->type();
+        if ((tipo != QEvent::Show && tipo != QEvent::Hide) || !objeto->isWidgetType())
             return false;
         auto* janela = static_cast<QWidget*>(objeto);
         if (!precisaDeDono(*janela))
             return false;
-        if (QWidget* dono = donoAtual(janela))
-            definirDono(*janela, *dono);
+        if (tipo == QEvent::Show)
+            aoMostrar(*janela);
+        else
+            aoEsconder(*janela);
         return false;
     }
+
+private:
+    void aoMostrar(QWidget& janela) {
+        if (QWidget* dono = donoAtual(&janela)) {
+            definirDono(janela, *dono);
+            // The owner may be the book over the desktop the window was opened from.
+            QWidget* ativa = QApplication::activeWindow();
+            ativasAntes_[&janela] = ativa != &janela ? ativa : nullptr;
+        }
+    }
+
+    // The keyboard goes back to the window the closed one was opened from, as the window
+    // manager would give it to the owner instead.
+    void aoEsconder(QWidget& janela) {
+        const auto antes = ativasAntes_.find(&janela);
+        if (antes == ativasAntes_.end())
+            return;
+        const QPointer<QWidget> anterior = antes->second;
+        ativasAntes_.erase(antes);
+        if (anterior && anterior->isVisible() && !aplicacaoEscondida())
+            anterior->activateWindow();
+    }
+
+    std::map<const QWidget*, QPointer<QWidget>> ativasAntes_;
 };
 
 bool registrado(std::string_view acao) {

@@ -950,7 +950,7 @@ def so_teclado():
     ferramenta_pelo_teclado(re.compile("^Histórico dos versículos"),
                             "Histórico de Versículos Acessados", "space")
     ferramenta_pelo_teclado(re.compile("^Cópia de segurança"),
-                            k.texto_do_idioma("backup", 1), "Return")
+                            k.texto_do_idioma("backup", 1), "space")
 
 
 @jornada
@@ -971,12 +971,9 @@ def ir_para_versiculo_e_seta():
 def nomes_acessiveis():
     """Every control a reader reaches in the windows the journeys opened says a name of
     its own to a screen reader; combo boxes and text fields are named by their labels."""
-    problemas, sujas = names_check.relatorio()
+    _, sujas = names_check.relatorio()
     if sujas:
-        raise Falha("windows that were clean have unnamed, repeated or unlabelled controls "
-                    "again: " + ", ".join(sujas))
-    if problemas and os.environ.get("KORIM_E2E_NAMES_STRICT") == "1":
-        raise Falha(f"{problemas} unnamed, repeated or unlabelled controls (see the table)")
+        raise Falha("unnamed, repeated or unlabelled controls in: " + ", ".join(sujas))
 
 
 def probe():

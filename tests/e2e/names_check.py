@@ -22,14 +22,6 @@ PAPEIS = {
 # text is not a control).
 SO_FOCAVEIS = {"text", "list", "list box", "table", "tree table", "tree"}
 
-# The windows whose report came out clean: a problem in one of them fails the suite even
-# while the strict mode is off, so that they stay clean.
-LIMPAS = {
-    "cover", "quick tips", "open book", "verse box", "message box", "Bloco de Anotações",
-    "notebook side menu", "Porta Versículos", "Histórico de Versículos Acessados",
-    "Cópia de Segurança", "Fundo Musical",
-}
-
 _janelas = {}
 _do_qt = set()
 
@@ -99,7 +91,7 @@ def examinar(rotulo, janela, do_qt=False):
 def relatorio(saida=print):
     """Prints the table and every control behind its numbers; gives the number of
     problems found in the program's own windows (Qt's choosers are listed, not counted)
-    and the windows among LIMPAS that have some."""
+    and the program's windows that have some: every one of them must be clean."""
     linhas, detalhes = [], []
     problemas = 0
     sujas = []
@@ -124,7 +116,7 @@ def relatorio(saida=print):
         linhas.append((rotulo, len(controles), len(sem_nome), len(repetidos), len(sem_rotulo)))
         if not do_qt:
             problemas += len(sem_nome) + len(repetidos) + len(sem_rotulo)
-            if rotulo in LIMPAS and (sem_nome or repetidos or sem_rotulo):
+            if sem_nome or repetidos or sem_rotulo:
                 sujas.append(rotulo)
         detalhes += [f"  {rotulo}: unnamed {o}" for o in sem_nome]
         detalhes += [f"  {rotulo}: {len(l)} controls say '{n}' ({p}) at " + "; ".join(l)

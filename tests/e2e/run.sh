@@ -2,9 +2,9 @@
 # Reader journeys on a private X desktop: the real program, a window manager, real mouse
 # and keys, results read through the accessibility tree and the reader's files.
 # Usage: run.sh <program folder> [journey ...]
-# KORIM_E2E_SCREENS=1 saves screenshots into docs/screens/; KORIM_E2E_NAMES_STRICT=1 makes
-# any unnamed, repeated or unlabelled control a failure (in the windows names_check.py
-# lists as clean they always are).
+# KORIM_E2E_SCREENS=1 saves screenshots into docs/screens/. An unnamed, repeated or
+# unlabelled control in any of the program's windows fails the run (Qt's own choosers are
+# listed, not counted).
 set -uo pipefail
 
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
