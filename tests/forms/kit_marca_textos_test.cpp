@@ -222,6 +222,17 @@ private Q_SLOTS:
         QCOMPARE(linhasDoArquivo()[3], std::string("g"));
     }
 
+    // The delete buttons show their whole captions, and the kit stays clear of the index
+    // button beside it.
+    void theDeleteButtonsShowTheirWholeCaptions() {
+        TKitMarcaTextos& k = kit();
+        for (const QPushButton* bt : {k.bt_del_marcas_esq, k.bt_del_marcas_dir})
+            QVERIFY2(bt->fontMetrics().horizontalAdvance(bt->text()) < bt->width(),
+                     qPrintable(bt->objectName()));
+        QVERIFY(k.bt_del_marcas_dir->x() >= k.bt_clique_pesquisa_online->geometry().right());
+        QVERIFY(k.geometry().right() < aberta->bt_ir_para_o_indice->x());
+    }
+
     void deleteAsksOnlyWhenTheColumnHasMarks() {
         irPara(0, 7);
         kit().bt_del_marcas_dir->click();

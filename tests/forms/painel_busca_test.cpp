@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -232,6 +234,20 @@ private Q_SLOTS:
         QVERIFY(!b.bt_imprimir_lista_de_ocorrencias->isHidden());
         QCOMPARE(b.bt_procurar->toolTip(),
                  deUtf8("Clique para procurar \"Livro 1 cap\" Na Bíblia toda."));
+    }
+
+    // Every reference of the grid is whole in its column, the longest book names included.
+    void theReferenceColumnHoldsEveryReferenceWhole() {
+        procurar("Livro");
+        const QTableView* grade = busca().lista_de_referencias_encontradas;
+        const QAbstractItemModel* m = grade->model();
+        QVERIFY(m->rowCount() > 30000);
+        const QFontMetrics medida = grade->fontMetrics();
+        int maior = 0;
+        for (int linha = 0; linha < m->rowCount(); ++linha)
+            maior = std::max(maior, medida.horizontalAdvance(m->index(linha, 0).data().toString()));
+        QVERIFY2(maior < grade->columnWidth(0),
+                 qPrintable(QStringLiteral("%1 >= %2").arg(maior).arg(grade->columnWidth(0))));
     }
 
     void aSearchWithoutHitsKeepsOneEmptyRowAndDoubleClickDoesNothing() {
