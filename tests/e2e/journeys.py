@@ -282,6 +282,16 @@ def pesquisar(livro, termo):
                               if k.nome(c).strip()], 15, f"results for '{termo}'")
 
 
+def fechar_caixa_com_esc():
+    """Esc closes the verse box; its release must not reach the book and close it too."""
+    k.tecla("Escape")
+    k.esperar(lambda: not k.procurar(S.prog.app, "Ver Capítulo", "push button"), 5,
+              "Esc to close the verse box")
+    k.pausa(0.8)
+    if not S.livro_mostrado():
+        raise Falha("Esc in the verse box also closed the book")
+
+
 def caixa_de_versiculos(segundos=10):
     return janela_aberta(titulo=None, contendo=("Ver Capítulo", "push button"),
                          rotulo="verse box", segundos=segundos)
@@ -393,12 +403,7 @@ def pesquisa_e_caixa_de_versiculos():
     S.prog.sem_janela(k.TITULO_MENSAGEM)
     caixa = caixa_de_versiculos()
     S.prog.clicar(k.achar(caixa, papel="text"), caixa)
-    k.tecla("Escape")
-    k.esperar(lambda: not k.procurar(S.prog.app, "Ver Capítulo", "push button"), 5,
-              "Esc to close the verse box")
-    k.pausa(0.8)
-    if not S.livro_mostrado():
-        raise Falha("Esc in the verse box also closed the book")
+    fechar_caixa_com_esc()
 
 
 TITULO_BLOCO = "Bloco de Anotações"
@@ -930,12 +935,7 @@ def so_teclado():
     caixa = caixa_de_versiculos()
     if "firmament" not in k.texto(k.achar(caixa, papel="text")).lower():
         raise Falha("Enter on the results grid opened the verse box without the verse found")
-    k.tecla("Escape")
-    k.esperar(lambda: not k.procurar(S.prog.app, "Ver Capítulo", "push button"), 5,
-              "Esc to close the verse box")
-    k.pausa(0.8)
-    if not S.livro_mostrado():
-        raise Falha("Esc in the verse box also closed the book")
+    fechar_caixa_com_esc()
     S.prog.checar_visivel(S.livro(), "the open book after Esc in the verse box")
     # The desktop under the book: the window manager's Alt+Tab gives it the keyboard.
     for _ in range(3):
