@@ -116,8 +116,12 @@ void Tfr_musica_fundo::tocar() {
         return;
     }
     tocador_->tocar(arquivoAtual);
-    configuracao.definirUltimoArquivo(arquivoAtual);
-    gravarConfiguracao();
+    // A repetition plays the same file again, every tick when the player cannot play at
+    // all: the settings are written only when the file changes.
+    if (configuracao.ultimoArquivo() != arquivoAtual) {
+        configuracao.definirUltimoArquivo(arquivoAtual);
+        gravarConfiguracao();
+    }
     paradoPeloUsuario = false;
 }
 

@@ -122,6 +122,23 @@ private Q_SLOTS:
         QCOMPARE(tocador->tocados.size(), std::size_t{3});
     }
 
+    // A player that never gets going (no sound module) is asked to play again at every
+    // tick: the settings are not written again for the same file.
+    void repeatingTheSameFileLeavesTheSettingsAlone() {
+        criar("\r\nrepetir=sim\r\ntocar na inicializacao=n\xE3o\r\n");
+        escolher("b.mp3");
+        musica->bt_play->click();
+        const std::string marcado = "marcado\r\n";
+        pasta->escrever("dados/musicas/cfgmusica.bbl", marcado);
+        for (int i = 0; i < 3; ++i) {
+            tocador->terminar();
+            musica->repetirSeParado();
+        }
+        QCOMPARE(tocador->tocados.size(), std::size_t{4});
+        QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")),
+                 std::optional<std::string>(marcado));
+    }
+
     void aPlayRemembersItsFileAndStartUpPlaysIt() {
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
         QVERIFY(!musica->check_tocar_na_inicializacao->isChecked());
