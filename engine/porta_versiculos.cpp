@@ -62,10 +62,16 @@ ArquivoPortaVersiculos::ArquivoPortaVersiculos(std::string_view bytes) {
 
 ArquivoPortaVersiculos ArquivoPortaVersiculos::ler(const std::string& arquivo) {
     const auto bytes = Funclib::lerArquivo(arquivo, maximoDeBytes);
-    return bytes ? ArquivoPortaVersiculos(*bytes) : ArquivoPortaVersiculos();
+    if (bytes)
+        return ArquivoPortaVersiculos(*bytes);
+    ArquivoPortaVersiculos vazio;
+    vazio.naoLido_ = Funclib::arquivoExiste(arquivo);
+    return vazio;
 }
 
 bool ArquivoPortaVersiculos::gravar(const std::string& arquivo) const {
+    if (naoLido_)
+        return false;
     return Funclib::gravarArquivo(bytes_, arquivo);
 }
 

@@ -45,8 +45,11 @@ public:
     // never from a header that disagrees with them.
     explicit ArquivoPortaVersiculos(std::string_view bytes);
 
-    // Reads the file; a missing or unreadable file is an empty collection.
+    // Reads the file; a missing or unreadable file is an empty collection. A file that is
+    // there but could not be read (too large, a read error) gives a collection that refuses
+    // every save, so the reader's verses are never replaced by an empty list.
     static ArquivoPortaVersiculos ler(const std::string& arquivo);
+    bool naoLido() const { return naoLido_; }
     // Replaces the file by the collection (temporary file and rename).
     [[nodiscard]] bool gravar(const std::string& arquivo) const;
 
@@ -74,6 +77,7 @@ public:
     bool excluir(int n);
 
 private:
+    bool naoLido_ = false;
     void gravarContagem(std::int32_t quantidade);
     void escreverRegistro(int n, const Registro& registro);
 

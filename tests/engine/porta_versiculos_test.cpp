@@ -7,6 +7,8 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
@@ -115,6 +117,22 @@ TEST(ArquivoPortaVersiculos, FileRoundTripAndMissingFile) {
     ASSERT_TRUE(a.gravar(arquivo));
     EXPECT_EQ(ArquivoPortaVersiculos::ler(arquivo).bytes(), a.bytes());
     EXPECT_FALSE(a.gravar("/dev/full"));
+}
+
+// A holder file that is there but cannot be read (here: larger than the reader takes)
+// reads as empty and refuses to be saved, so the next add never wipes the reader's verses.
+TEST(ArquivoPortaVersiculos, AFileThatCannotBeReadIsNeverWrittenOver) {
+    PastaDoProgramaTemporaria pasta;
+    const std::string arquivo = pasta.dados("portavers.bbl");
+    ASSERT_TRUE(comTres().gravar(arquivo));
+    const auto tamanho = std::uintmax_t{65} << 20;
+    std::filesystem::resize_file(arquivo, tamanho);
+    auto lido = ArquivoPortaVersiculos::ler(arquivo);
+    EXPECT_TRUE(lido.naoLido());
+    EXPECT_EQ(lido.quantidadeDeRegistros(), 0);
+    EXPECT_FALSE(lido.gravar(arquivo));
+    EXPECT_EQ(std::filesystem::file_size(arquivo), tamanho);
+    EXPECT_FALSE(ArquivoPortaVersiculos::ler(pasta.dados("outro.bbl")).naoLido());
 }
 
 TEST(EntradasDoPortaVersiculos, EntryEndsWith88BlanksAndTheNumber) {
