@@ -37,19 +37,6 @@ void rotularLista(QComboBox& lista, const QString& nome) {
         campo->setAccessibleName(nome);
 }
 
-} // namespace
-
-void definirNome(QObject* controle, const QString& nome) {
-    auto* w = qobject_cast<QWidget*>(controle);
-    if (!w)
-        return; // a menu item is read by its own text
-    w->setAccessibleName(nome);
-    if (auto* lista = qobject_cast<QComboBox*>(w))
-        rotularLista(*lista, nome);
-}
-
-namespace {
-
 // A text box's caption is its contents, which a screen reader reads as its value.
 bool caixaDeTexto(const QObject* controle) {
     return qobject_cast<const QLineEdit*>(controle) || qobject_cast<const QTextEdit*>(controle) ||
@@ -99,6 +86,15 @@ QStringList linhasComoItens(const Funclib::ListaDeLinhas& linhas, int primeira, 
 }
 
 } // namespace
+
+void definirNome(QObject* controle, const QString& nome) {
+    auto* w = qobject_cast<QWidget*>(controle);
+    if (!w)
+        return; // a menu item is read by its own text
+    w->setAccessibleName(nome);
+    if (auto* lista = qobject_cast<QComboBox*>(w))
+        rotularLista(*lista, nome);
+}
 
 std::string linha(const Funclib::ListaDeLinhas& linhas, int numero) {
     if (numero < 1 || static_cast<std::size_t>(numero) > linhas.size())

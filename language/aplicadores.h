@@ -28,9 +28,16 @@ class Tfr_sobre;
 namespace aplicadores {
 
 void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
-// Names a row's chapter and verse lists apart ("<row> - Capítulo", "<row> - Versículo",
-// the words of the index page); a null list is skipped.
-void nomearCapituloEVersiculo(const TLinguagemInterface& lingua, const QString& linha,
+// The index page's words for a chapter list and a verse list, which name the passage
+// lists of every panel; read once by each applier that names some.
+struct PalavrasDoTrecho {
+    QString capitulo;
+    QString versiculo;
+};
+PalavrasDoTrecho palavrasDoTrecho(const TLinguagemInterface& lingua);
+// Names a row's chapter and verse lists apart ("<row> - Capítulo", "<row> - Versículo");
+// a null list is skipped, and a missing word leaves the row's line alone.
+void nomearCapituloEVersiculo(const PalavrasDoTrecho& palavras, const QString& linha,
                               QWidget* capitulo, QWidget* versiculo);
 void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& aberta);
 void aplicarPopUpCols(const TLinguagemInterface& lingua, Tfr_aberta& aberta);

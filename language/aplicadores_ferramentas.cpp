@@ -115,10 +115,11 @@ void aplicarFerramentaBiblia2html(const TLinguagemInterface& lingua, PainelExpor
     const auto linha = [&linhas](int n) {
         return plataforma::paraQString(aplicador::linha(linhas, n));
     };
+    const PalavrasDoTrecho palavras = palavrasDoTrecho(lingua);
     const QString trecho = linha(5) + QStringLiteral(", ");
-    nomearCapituloEVersiculo(lingua, trecho + linha(6), e.cb_cap_de_blb2html,
+    nomearCapituloEVersiculo(palavras, trecho + linha(6), e.cb_cap_de_blb2html,
                              e.cb_vers_de_blb2html);
-    nomearCapituloEVersiculo(lingua, trecho + linha(7), e.cb_cap_ate_blb2html,
+    nomearCapituloEVersiculo(palavras, trecho + linha(7), e.cb_cap_ate_blb2html,
                              e.cb_vers_ate_blb2html);
     preencherTodosOsLivros(lingua, {e.cb_livro_a_exportar_para_html});
     e.listas->livroAlterado();
@@ -152,16 +153,17 @@ void aplicarFerramentaImpressao(const TLinguagemInterface& lingua, PainelImpress
     const auto linha = [&linhas](int n) {
         return plataforma::paraQString(aplicador::linha(linhas, n));
     };
+    const PalavrasDoTrecho palavras = palavrasDoTrecho(lingua);
     const QString deUmCapitulo = linha(6) + QStringLiteral(", ");
     const QString entreCapitulos = linha(7) + QStringLiteral(", ");
-    nomearCapituloEVersiculo(lingua, linha(6), i.cb_capitulo_imprimir_trecho_de_um_capitulo,
+    nomearCapituloEVersiculo(palavras, linha(6), i.cb_capitulo_imprimir_trecho_de_um_capitulo,
                              nullptr);
-    nomearCapituloEVersiculo(lingua, deUmCapitulo + linha(9), nullptr,
+    nomearCapituloEVersiculo(palavras, deUmCapitulo + linha(9), nullptr,
                              i.cb_vers_de_imprimir_trecho_de_um_capitulo);
-    nomearCapituloEVersiculo(lingua, deUmCapitulo + linha(10), nullptr,
+    nomearCapituloEVersiculo(palavras, deUmCapitulo + linha(10), nullptr,
                              i.cb_vers_ate_imprimir_trecho_de_um_capitulo);
-    nomearCapituloEVersiculo(lingua, entreCapitulos + linha(9), i.cb_cap_de, i.cb_vers_de);
-    nomearCapituloEVersiculo(lingua, entreCapitulos + linha(10), i.cb_cap_ate, i.cb_vers_ate);
+    nomearCapituloEVersiculo(palavras, entreCapitulos + linha(9), i.cb_cap_de, i.cb_vers_de);
+    nomearCapituloEVersiculo(palavras, entreCapitulos + linha(10), i.cb_cap_ate, i.cb_vers_ate);
     preencherTodosOsLivros(lingua, {i.cb_livro_a_imprimir});
     i.cb_livro_a_imprimirChange();
 }

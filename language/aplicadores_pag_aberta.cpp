@@ -48,6 +48,11 @@ void aplicarMenuDeColuna(const Funclib::ListaDeLinhas& linhas, QMenu* menu) {
             acoes[itens[i]]->setText(plataforma::paraQString(aplicador::linha(linhas, i + 1)));
 }
 
+PalavrasDoTrecho palavrasDoIndice(const Funclib::ListaDeLinhas& indice) {
+    return {plataforma::paraQString(aplicador::linha(indice, linhaDoCapitulo)),
+            plataforma::paraQString(aplicador::linha(indice, linhaDoVersiculo))};
+}
+
 } // namespace
 
 void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
@@ -95,18 +100,19 @@ void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
     a.nomeNovoTestamento = plataforma::paraQString(lingua.nomeNovoTestamento());
 }
 
-void nomearCapituloEVersiculo(const TLinguagemInterface& lingua, const QString& linha,
+PalavrasDoTrecho palavrasDoTrecho(const TLinguagemInterface& lingua) {
+    return palavrasDoIndice(lingua.lerArquivo("linguagem_indice_digital.bbl"));
+}
+
+void nomearCapituloEVersiculo(const PalavrasDoTrecho& palavras, const QString& linha,
                               QWidget* capitulo, QWidget* versiculo) {
-    const auto linhas = lingua.lerArquivo("linguagem_indice_digital.bbl");
-    const auto nomear = [&](QWidget* lista, int linhaDaPalavra) {
-        if (!lista)
-            return;
-        const QString palavra = plataforma::paraQString(aplicador::linha(linhas, linhaDaPalavra));
-        aplicador::definirNome(lista,
-                               palavra.isEmpty() ? linha : linha + QStringLiteral(" - ") + palavra);
+    const auto nomear = [&linha](QWidget* lista, const QString& palavra) {
+        if (lista)
+            aplicador::definirNome(
+                lista, palavra.isEmpty() ? linha : linha + QStringLiteral(" - ") + palavra);
     };
-    nomear(capitulo, linhaDoCapitulo);
-    nomear(versiculo, linhaDoVersiculo);
+    nomear(capitulo, palavras.capitulo);
+    nomear(versiculo, palavras.versiculo);
 }
 
 void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {
@@ -121,10 +127,11 @@ void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {
              itens(11, 4, a.cb_opcoes)});
     a.cb_opcoes->setCurrentIndex(-1);
     // The rows' lists and go buttons are told apart by their testament.
+    const PalavrasDoTrecho palavras = palavrasDoIndice(linhas);
     for (const auto& [rotulo, capitulo, versiculo, ok] :
          {std::tuple{a.label_at, a.cb_cap_at, a.cb_vers_at, a.bt_ok_do_at},
           std::tuple{a.label_nt, a.cb_cap_nt, a.cb_vers_nt, a.bt_ok_do_nt}}) {
-        nomearCapituloEVersiculo(lingua, rotulo->text(), capitulo, versiculo);
+        nomearCapituloEVersiculo(palavras, rotulo->text(), capitulo, versiculo);
         definirNome(ok, ok->toolTip() + QStringLiteral(" - ") + rotulo->text());
     }
     definirNome(a.memo_pag3e, a.label_titulo_do_indice->text());

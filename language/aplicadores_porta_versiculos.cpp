@@ -91,8 +91,9 @@ void aplicarPortaVersiculos(const TLinguagemInterface& lingua, Tfr_porta_versicu
                     {25, p.bt_delete},
                     {39, p.bt_imprimir_lista},
                     {linhaDaPrimeiraPeriodicidade, p.cb_periodicidade}});
-    nomearCapituloEVersiculo(lingua, plataforma::paraQString(aplicador::linha(linhas, 36)),
-                             p.ed_cap, p.ed_vers);
+    nomearCapituloEVersiculo(palavrasDoTrecho(lingua),
+                             plataforma::paraQString(aplicador::linha(linhas, 36)), p.ed_cap,
+                             p.ed_vers);
     const int livro = p.cb_livro->currentIndex();
     Funclib::ListaDeLinhas livros;
     lingua.nomesDosLivros(livros, "TUDO");

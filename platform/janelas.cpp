@@ -54,13 +54,8 @@ bool emBaixo(const QWidget& janela) {
            !(janela.windowHandle() && janela.windowHandle()->transientParent());
 }
 
-bool precisaDeDono(const QWidget& janela) {
-    if (!janela.isWindow() || ficaPorCima(janela))
-        return false;
-    // A window made with a parent belongs to it, unless the parent is at the bottom, under
-    // the stay-on-top book or cover.
-    if (const QWidget* pai = janela.parentWidget(); pai && !emBaixo(*pai->window()))
-        return false;
+// Not a menu, tip, splash or the screen itself: a window the reader works in.
+bool janelaComum(const QWidget& janela) {
     switch (janela.windowType()) {
     case Qt::Popup:
     case Qt::ToolTip:
@@ -72,8 +67,46 @@ bool precisaDeDono(const QWidget& janela) {
     }
 }
 
-// Gives each window without a parent its owner as it is shown: the show event comes
-// before the window is mapped, so the window manager learns the owner in time.
+bool precisaDeDono(const QWidget& janela) {
+    if (!janela.isWindow() || ficaPorCima(janela))
+        return false;
+    // A window made with a parent belongs to it, unless the parent is at the bottom, under
+    // the stay-on-top book or cover.
+    if (const QWidget* pai = janela.parentWidget(); pai && !emBaixo(*pai->window()))
+        return false;
+    return janelaComum(janela);
+}
+
+// The window a window being opened now belongs to: the modal window that runs, else the
+// active window unless it is a bottom window (the desktop), else the visible stay-on-top
+// window (the cover or the open book), else any visible window; null when the program
+// shows nothing.
+QWidget* donoAtual(const QWidget* excluida) {
+    const auto serve = [excluida](QWidget* w) {
+        return w && w != excluida && w->isVisible() && janelaComum(*w);
+    };
+    if (QWidget* modal = QApplication::activeModalWidget(); serve(modal))
+        return modal;
+    // A window at the bottom (the desktop behind the book) would leave what it opens under
+    // the stay-on-top book or cover: the window on top owns it instead.
+    QWidget* ativa = QApplication::activeWindow();
+    if (serve(ativa) && !emBaixo(*ativa))
+        return ativa;
+    QWidget* qualquer = serve(ativa) ? ativa : nullptr;
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (!serve(janela))
+            continue;
+        if (ficaPorCima(*janela))
+            return janela;
+        if (!qualquer)
+            qualquer = janela;
+    }
+    return qualquer;
+}
+
+// Gives each window without a parent (or whose parent is at the bottom) its owner as it is
+// shown: the show event comes before the window is mapped, so the window manager learns
+// the owner in time. When it closes, the keyboard goes back where it was.
 class DonosDasJanelas : public QObject {
 public:
     using QObject::QObject;
@@ -212,30 +245,6 @@ void colocarAoLado(QWidget& janela, const QWidget& referencia) {
         y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() - janela.height()));
     }
     janela.move(x, y);
-}
-
-QWidget* donoAtual(const QWidget* excluida) {
-    const auto serve = [excluida](QWidget* w) {
-        return w && w != excluida && w->isVisible() && w->windowType() != Qt::Popup &&
-               w->windowType() != Qt::ToolTip;
-    };
-    if (QWidget* modal = QApplication::activeModalWidget(); serve(modal))
-        return modal;
-    // A window at the bottom (the desktop behind the book) would leave what it opens under
-    // the stay-on-top book or cover: the window on top owns it instead.
-    QWidget* ativa = QApplication::activeWindow();
-    if (serve(ativa) && !emBaixo(*ativa))
-        return ativa;
-    QWidget* qualquer = serve(ativa) ? ativa : nullptr;
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        if (!serve(janela))
-            continue;
-        if (ficaPorCima(*janela))
-            return janela;
-        if (!qualquer)
-            qualquer = janela;
-    }
-    return qualquer;
 }
 
 void instalarDonosDasJanelas() {

@@ -55,12 +55,6 @@ void definirDono(QWidget& janela, QWidget& dono);
 // its left otherwise, their tops level.
 void colocarAoLado(QWidget& janela, const QWidget& referencia);
 
-// The window a window being opened now belongs to: the modal window that runs, else the
-// active window unless it is a bottom window (the desktop), else the visible stay-on-top
-// window (the cover or the open book), else any visible window; null when the program
-// shows nothing.
-QWidget* donoAtual(const QWidget* excluida = nullptr);
-
 // From now on every window the program opens without a parent is given the window it was
 // opened from as its owner as it is shown (definirDono). Windows that stay on top of their
 // own (the cover, the book) and the desktop are left as they are.
