@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 
@@ -45,7 +46,9 @@ void BM_VirarPaginaInicioDosSalmos(benchmark::State& estado) {
 }
 
 // A store of 2 000 records whose first 50 lie on the given page, 25 a column; the store
-// is saved into the benchmark's own folder, never into the translation's.
+// is saved into the benchmark's own folder, never into the translation's. It is saved at
+// once, so that the kit, which reads a store again when the disk holds another one, keeps
+// these records, however many times the benchmark runs.
 TKitMarcaTextos& kitComMarcas(Tfr_aberta& a, int pagina) {
     TKitMarcaTextos& kit = *a.kit_marca_textos;
     const std::string pasta = Funclib::caminhoDados("marcas");
@@ -59,6 +62,8 @@ TKitMarcaTextos& kitComMarcas(Tfr_aberta& a, int pagina) {
         marcasDeTexto::acrescentar(kit.marcas, p, i % 2 ? 'd' : 'e', 40 + (i / 2) * 20, 12,
                                    letras[i % 4]);
     }
+    if (!kit.loja.gravar(kit.marcas))
+        throw std::runtime_error("could not save the marks");
     return kit;
 }
 
@@ -88,8 +93,11 @@ void BM_GravarMarca(benchmark::State& estado) {
         c.setPosition(72, QTextCursor::KeepAnchor);
         a.col1->setTextCursor(c); // the selection change records the stroke
         estado.PauseTiming();
-        if (kit.marcas.size() != linhas + 4)
+        if (kit.marcas.size() != linhas + 4) {
+            // Timing may not be resumed after an error.
             estado.SkipWithError("the stroke was not recorded");
+            break;
+        }
         kit.marcas.resize(linhas);
         estado.ResumeTiming();
     }

@@ -3,6 +3,7 @@
 #include "engine/texto_1252.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace marcasDeTexto {
 
@@ -38,19 +39,33 @@ std::optional<Funclib::Cor> corDaLetra(char letra, Funclib::Cor corDoTexto) {
     }
 }
 
+namespace {
+
+// The record that starts at line i, when it is a whole good one.
+std::optional<Marca> registroEm(const Funclib::ListaDeLinhas& marcas, std::size_t i) {
+    if (i + 3 >= marcas.size())
+        return std::nullopt;
+    const auto inicio = Funclib::lerInteiro(marcas[i + 1]);
+    const auto tamanho = Funclib::lerInteiro(marcas[i + 2]);
+    const std::string& letra = marcas[i + 3];
+    if (!inicio || !tamanho || *inicio < 0 || *tamanho <= 0 ||
+        *tamanho > std::numeric_limits<int>::max() - *inicio || letra.size() != 1)
+        return std::nullopt;
+    return Marca{*inicio, *tamanho, letra[0]};
+}
+
+} // namespace
+
 std::vector<Marca> marcasDaChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave) {
     std::vector<Marca> resultado;
-    for (std::size_t i = 0; i + 3 < marcas.size(); ++i) {
+    for (std::size_t i = 0; i < marcas.size(); ++i) {
         if (marcas[i] != chave)
             continue;
-        const auto inicio = Funclib::lerInteiro(marcas[i + 1]);
-        const auto tamanho = Funclib::lerInteiro(marcas[i + 2]);
-        const std::string& letra = marcas[i + 3];
         // A broken record is passed over line by line, so the next good key is still found.
-        if (!inicio || !tamanho || *inicio < 0 || *tamanho <= 0 || letra.size() != 1)
-            continue;
-        resultado.push_back(Marca{*inicio, *tamanho, letra[0]});
-        i += 3;
+        if (const auto marca = registroEm(marcas, i)) {
+            resultado.push_back(*marca);
+            i += 3;
+        }
     }
     return resultado;
 }
@@ -68,13 +83,21 @@ bool temChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave) {
 }
 
 int apagarChave(Funclib::ListaDeLinhas& marcas, std::string_view chave) {
+    Funclib::ListaDeLinhas restantes;
+    restantes.reserve(marcas.size());
     int apagados = 0;
-    for (auto i = std::find(marcas.begin(), marcas.end(), chave); i != marcas.end();
-         i = std::find(i, marcas.end(), chave)) {
-        const auto fim = i + std::min<std::ptrdiff_t>(4, marcas.end() - i);
-        i = marcas.erase(i, fim);
+    for (std::size_t i = 0; i < marcas.size(); ++i) {
+        if (marcas[i] != chave) {
+            restantes.push_back(std::move(marcas[i]));
+            continue;
+        }
         ++apagados;
+        // A good record goes whole, and so does a record cut short by the end of the store,
+        // which nothing follows.
+        if (registroEm(marcas, i) || i + 3 >= marcas.size())
+            i += 3;
     }
+    marcas = std::move(restantes);
     return apagados;
 }
 
@@ -84,6 +107,8 @@ Loja::Loja(std::string pastaDaTraducao)
 bool Loja::carregar(Funclib::ListaDeLinhas& marcas) const {
     marcas.clear();
     naoLida_ = false;
+    // Taken before the read: a change during it is then seen at the next check.
+    versao_ = Funclib::versaoDoArquivo(arquivo_);
     if (auto linhas = Funclib::carregarLinhas(arquivo_, tamanhoMaximoDoArquivo)) {
         marcas = std::move(*linhas);
         return true;
@@ -96,7 +121,14 @@ bool Loja::carregar(Funclib::ListaDeLinhas& marcas) const {
 bool Loja::gravar(const Funclib::ListaDeLinhas& marcas) const {
     if (naoLida_)
         return false;
-    return gravador_ ? gravador_(marcas, arquivo_) : Funclib::gravarLinhas(marcas, arquivo_);
+    if (!(gravador_ ? gravador_(marcas, arquivo_) : Funclib::gravarLinhas(marcas, arquivo_)))
+        return false;
+    versao_ = Funclib::versaoDoArquivo(arquivo_);
+    return true;
+}
+
+bool Loja::mudouNoDisco() const {
+    return Funclib::versaoDoArquivo(arquivo_) != versao_;
 }
 
 // ---- The online word search ----

@@ -49,19 +49,24 @@ struct Marca {
     int inicio;
     int tamanho;
     char letra;
+    // Never overflows: records whose end passes the largest int are not read.
+    int fim() const { return inicio + tamanho; }
     bool operator==(const Marca&) const = default;
 };
 
 // The records of one key in file order. A record whose start or length is missing or no
-// number, whose length is not positive, or whose colour line is missing, is skipped.
+// number, whose length is not positive, whose end passes the largest int, or whose colour
+// line is missing, is skipped.
 std::vector<Marca> marcasDaChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave);
 
 void acrescentar(Funclib::ListaDeLinhas& marcas, int pagina, char coluna, int inicio, int tamanho,
                  char letra);
 
 bool temChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave);
-// Takes out every line equal to the key with the three lines after it (fewer at the end of
-// a truncated store); gives how many records went.
+// Takes out every record of the key, the whole four lines of each good one (fewer at the
+// end of a truncated store); of a broken record in the middle (one the painting passes
+// over) only its key line goes, so the lines after it, which may begin the next good
+// record, stay. Gives how many key lines went.
 int apagarChave(Funclib::ListaDeLinhas& marcas, std::string_view chave);
 
 // The store of one translation folder.
@@ -85,6 +90,10 @@ public:
     // Replaces the file whole (temporary file and rename): a failed write leaves the
     // marks on disk as they were.
     [[nodiscard]] bool gravar(const Funclib::ListaDeLinhas& marcas) const;
+    // True when the file on disk is no longer the one last read or written here (a
+    // restored backup, another copy of the program): the lines in memory are then stale
+    // and must be read again before they are changed and saved.
+    bool mudouNoDisco() const;
 
     // Tests make the writer fail; an empty function restores the file writer.
     void substituirGravador(Gravador gravador) { gravador_ = std::move(gravador); }
@@ -94,6 +103,7 @@ private:
     Gravador gravador_;
     // Set by a load that found the store and could not read it.
     mutable bool naoLida_ = false;
+    mutable Funclib::VersaoDoArquivo versao_;
 };
 
 // ---- The online word search ----

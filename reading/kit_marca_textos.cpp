@@ -101,7 +101,16 @@ TKitMarcaTextos::TKitMarcaTextos(Tfr_aberta& livro, const std::string& pastaDaTr
                 gravar_marca(coluna, letraDaColuna(coluna));
         });
     }
+    // Coming back to the book after a restore of the marks shows the restored ones.
+    livro.installEventFilter(this);
     loja.carregar(marcas);
+}
+
+bool TKitMarcaTextos::recarregarSeMudou() {
+    if (!loja.mudouNoDisco())
+        return false;
+    loja.carregar(marcas);
+    return true;
 }
 
 // ---- Modes ----
@@ -193,6 +202,7 @@ void TKitMarcaTextos::gravar_marca(QTextEdit* coluna, char letra) {
     const int tamanho = mapa.paraColuna(selecao.selectionEnd()) - inicio;
     if (tamanho <= 0)
         return;
+    recarregarSeMudou();
     marcasDeTexto::acrescentar(marcas, livro_.pagina_atual, letra, inicio, tamanho,
                                marcasDeTexto::letraDaCor(cor_marca));
     const bool gravou = gravarOuAvisar();
@@ -208,6 +218,7 @@ void TKitMarcaTextos::gravar_marca(QTextEdit* coluna, char letra) {
 }
 
 void TKitMarcaTextos::aplicar_marcas(QTextEdit* coluna, char letra) {
+    recarregarSeMudou();
     const auto lista =
         marcasDeTexto::marcasDaChave(marcas, marcasDeTexto::chave(livro_.pagina_atual, letra));
     if (lista.empty())
@@ -216,12 +227,13 @@ void TKitMarcaTextos::aplicar_marcas(QTextEdit* coluna, char letra) {
     bloco.beginEditBlock();
     for (const marcasDeTexto::Marca& m : lista)
         if (const auto cor = marcasDeTexto::corDaLetra(m.letra, livro_.fonte_texto.cor))
-            pintar(coluna, m.inicio, m.inicio + m.tamanho, plataforma::paraQColor(*cor));
+            pintar(coluna, m.inicio, m.fim(), plataforma::paraQColor(*cor));
     bloco.endEditBlock();
 }
 
 void TKitMarcaTextos::apagar_marcas(const std::string& lado) {
     ponteiroClick();
+    recarregarSeMudou();
     const std::string chave = marcasDeTexto::chave(livro_.pagina_atual, lado.at(0));
     if (!marcasDeTexto::temChave(marcas, chave))
         return;
@@ -279,6 +291,8 @@ void TKitMarcaTextos::abrirPesquisaOnline() {
 }
 
 bool TKitMarcaTextos::eventFilter(QObject* alvo, QEvent* evento) {
+    if (alvo == &livro_ && evento->type() == QEvent::WindowActivate && recarregarSeMudou())
+        livro_.virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
     QTextEdit* coluna = colunaDoViewport(alvo);
     if (!coluna)
         return QFrame::eventFilter(alvo, evento);

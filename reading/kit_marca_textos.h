@@ -76,6 +76,9 @@ private:
     QTextEdit* colunaDoViewport(const QObject* alvo) const;
     char letraDaColuna(const QTextEdit* coluna) const;
     bool gravarOuAvisar();
+    // Reads the store again when it changed on disk since it was read or written here;
+    // true when it did.
+    bool recarregarSeMudou();
 
     Tfr_aberta& livro_;
     // A drag is recorded once, when the button is released.

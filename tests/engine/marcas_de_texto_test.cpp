@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeLeitura{"ZeroOrNegative", {"5e", "3", "0", "r", "5e", "-1", "2", "g"}, {}},
         // A record missing a line in the middle: the next key is still found.
         CasoDeLeitura{"MissingMiddleLine", {"5e", "3", "r", "5e", "8", "2", "b"}, {{8, 2, 'b'}}},
-        CasoDeLeitura{"HugeNumber", {"5e", "99999999999", "2", "r"}, {}}),
+        CasoDeLeitura{"HugeNumber", {"5e", "99999999999", "2", "r"}, {}},
+        // Start plus length past the largest int: the record's end cannot be painted.
+        CasoDeLeitura{"EndPastTheLargestInt",
+                      {"5e", "2147483000", "1000", "r", "5e", "2147483000", "647", "b"},
+                      {{2147483000, 647, 'b'}}}),
     [](const testing::TestParamInfo<CasoDeLeitura>& i) { return std::string(i.param.nome); });
 
 TEST(MarcasDeTexto, ColourLettersAndPens) {
@@ -81,6 +85,16 @@ TEST(MarcasDeTexto, AppendAndDeleteByKey) {
     ListaDeLinhas truncada{"7d", "1", "2", "r", "7d", "1"};
     EXPECT_EQ(marcasDeTexto::apagarChave(truncada, "7d"), 2);
     EXPECT_TRUE(truncada.empty());
+}
+
+// A record missing its length line in the middle of the store: deleting its column keeps
+// the next column's good record whole, as the painting does.
+TEST(MarcasDeTexto, DeletingPassesOverABrokenRecordAsThePaintingDoes) {
+    ListaDeLinhas marcas{"7e", "30", "r", "8d", "10", "5", "g", "7e", "40", "2", "b"};
+    EXPECT_EQ(marcasDeTexto::apagarChave(marcas, "7e"), 2);
+    EXPECT_EQ(marcas, (ListaDeLinhas{"30", "r", "8d", "10", "5", "g"}));
+    EXPECT_EQ(marcasDeTexto::marcasDaChave(marcas, "8d"), (std::vector<Marca>{{10, 5, 'g'}}));
+    EXPECT_FALSE(marcasDeTexto::temChave(marcas, "7e"));
 }
 
 TEST(MarcasDeTexto, StoreIsCreatedWhenMissingAndRoundTrips) {

@@ -1,3 +1,4 @@
+#include "engine/backup.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/marcas_de_texto.h"
@@ -276,6 +277,33 @@ private Q_SLOTS:
         irPara(0, 2);
         QCOMPARE(corEm(*aberta, aberta->col1, 31), QColor(0, 0, 255));
         QCOMPARE(corEm(*aberta, aberta->col1, 41), corDoTexto());
+    }
+
+    // A restore of the marks while the book is open: coming back to the book shows the
+    // restored marks, and the next stroke adds to them instead of writing the old list back.
+    void aRestoreOfTheMarksIsShownAndKeptByTheNextStroke() {
+        aberta->show();
+        irPara(0, 0);
+        const int inicio = inicioDoPrimeiroVersiculo(*aberta, 0);
+        kit().lapis_vermelho->click();
+        selecionar(aberta->col1, inicio, 12);
+        pasta->escrever("copia.bks", "0e\r\n" + std::to_string(inicio + 20) + "\r\n4\r\nb\r\n");
+        QCOMPARE(backup::restaurarCopia(pasta->caminho() + "/copia.bks",
+                                        pasta->dados(arquivoDasMarcas), backup::Tipo::sublinhados),
+                 backup::Resultado::feito);
+        QWidget outra;
+        outra.show();
+        outra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&outra));
+        aberta->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(aberta.get()));
+        QCOMPARE(corEm(*aberta, aberta->col1, inicio), corDoTexto());
+        QCOMPARE(corEm(*aberta, aberta->col1, inicio + 20), QColor(0, 0, 255));
+        kit().lapis_verde->click();
+        selecionar(aberta->col1, inicio + 30, 2);
+        QCOMPARE(linhasDoArquivo(),
+                 (Funclib::ListaDeLinhas{"0e", std::to_string(inicio + 20), "4", "b", "0e",
+                                         std::to_string(inicio + 30), "2", "g"}));
     }
 
     void aFailedSaveIsToldAndKeepsTheStoreAsItWas() {

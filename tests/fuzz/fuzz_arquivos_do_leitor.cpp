@@ -9,6 +9,7 @@
 #include "engine/funclib.h"
 #include "engine/historico_versiculos.h"
 #include "engine/linguagem_interface.h"
+#include "engine/mapa_de_posicoes.h"
 #include "engine/marcadores.h"
 #include "engine/marcas_de_texto.h"
 #include "engine/preferencias_de_leitura.h"
@@ -24,6 +25,17 @@ void historico(std::string_view, apoioFuzz::Sorteio& s) {
                                   HistoricoVersiculos::dataHora("16/12/2026", "10:00:00")));
 }
 
+// What the book does with each mark it reads: its start and end turned into positions of
+// the column's text document.
+void pintar(const std::vector<marcasDeTexto::Marca>& lidas) {
+    static const MapaDePosicoes mapa(Funclib::ListaDeLinhas(11, std::string(80, 'x')));
+    for (const marcasDeTexto::Marca& m : lidas) {
+        const int de = mapa.paraDocumento(m.inicio);
+        const int ate = mapa.paraDocumento(m.fim());
+        exigir(0 <= de && de <= ate, "a mark paints a forward range of the column");
+    }
+}
+
 void marcas(std::string_view, apoioFuzz::Sorteio& s) {
     const marcasDeTexto::Loja loja(Biblia::pastaDaTraducaoAtual());
     Funclib::ListaDeLinhas linhas;
@@ -34,7 +46,7 @@ void marcas(std::string_view, apoioFuzz::Sorteio& s) {
         const char coluna =
             s.entre(0, 1) ? marcasDeTexto::colunaEsquerda : marcasDeTexto::colunaDireita;
         const std::string chave = marcasDeTexto::chave(pagina, coluna);
-        static_cast<void>(marcasDeTexto::marcasDaChave(linhas, chave));
+        pintar(marcasDeTexto::marcasDaChave(linhas, chave));
         if (marcasDeTexto::temChave(linhas, chave) && s.entre(0, 1))
             static_cast<void>(marcasDeTexto::apagarChave(linhas, chave));
         marcasDeTexto::acrescentar(linhas, pagina, coluna, s.entre(0, 2000), s.entre(1, 300),
