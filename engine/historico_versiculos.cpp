@@ -26,13 +26,14 @@ std::string linhaDaEntrada(int livro, int capitulo, int versiculo, int ferrament
 }
 
 // The history's lines; of a file above the size read, its newest whole entries under the
-// header.
-Funclib::ListaDeLinhas lerLinhas(const std::string& arquivo) {
+// header; none for a file that is there but cannot be read.
+std::optional<Funclib::ListaDeLinhas> lerLinhas(const std::string& arquivo) {
     if (auto conteudo = Funclib::lerArquivo(arquivo, HistoricoVersiculos::tamanhoMaximoLido))
         return Funclib::separarLinhas(*conteudo);
     const auto fim = Funclib::lerFimDoArquivo(arquivo, HistoricoVersiculos::tamanhoMaximoLido);
     if (!fim)
-        return {};
+        return Funclib::arquivoExiste(arquivo) ? std::nullopt
+                                               : std::optional(Funclib::ListaDeLinhas{});
     auto linhas = Funclib::separarLinhas(*fim);
     // The cut falls inside an entry (or just after one): that line gives way to the header.
     if (!linhas.empty())
@@ -63,16 +64,23 @@ std::string HistoricoVersiculos::dataHora(std::string_view dataCurta, std::strin
     return std::string(dataCurta) + "::" + std::string(horaLonga);
 }
 
-Funclib::ListaDeLinhas HistoricoVersiculos::carregar() const {
+std::optional<Funclib::ListaDeLinhas> HistoricoVersiculos::lerParaGravar() const {
     auto linhas = lerLinhas(arquivoHistorico_);
-    if (linhas.empty())
-        linhas.push_back(cabecalho());
+    if (linhas && linhas->empty())
+        linhas->push_back(cabecalho());
     return linhas;
+}
+
+Funclib::ListaDeLinhas HistoricoVersiculos::carregar() const {
+    return lerParaGravar().value_or(Funclib::ListaDeLinhas{cabecalho()});
 }
 
 bool HistoricoVersiculos::registrar(int livro, int capitulo, int versiculo, int ferramenta,
                                     std::string_view dataHora) const {
-    auto linhas = carregar();
+    auto lidas = lerParaGravar();
+    if (!lidas)
+        return false;
+    auto& linhas = *lidas;
     const auto entradas = static_cast<int>(linhas.size()) - 1;
     linhas.push_back(linhaDaEntrada(livro, capitulo, versiculo, ferramenta, dataHora));
     if (const auto limite = lerLimite(arquivoLimite_); limite && entradas >= *limite)
@@ -92,7 +100,10 @@ bool HistoricoVersiculos::gravarLimite(int limite) const {
 }
 
 bool HistoricoVersiculos::manterUltimas(int limite) const {
-    const auto linhas = carregar();
+    const auto lidas = lerParaGravar();
+    if (!lidas)
+        return false;
+    const auto& linhas = *lidas;
     const auto aparadas = gradeDoHistorico::aparar(linhas, limite);
     return aparadas == linhas || Funclib::gravarLinhas(aparadas, arquivoHistorico_);
 }

@@ -3,6 +3,7 @@
 #include "engine/funclib.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,25 +31,31 @@ public:
     const std::string& arquivoHistorico() const { return arquivoHistorico_; }
     const std::string& arquivoLimite() const { return arquivoLimite_; }
 
-    // Appends one entry. When the history already held at least the limit's number of
-    // entries, the oldest one goes. A missing history file is made anew with its header;
-    // a missing or unreadable limit keeps every entry. `dataHora` is the moment as the
-    // reader's locale writes it; a ";" or line break in it becomes a space. Beyond
-    // maximoDeEntradas the oldest entries go too. False when the file cannot be written.
+    // Appends one entry; refused (false, the file untouched) while the history file is
+    // there but cannot be read, so its entries are never replaced by this one. When the history
+    // already held at least the limit's number of entries, the oldest one goes. A missing history
+    // file is made anew with its header; a missing or unreadable limit keeps every entry.
+    // `dataHora` is the moment as the reader's locale writes it; a ";" or line break in it becomes
+    // a space. Beyond maximoDeEntradas the oldest entries go too. False when the file cannot be
+    // written.
     [[nodiscard]] bool registrar(int livro, int capitulo, int versiculo, int ferramenta,
                                  std::string_view dataHora) const;
 
-    // The history file's lines; only its header when it is missing or empty. Of a file
-    // larger than tamanhoMaximoLido, the header and its newest entries.
+    // The history file's lines; only its header when it is missing, empty or unreadable.
+    // Of a file larger than tamanhoMaximoLido, the header and its newest entries.
     Funclib::ListaDeLinhas carregar() const;
     // Leaves the header alone in the history file.
     [[nodiscard]] bool limpar() const;
     // Writes a new limit (one line).
     [[nodiscard]] bool gravarLimite(int limite) const;
-    // Keeps the newest `limite` entries; a history that holds no more is not rewritten.
+    // Keeps the newest `limite` entries; a history that holds no more is not rewritten, nor
+    // one that cannot be read.
     [[nodiscard]] bool manterUltimas(int limite) const;
 
 private:
+    // The lines to change and write back; none when the file is there but unreadable.
+    std::optional<Funclib::ListaDeLinhas> lerParaGravar() const;
+
     std::string arquivoHistorico_;
     std::string arquivoLimite_;
 };

@@ -261,6 +261,7 @@ private:
 
     std::unique_ptr<Biblia> biblia_;
     HistoricoVersiculos historico_;
+    bool historicoFalhou_ = false;
     // Each column's text as the page model counts it, and its map to document positions.
     std::array<std::string, 2> textoDaColuna_;
     std::array<MapaDePosicoes, 2> mapaDaColuna_;

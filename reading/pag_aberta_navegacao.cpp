@@ -118,9 +118,13 @@ void Tfr_aberta::registrarHistorico(int modo) {
                               HistoricoVersiculos::dataHora(
                                   plataforma::deQString(plataforma::dataCurta(agora.date())),
                                   plataforma::deQString(plataforma::horaLonga(agora.time()))))) {
-        TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
+        // Every page turn tries again; the reader is told once, not at every turn.
+        if (!historicoFalhou_)
+            TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
+        historicoFalhou_ = true;
         return;
     }
+    historicoFalhou_ = false;
     if (aoRegistrarHistorico)
         aoRegistrarHistorico();
 }

@@ -200,6 +200,10 @@ std::string Tfr_porta_versiculos::nomeDoLivro(int livro) const {
 void Tfr_porta_versiculos::carregarLista() {
     lista_porta_versiculos->clear();
     const auto arquivo = lerArquivo();
+    // Told once, not at every refresh of the list, while the file stays unreadable.
+    if (arquivo.naoLido() && !avisouLeitura_)
+        TDialog001::instancia().avisarFalhaAoLer(arquivo_);
+    avisouLeitura_ = arquivo.naoLido();
     for (const int n : arquivo.registrosVivos())
         lista_porta_versiculos->addItem(paraQString(
             pv::textoDaEntrada(nomeDoLivro(arquivo.registro(n)->livro), *arquivo.registro(n), n)));

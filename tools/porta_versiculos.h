@@ -135,6 +135,7 @@ private:
     std::string arquivo_;
     std::string arquivoPeriodico_;
     porta_versiculos::Registro registroAtual_;
+    bool avisouLeitura_ = false;
     std::mt19937 gerador_;
     bool expandido_ = false;
     QVariantAnimation* animacao_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,6 +149,22 @@ TEST(HistoricoVersiculos, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(historico.limpar());
     const HistoricoVersiculos semPastaDoLimite(pasta.dados("limite.var"), abaixoDeArquivo);
     EXPECT_FALSE(semPastaDoLimite.gravarLimite(5));
+}
+
+// A history file that is there but gives a read error (a link to /proc/self/mem, whose
+// first page is never mapped, fails every read even for root): no page turn and no limit
+// writes over it, and the window shows only the header.
+TEST(HistoricoVersiculos, AFileThatCannotBeReadIsNeverWrittenOver) {
+    PastaDoProgramaTemporaria pasta;
+    pasta.escrever(arquivoLimite, "1\r\n");
+    const std::string arquivo = pasta.caminho() + "/" + arquivoHistorico;
+    std::filesystem::create_symlink("/proc/self/mem", arquivo);
+    ASSERT_TRUE(Funclib::arquivoExiste(arquivo));
+    const HistoricoVersiculos historico;
+    EXPECT_FALSE(historico.registrar(0, 0, 0, 1, "hoje"));
+    EXPECT_FALSE(historico.manterUltimas(1));
+    EXPECT_TRUE(std::filesystem::is_symlink(arquivo));
+    EXPECT_EQ(historico.carregar(), std::vector<std::string>{HistoricoVersiculos::cabecalho()});
 }
 
 } // namespace

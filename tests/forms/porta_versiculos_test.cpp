@@ -23,7 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +182,28 @@ private Q_SLOTS:
 
         incluir(18, "023", "1"); // another text: the desktop adds it
         QCOMPARE(porta->comandoPendente, Pedido::incluir);
+    }
+
+    // A holder file too large to read: each add is refused with the save message, the
+    // reader is told once that the file cannot be read, and the file stays as it was.
+    void anUnreadableFileIsToldOnceAndNeverWrittenOver() {
+        {
+            std::ofstream grande(arquivo(), std::ios::binary);
+            grande.seekp((std::streamoff{65} << 20) - 1);
+            grande.put('x');
+        }
+        for (const char* versiculo : {"1", "2"}) {
+            incluir(18, "23", versiculo);
+            executarPedido();
+        }
+        QCOMPARE(std::filesystem::file_size(arquivo()), std::uintmax_t{65} << 20);
+        const auto comecaCom = [this](const char* inicio) {
+            return std::count_if(mensagens.begin(), mensagens.end(),
+                                 [inicio](const auto& m) { return m.starts_with(inicio); });
+        };
+        QCOMPARE(comecaCom("N\xE3o foi poss\xEDvel gravar"), 2);
+        QCOMPARE(comecaCom("N\xE3o foi poss\xEDvel ler"), 1);
+        QCOMPARE(porta->lista_porta_versiculos->count(), 0);
     }
 
     void emptyFieldsAndMissingVersesAreRefused() {
