@@ -4,7 +4,7 @@
 #include "platform/texto_qt.h"
 #include "tools/dialog.h"
 
-void imprimirEAvisar(const plataforma::TrabalhoDeImpressao& trabalho, QWidget* pai) {
+bool imprimirEAvisar(const plataforma::TrabalhoDeImpressao& trabalho, QWidget* pai) {
     const auto resultado = plataforma::imprimir(trabalho, pai);
     const std::string arquivo = plataforma::caminhoDeQString(resultado.arquivo);
     using Como = plataforma::ResultadoDaImpressao::Como;
@@ -14,4 +14,5 @@ void imprimirEAvisar(const plataforma::TrabalhoDeImpressao& trabalho, QWidget* p
             plataforma::deQString(resultado.arquivo));
     else if (resultado.como == Como::falhou)
         TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+    return resultado.como != Como::cancelado;
 }

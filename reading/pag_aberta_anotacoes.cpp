@@ -19,8 +19,9 @@ void Tfr_aberta::criarAnotacoes() {
 void Tfr_aberta::abrirAnotacao(Lado lado) {
     if (!ehPaginaBiblica(livro_atual))
         return;
-    fr_anotacoes->preparar(livro_atual, pagina_atual, lado,
-                           biblia_->ferramentas.nomeLivro(livro_atual));
+    if (!fr_anotacoes->preparar(livro_atual, pagina_atual, lado,
+                                biblia_->ferramentas.nomeLivro(livro_atual)))
+        return;
     fr_anotacoes->exec();
     const bool temNota = Funclib::arquivoExiste(notas::caminhoDoArquivo({pagina_atual, lado}));
     QToolButton* clip = lado == Lado::esquerdo ? bt_clip_esq : bt_clip_dir;

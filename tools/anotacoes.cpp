@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <filesystem>
 
 using notas::Comando;
 
@@ -35,15 +36,16 @@ QString texto(const char* utf8) {
 
 } // namespace
 
-void lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento) {
+bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento) {
     documento.clear();
     const auto conteudo = Funclib::lerArquivo(arquivo);
     if (!conteudo) {
         TDialog001::instancia().mostrarErro(
             plataforma::deQString(texto("Não foi possível ler a anotação: ")) + arquivo);
-        return;
+        return false;
     }
     plataforma::lerRtf(QByteArray::fromStdString(*conteudo), documento);
+    return true;
 }
 
 bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
@@ -107,7 +109,7 @@ QAction* Tfr_anotacoes::acao(const char* nome, const char* rotulo, const QKeySeq
     return a;
 }
 
-void Tfr_anotacoes::preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
+bool Tfr_anotacoes::preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
                              const std::string& nomeDoLivro) {
     livro = livroDaPagina;
     pagina = paginaDaNota;
@@ -117,38 +119,71 @@ void Tfr_anotacoes::preparar(int livroDaPagina, int paginaDaNota, notas::Lado la
     label_titulo->setText(texto("Anotação - ") + plataforma::paraQString(nomeDoLivro) +
                           texto(" Página ") + QString::number(paginaDaNota) + texto(coluna));
     bloco_de_notas->clear();
+    carregarConfiguracao();
+    if (!carregarNota())
+        return false;
+    if (bloco_de_notas->toPlainText().trimmed().isEmpty())
+        executar(Comando::dataEHora);
+    // The date line is the program's, not the reader's: closing without typing asks nothing.
+    bloco_de_notas->document()->setModified(false);
+    return true;
 }
 
+bool Tfr_anotacoes::alterado() const {
+    return bloco_de_notas->document()->isModified();
+}
+
+// Shown again after the program was minimised and restored, the notebook keeps what was
+// typed: the note is loaded by preparar only.
 void Tfr_anotacoes::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    carregarConfiguracao();
-    carregarNota();
     sub_menu.comandoMenu = Comando::nenhum;
     sub_menu.corEscolhida = plataforma::paraQColor(corDeFundo);
     timer_sub_menu->start();
-    // The menu belongs to the notebook: it stands beside it and takes clicks while the
-    // notebook runs modally. It is shown once the notebook is on the screen, so the window
-    // manager knows its owner (and does not lift the book over it with the notebook).
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!isVisible())
-                return;
-            plataforma::definirDono(sub_menu, *this);
-            plataforma::colocarAoLado(sub_menu, *this);
-            sub_menu.show();
-            sub_menu.raise();
-            // Some platforms activate every window they show: the notebook keeps the keys.
-            activateWindow();
-        },
-        Qt::QueuedConnection);
+    // The menu is shown once the notebook is on the screen, so the window manager knows
+    // its owner (and does not lift the book over it with the notebook).
+    QMetaObject::invokeMethod(this, &Tfr_anotacoes::mostrarMenu, Qt::QueuedConnection);
     activateWindow();
     bloco_de_notas->setFocus();
-    if (bloco_de_notas->toPlainText().trimmed().isEmpty())
-        executar(Comando::dataEHora);
 }
 
+// The menu belongs to the notebook: it stands beside it and takes clicks while the
+// notebook runs modally.
+void Tfr_anotacoes::mostrarMenu() {
+    if (!isVisible())
+        return;
+    plataforma::definirDono(sub_menu, *this);
+    plataforma::colocarAoLado(sub_menu, *this);
+    sub_menu.show();
+    sub_menu.raise();
+    // Some platforms activate every window they show: the notebook keeps the keys.
+    activateWindow();
+}
+
+// Every way of closing without saving (Esc, the close box, the menu's cancel, the desktop
+// closing its tool windows) comes here: typed text is never dropped without asking.
 void Tfr_anotacoes::done(int resultado) {
+    if (resultado == QDialog::Rejected && alterado()) {
+        switch (TDialog001::instancia().perguntarComCancelar(plataforma::deQString(
+            texto("A anotação foi alterada. Deseja gravar as alterações?")))) {
+        case TDialog001::Resposta::sim:
+            // A good save closes the notebook as accepted; a failed one keeps it open.
+            gravar();
+            break;
+        case TDialog001::Resposta::cancelar:
+            break;
+        case TDialog001::Resposta::nao:
+            fecharDeVez(resultado);
+            return;
+        }
+        // Still open: the menu, which its own close box may have closed, comes back.
+        mostrarMenu();
+        return;
+    }
+    fecharDeVez(resultado);
+}
+
+void Tfr_anotacoes::fecharDeVez(int resultado) {
     timer_sub_menu->stop();
     sub_menu.fecharComOBloco();
     QDialog::done(resultado);
@@ -171,10 +206,14 @@ void Tfr_anotacoes::aplicarCorDeFundo() {
     bloco_de_notas->setPalette(paleta);
 }
 
-void Tfr_anotacoes::carregarNota() {
+bool Tfr_anotacoes::carregarNota() {
     const std::string arquivo = arquivoDaNota();
-    if (Funclib::arquivoExiste(arquivo))
-        lerArquivoDeNota(arquivo, *bloco_de_notas->document());
+    // Anything standing at the note's name (a folder, a file that gives read errors) is
+    // there, and so cannot be a new note.
+    std::error_code erro;
+    if (!std::filesystem::exists(arquivo, erro))
+        return true;
+    return lerArquivoDeNota(arquivo, *bloco_de_notas->document());
 }
 
 void Tfr_anotacoes::timer_sub_menuTimer() {
@@ -203,8 +242,10 @@ void Tfr_anotacoes::executar(Comando comando) {
         excluir();
         break;
     case Comando::imprimir:
-        imprimir();
-        accept();
+        // Once printed the notebook closes as a cancel does (asking about unsaved text);
+        // a cancelled print leaves it open.
+        if (imprimir())
+            reject();
         break;
     case Comando::corDeFundo:
         mudarCorDeFundo();
@@ -237,16 +278,16 @@ void Tfr_anotacoes::excluir() {
     accept();
 }
 
-void Tfr_anotacoes::imprimir() {
+bool Tfr_anotacoes::imprimir() {
     plataforma::TrabalhoDeImpressao trabalho;
     trabalho.titulo = texto(tituloDaImpressao);
     trabalho.documento = bloco_de_notas->document();
     trabalho.comDialogo = true;
-    imprimirEAvisar(trabalho, this);
+    return imprimirEAvisar(trabalho, this);
 }
 
 void Tfr_anotacoes::Imprimir1Click() {
-    imprimir();
+    static_cast<void>(imprimir());
 }
 
 void Tfr_anotacoes::mudarCorDeFundo() {

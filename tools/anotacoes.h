@@ -20,8 +20,8 @@ class Tfr_sub_menu_do_bloco_de_notas;
 using GravadorDeNota = std::function<bool(std::string_view, const std::string&)>;
 
 // Reads a note file into a document: RTF, or plain text for any other file. A file that
-// cannot be read is reported to the reader and leaves the document empty.
-void lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento);
+// cannot be read is reported to the reader, leaves the document empty and gives false.
+bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento);
 // Writes a document as RTF into a note file, creating the notes folder; a failure is
 // reported to the reader (the old file stays whole) and gives false.
 [[nodiscard]] bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
@@ -35,10 +35,14 @@ class Tfr_anotacoes : public QDialog {
 public:
     explicit Tfr_anotacoes(Tfr_sub_menu_do_bloco_de_notas& menu, QWidget* pai = nullptr);
 
-    // Hands over the page side and its title, and clears the editor; the caller then
-    // shows the notebook with exec().
-    void preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
-                  const std::string& nomeDoLivro);
+    // Hands over the page side and its title and loads its note (a new one gets the date
+    // line); the caller then shows the notebook with exec(). False, with the reader told,
+    // when the side's note is there but cannot be read: the notebook must not be shown,
+    // or a save would write over it.
+    [[nodiscard]] bool preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
+                                const std::string& nomeDoLivro);
+    // Typed text not yet saved.
+    bool alterado() const;
     std::string arquivoDaNota() const { return notas::caminhoDoArquivo({pagina, lado}); }
 
     // Runs the menu's pending command (the timer does it every 10 ms).
@@ -70,12 +74,15 @@ protected:
 
 private:
     QAction* acao(const char* nome, const char* texto, const QKeySequence& atalho);
+    void mostrarMenu();
+    void fecharDeVez(int resultado);
     void carregarConfiguracao();
-    void carregarNota();
+    bool carregarNota();
     void aplicarCorDeFundo();
     void gravar();
     void excluir();
-    void imprimir();
+    // False when the reader cancelled the print.
+    bool imprimir();
     void mudarCorDeFundo();
     void mudarFonte();
     void acrescentarDataEHora();

@@ -147,6 +147,11 @@ void TDialog001::avisarFalhaAoGravar(const std::string& arquivo) {
                 "do anterior foi mantido.");
 }
 
+void TDialog001::avisarFalhaAoLer(const std::string& arquivo) {
+    mostrarErro("N\xE3o foi poss\xEDvel ler o arquivo\n" + arquivo +
+                "\n\nEle foi mantido como est\xE1 e nada ser\xE1 gravado sobre ele.");
+}
+
 void TDialog001::mostrarErro(const std::string& texto) {
     if (respondedor_) {
         respondedor_(Tipo::erro, texto);
@@ -159,10 +164,32 @@ void TDialog001::mostrarErro(const std::string& texto) {
 bool TDialog001::perguntar(const std::string& texto) {
     if (respondedor_)
         return respondedor_(Tipo::pergunta, texto);
-    panel_message->hide();
     bt_ok_question->setGeometry(40, 8, 100, 28);
     bt_nao->setGeometry(155, 8, 100, 28);
     bt_cancelar->hide();
+    mostrarPergunta(texto);
+    return resposta;
+}
+
+TDialog001::Resposta TDialog001::perguntarComCancelar(const std::string& texto) {
+    cancelado = false;
+    if (respondedor_) {
+        const bool sim = respondedor_(Tipo::pergunta, texto);
+        return cancelado ? Resposta::cancelar : sim ? Resposta::sim : Resposta::nao;
+    }
+    bt_ok_question->setGeometry(8, 8, 96, 28);
+    bt_nao->setGeometry(112, 8, 96, 28);
+    bt_cancelar->setGeometry(216, 8, 96, 28);
+    bt_cancelar->show();
+    // Esc or the close box keep things as they are, as CANCELAR does.
+    cancelado = true;
+    mostrarPergunta(texto);
+    bt_cancelar->hide();
+    return cancelado ? Resposta::cancelar : resposta ? Resposta::sim : Resposta::nao;
+}
+
+void TDialog001::mostrarPergunta(const std::string& texto) {
+    panel_message->hide();
     setFixedSize(320, alturaDaJanela);
     bevel_buttons->setGeometry(1, height() - 46, 318, 44);
     Image2->setGeometry(10, 12, tamanhoDaFigura, tamanhoDaFigura);
@@ -175,7 +202,6 @@ bool TDialog001::perguntar(const std::string& texto) {
     panel_question->show();
     resposta = false;
     executar();
-    return resposta;
 }
 
 void TDialog001::centralizar() {

@@ -28,9 +28,16 @@ public:
     void mostrarMensagem(const std::string& texto);
     void mostrarErro(const std::string& texto);
     bool perguntar(const std::string& texto);
+    enum class Resposta { sim, nao, cancelar };
+    // A question with a third button, CANCELAR. A test's responder answers it as a
+    // yes/no question, and cancels it by setting `cancelado`.
+    Resposta perguntarComCancelar(const std::string& texto);
     // Tells the reader that a file of theirs could not be saved (its old contents are
     // kept); for the writes whose feature has no message of its own.
     void avisarFalhaAoGravar(const std::string& arquivo);
+    // Tells the reader that a file of theirs is there but could not be read: it is left
+    // as it is, and nothing is saved over it.
+    void avisarFalhaAoLer(const std::string& arquivo);
 
     void definirRespondedor(Respondedor respondedor) { respondedor_ = std::move(respondedor); }
     // Tests: how a box reached through instancia() answers while no responder of the
@@ -58,6 +65,9 @@ protected:
 
 private:
     void mostrarPainelDeMensagem(Tipo tipo, const std::string& texto);
+    // Lays out the question panel with the buttons placed by the caller and waits for
+    // the answer.
+    void mostrarPergunta(const std::string& texto);
     void centralizar();
     void executar();
     void responder(bool sim, bool cancelou);

@@ -112,15 +112,15 @@ void Tfr_notas::selecionar(int linha) {
     lista->setCurrentRow(linha);
 }
 
-void Tfr_notas::verNota() {
+bool Tfr_notas::verNota() {
     terminarEdicao();
     if (lista->currentRow() < 0)
-        return;
+        return false;
     re_view->show();
     re_view->raise();
     re_view->setReadOnly(true);
     lista->setEnabled(false);
-    lerArquivoDeNota(caminhoDaNota(), *re_view->document());
+    return lerArquivoDeNota(caminhoDaNota(), *re_view->document());
 }
 
 void Tfr_notas::terminarEdicao() {
@@ -135,7 +135,9 @@ void Tfr_notas::bt_editClick() {
         return;
     if (lista->currentRow() < 0)
         selecionar(0);
-    verNota();
+    // A note that could not be read is never offered for saving over.
+    if (!verNota())
+        return;
     re_view->setReadOnly(false);
     bt_gravar->show();
     re_view->setFocus();

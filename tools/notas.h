@@ -26,7 +26,8 @@ public:
     // gives; false when there is no note.
     bool preencherLista(const notas::LivroDaNota& livroDaNota);
 
-    void verNota();
+    // False when the note could not be read.
+    bool verNota();
     void terminarEdicao();
     void bt_editClick();
     void bt_gravarClick();

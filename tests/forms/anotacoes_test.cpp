@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -52,7 +53,8 @@ struct Bloco {
 
     // Opens the notebook for page 120, runs `acao` inside it and gives exec's result.
     int abrir(Lado lado, const std::function<void()>& acao) {
-        bloco.preparar(18, 120, lado, "Salmos");
+        if (!bloco.preparar(18, 120, lado, "Salmos"))
+            return -1;
         quandoAbrirModal([acao](QWidget*) { acao(); });
         return bloco.exec();
     }
@@ -113,25 +115,113 @@ private Q_SLOTS:
         QCOMPARE(denovo, QStringLiteral("Minha nota é esta"));
     }
 
-    void cancelAndTheMenusCloseBoxWriteNothing_data() {
-        QTest::addColumn<bool>("caixaDeFechar");
-        QTest::newRow("cancel button") << false;
-        QTest::newRow("menu close box") << true;
+    // Every way of closing the notebook with typed text asks whether to save it: "SIM"
+    // saves and closes, "NÃO" closes and writes nothing, "CANCELAR" keeps the notebook
+    // open with the text (it is then closed with "NÃO").
+    void closingWithTypedTextAsksWhetherToSave_data() {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<QString>("resposta");
+        for (const char* como : {"cancel button", "menu close box", "Esc", "close box"})
+            for (const char* resposta : {"sim", "nao", "cancelar"})
+                QTest::addRow("%s, %s", como, resposta)
+                    << QString::fromLatin1(como) << QString::fromLatin1(resposta);
     }
 
-    void cancelAndTheMenusCloseBoxWriteNothing() {
-        QFETCH(bool, caixaDeFechar);
+    void closingWithTypedTextAsksWhetherToSave() {
+        QFETCH(QString, como);
+        QFETCH(QString, resposta);
         Bloco b;
-        const int resultado = b.abrir(Lado::esquerdo, [&] {
-            b.bloco.bloco_de_notas->insertPlainText(QStringLiteral("rascunho"));
-            if (caixaDeFechar)
-                b.menu.close();
-            else
-                b.menu.bt_cancelar->click();
+        bool abertoDepoisDoCancelar = false;
+        QString textoDepoisDoCancelar;
+        b.dialogo.definirRespondedor([&](TDialog001::Tipo, const std::string& t) {
+            b.mensagens.push_back(t);
+            b.dialogo.cancelado = resposta == QStringLiteral("cancelar") && b.mensagens.size() == 1;
+            if (b.dialogo.cancelado)
+                QTimer::singleShot(50, &b.bloco, [&] {
+                    abertoDepoisDoCancelar = b.bloco.isVisible() && b.menu.isVisible();
+                    textoDepoisDoCancelar = b.bloco.bloco_de_notas->toPlainText();
+                    b.menu.bt_cancelar->click();
+                });
+            return resposta == QStringLiteral("sim");
         });
-        QCOMPARE(resultado, int(QDialog::Rejected));
-        QVERIFY(!Funclib::arquivoExiste(b.arquivo()));
+        const auto fechar = [&] {
+            if (como == QStringLiteral("cancel button"))
+                b.menu.bt_cancelar->click();
+            else if (como == QStringLiteral("menu close box"))
+                b.menu.close();
+            else if (como == QStringLiteral("Esc"))
+                QTest::keyClick(b.bloco.bloco_de_notas, Qt::Key_Escape);
+            else
+                b.bloco.close();
+        };
+        const int resultado = b.abrir(Lado::esquerdo, [&] {
+            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("rascunho"));
+            fechar();
+        });
+        const bool salvo = resposta == QStringLiteral("sim");
+        QCOMPARE(resultado, int(salvo ? QDialog::Accepted : QDialog::Rejected));
+        QCOMPARE(b.mensagens.size(), std::size_t(resposta == QStringLiteral("cancelar") ? 2 : 1));
+        QCOMPARE(b.mensagens[0], plataforma::deQString(QStringLiteral(
+                                     "A anotação foi alterada. Deseja gravar as alterações?")));
+        QCOMPARE(Funclib::arquivoExiste(b.arquivo()), salvo);
+        if (salvo)
+            QVERIFY(textoDoArquivo(b.arquivo()).endsWith(QStringLiteral("rascunho")));
+        if (resposta == QStringLiteral("cancelar")) {
+            QVERIFY(abertoDepoisDoCancelar);
+            QVERIFY(textoDepoisDoCancelar.endsWith(QStringLiteral("rascunho")));
+        }
         QVERIFY(!b.bloco.timer_sub_menu->isActive());
+    }
+
+    // Minimised and restored (as the periodic verse display does to the program), the
+    // notebook keeps what was typed.
+    void showingAgainKeepsTheTypedText() {
+        Bloco b;
+        b.pasta.escrever("dados/notas/120_esq.bbl", "nota antiga");
+        QString depois;
+        b.abrir(Lado::esquerdo, [&] {
+            b.bloco.bloco_de_notas->selectAll();
+            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("digitado agora"));
+            b.bloco.hide();
+            b.bloco.show();
+            depois = b.bloco.bloco_de_notas->toPlainText();
+            b.respostaDaPergunta = false;
+            b.menu.bt_cancelar->click();
+        });
+        QCOMPARE(depois, QStringLiteral("digitado agora"));
+        QCOMPARE(Funclib::lerArquivo(b.arquivo()), std::string("nota antiga"));
+    }
+
+    // A note that is there but gives read errors is told and the notebook is not opened,
+    // so nothing can be saved over it; from the book too.
+    void aNoteThatCannotBeReadIsNeverOfferedForSaving() {
+        Bloco b;
+        traducaoFicticia::escrever(b.pasta.caminho());
+        Funclib::criarPastas(b.pasta.dados("notas"));
+        std::filesystem::create_symlink("/proc/self/mem", b.arquivo());
+        QCOMPARE(b.abrir(Lado::esquerdo, [] { QFAIL("the notebook opened"); }), -1);
+        QCOMPARE(b.mensagens.size(), std::size_t{1});
+        QVERIFY(b.mensagens[0].starts_with("N\xE3o foi poss\xEDvel ler a anota\xE7\xE3o"));
+
+        Tfr_aberta aberta;
+        QVERIFY(aberta.traducaoCarregada());
+        aberta.show();
+        aberta.livro_atual = 18;
+        aberta.pagina_atual = 120;
+        bool abriu = false;
+        QTimer vigia;
+        vigia.setInterval(5);
+        QObject::connect(&vigia, &QTimer::timeout, &vigia, [&] {
+            if (aberta.fr_anotacoes->isVisible()) {
+                abriu = true;
+                aberta.fr_anotacoes->reject();
+            }
+        });
+        vigia.start();
+        aberta.bt_lapis_esq->click();
+        QVERIFY(!abriu);
+        QCOMPARE(b.mensagens.size(), std::size_t{2});
+        QVERIFY(std::filesystem::is_symlink(b.arquivo()));
     }
 
     void deleteAfterYesRemovesTheNote_data() {
@@ -160,16 +250,19 @@ private Q_SLOTS:
         b.bloco.gravadorDaNota = [](std::string_view, const std::string&) { return false; };
         QString naTela;
         b.abrir(Lado::esquerdo, [&] {
-            b.bloco.bloco_de_notas->setPlainText(QStringLiteral("nova"));
+            b.bloco.bloco_de_notas->selectAll();
+            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("nova"));
             b.menu.bt_gravar->click();
             QTimer::singleShot(50, &b.bloco, [&] {
                 naTela = b.bloco.bloco_de_notas->toPlainText();
+                b.respostaDaPergunta = false;
                 b.menu.bt_cancelar->click();
             });
         });
         QCOMPARE(naTela, QStringLiteral("nova"));
         QCOMPARE(Funclib::lerArquivo(b.arquivo()), std::string("nota antiga"));
-        QCOMPARE(b.mensagens.size(), std::size_t{1});
+        // The failed save, then the question on closing with the text unsaved.
+        QCOMPARE(b.mensagens.size(), std::size_t{2});
     }
 
     void backgroundColourSurvivesARestart() {
@@ -185,7 +278,7 @@ private Q_SLOTS:
         Tfr_sub_menu_do_bloco_de_notas outroMenu;
         Tfr_anotacoes outro(outroMenu);
         QColor fundo;
-        outro.preparar(0, 1, Lado::esquerdo, "x");
+        QVERIFY(outro.preparar(0, 1, Lado::esquerdo, "x"));
         quandoAbrirModal([&](QWidget*) {
             fundo = outro.bloco_de_notas->palette().color(QPalette::Base);
             outroMenu.bt_cancelar->click();
@@ -240,9 +333,33 @@ private Q_SLOTS:
         });
         const int resultado = b.abrir(Lado::esquerdo, [&] { b.menu.bt_imprimir->click(); });
         plataforma::substituirImpressao({});
-        QCOMPARE(resultado, int(QDialog::Accepted));
+        QCOMPARE(resultado, int(QDialog::Rejected));
         QCOMPARE(titulos, std::vector<QString>{QStringLiteral("Anotação Bíblica")});
         QVERIFY(!Funclib::arquivoExiste(b.arquivo()));
+    }
+
+    // A cancelled print leaves the notebook open with its text.
+    void aCancelledPrintKeepsTheNotebookOpen() {
+        Bloco b;
+        plataforma::substituirImpressao([](const plataforma::TrabalhoDeImpressao&) {
+            return plataforma::ResultadoDaImpressao{
+                plataforma::ResultadoDaImpressao::Como::cancelado, {}};
+        });
+        bool aberto = false;
+        QString texto;
+        b.abrir(Lado::esquerdo, [&] {
+            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("para imprimir"));
+            b.menu.bt_imprimir->click();
+            QTimer::singleShot(50, &b.bloco, [&] {
+                aberto = b.bloco.isVisible();
+                texto = b.bloco.bloco_de_notas->toPlainText();
+                b.respostaDaPergunta = false;
+                b.menu.bt_cancelar->click();
+            });
+        });
+        plataforma::substituirImpressao({});
+        QVERIFY(aberto);
+        QVERIFY(texto.endsWith(QStringLiteral("para imprimir")));
     }
 
     void bookShowsTheClipAfterSavingAndThePencilAfterDeleting() {
