@@ -1,6 +1,7 @@
 #include "app/aplicacao.h"
 
 #include "desktop/desktop.h"
+#include "engine/funclib.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
 #include "platform/janelas.h"
@@ -12,12 +13,16 @@
 #include "tools/porta_versiculos.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
 #include <exception>
 
 namespace {
 
 constexpr int tempoDasDicas = 5000;
 constexpr int esperaMaximaPelaPintura = 1000;
+// A temporary file younger than this may belong to a save under way in another copy of the
+// program.
+constexpr long long idadeDosTemporarios = 600;
 
 void esperarPintura(const Tfr_KORIMdesktop& desktop) {
     QElapsedTimer espera;
@@ -65,6 +70,11 @@ int executarKorim(KorimApplication& app) {
         TDialog001 dialogo;
         plataforma::definirTempoDasDicas(app, tempoDasDicas);
         desktop.janelasCriadas();
+        // Saves killed midway in an earlier run left their temporary files; swept once the
+        // program is on screen, so the start does not wait for it.
+        QTimer::singleShot(0, [] {
+            Funclib::removerTemporariosAntigos(Funclib::caminhoDados(""), idadeDosTemporarios);
+        });
         return app.exec();
     } catch (const std::exception& e) {
         plataforma::mostrarExcecao(e.what());

@@ -23,9 +23,11 @@ namespace {
 
 constexpr int tamanhoDaNotaGrande = 200 * 1024;
 
-// Removes the notes folder the benchmark filled.
+// The notes folder, removed with what the benchmark filled it with. It lies in the book's
+// program folder, so the book is made first, whichever benchmark runs first.
 struct NotasDoBench {
     NotasDoBench() {
+        bench::livro();
         if (!Funclib::criarPastas(notas::pastaDasNotas()))
             throw std::runtime_error("could not create the notes folder");
     }

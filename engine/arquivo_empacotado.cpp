@@ -59,26 +59,6 @@ bool anexar(const std::string& arquivo, std::initializer_list<std::string_view> 
     return std::fclose(f) == 0 && escreveu;
 }
 
-// Restored files are written over in place and then cut to their new length: replacing
-// existing files by renames, or emptying them first, makes the file system flush each
-// one, many times slower. A link at the target is replaced by the file (gravarArquivo
-// replaces it), never followed; anything else but a regular file is refused.
-bool gravarNoLugar(std::string_view bytes, const std::string& arquivo) {
-    const int fd =
-        ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno == ELOOP && gravarArquivo(bytes, arquivo);
-    struct stat info {};
-    bool gravou = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    for (std::size_t feito = 0; gravou && feito < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + feito, bytes.size() - feito);
-        gravou = n > 0;
-        feito += gravou ? static_cast<std::size_t>(n) : 0;
-    }
-    gravou = gravou && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-    return ::close(fd) == 0 && gravou;
-}
-
 void relatarSe(const Relator& relatar, const std::string& mensagem) {
     if (relatar)
         relatar(mensagem);
@@ -352,7 +332,9 @@ private:
             (!ehPasta(pasta) && !criarPastas(pasta)))
             return falhar("Erro criando path [" + pasta + "]");
         const auto dados = arquivo_.dados(std::string(idDados) + n);
-        if (!dados || !gravarNoLugar(*dados, alvo.caminho))
+        // Each restored file replaces the old one whole, as every save does: a full disk or a
+        // crash midway leaves the old note or the new one, never a mix of both.
+        if (!dados || !gravarArquivo(*dados, alvo.caminho))
             return falhar(texto1252::deUtf8("Erro extraíndo arquivo [") + alvo.caminho + "]");
         return true;
     }
@@ -397,7 +379,7 @@ bool extractFileFromBinaryFile(const std::string& arquivo, std::string_view id,
                                const std::string& destino) {
     const auto lido = abrir(arquivo);
     const auto dados = lido ? lido->dados(id) : std::nullopt;
-    return dados && gravarNoLugar(*dados, destino);
+    return dados && gravarArquivo(*dados, destino);
 }
 
 bool PackDirectoryIntoFile(const std::string& pasta, const std::string& arquivo, bool mostrarErros,

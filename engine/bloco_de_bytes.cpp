@@ -87,14 +87,15 @@ std::shared_ptr<const BlocoDeBytes> BlocoDeBytes::lerArquivo(const std::string& 
     // opened, since the name may have been replaced in between.
     if (!Funclib::arquivoExiste(arquivo))
         return nullptr;
-    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
+    const Funclib::ArquivoAberto aberto(::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    std::shared_ptr<const BlocoDeBytes> bloco;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::size_t>(info.st_size) <= limite)
-        bloco = lerAteOFim(fd, static_cast<std::size_t>(info.st_size), limite);
-    ::close(fd);
-    return bloco;
+    if (aberto.fd() < 0 || ::fstat(aberto.fd(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) > limite)
+        return nullptr;
+    // A file the memory cannot hold is one that cannot be read, like any other.
+    try {
+        return lerAteOFim(aberto.fd(), static_cast<std::size_t>(info.st_size), limite);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }

@@ -23,9 +23,9 @@ public:
     std::string_view texto() const { return {dados_, tamanho_}; }
     void definirTamanho(std::size_t tamanho) { tamanho_ = tamanho; }
 
-    // The whole of a regular file in one block; null when it cannot be read or has more
-    // than `limite` bytes. The file's size is a hint only: a file that grows meanwhile is
-    // read to its end.
+    // The whole of a regular file in one block; null when it cannot be read, has more than
+    // `limite` bytes or needs more memory than can be had. The file's size is a hint only: a file
+    // that grows meanwhile is read to its end.
     static std::shared_ptr<const BlocoDeBytes> lerArquivo(const std::string& arquivo,
                                                           std::size_t limite);
 

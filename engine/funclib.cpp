@@ -6,9 +6,11 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,7 +98,8 @@ bool renomear(const std::string& de, const std::string& para) {
 }
 
 bool gravarSubstituindo(std::string_view conteudo, const std::string& arquivo) {
-    std::string modelo = arquivo + ".tmp-XXXXXX";
+    const std::size_t barra = arquivo.rfind('/') + 1;
+    std::string modelo = arquivo.substr(0, barra) + "." + arquivo.substr(barra) + ".tmp-XXXXXX";
     const int fd = abrirTemporario(modelo);
     if (fd < 0)
         return false;
@@ -152,7 +155,8 @@ std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t l
     return conteudo;
 }
 
-// Reads a regular file from `inicio(tamanho)` on; none past the limit.
+// Reads a regular file from `inicio(tamanho)` on; none past the limit, or when the memory for
+// it cannot be had.
 template <typename Inicio>
 std::optional<std::string> lerArquivoComum(const std::string& arquivo, std::size_t limite,
                                            Inicio inicio) {
@@ -160,19 +164,20 @@ std::optional<std::string> lerArquivoComum(const std::string& arquivo, std::size
     // opened, since the name may have been replaced in between.
     if (!ehArquivoComum(arquivo))
         return std::nullopt;
-    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    const ArquivoAberto aberto(::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    std::optional<std::string> conteudo;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        const auto tamanho = static_cast<std::size_t>(info.st_size);
-        const auto desde = static_cast<std::size_t>(inicio(tamanho));
-        if (tamanho - desde <= limite && ::lseek(fd, static_cast<off_t>(desde), SEEK_SET) >= 0)
-            conteudo = lerAteOFim(fd, tamanho - desde, limite);
+    if (aberto.fd() < 0 || ::fstat(aberto.fd(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const auto tamanho = static_cast<std::size_t>(info.st_size);
+    const auto desde = static_cast<std::size_t>(inicio(tamanho));
+    if (tamanho - desde > limite || ::lseek(aberto.fd(), static_cast<off_t>(desde), SEEK_SET) < 0)
+        return std::nullopt;
+    // A file the memory cannot hold is one that cannot be read, like any other.
+    try {
+        return lerAteOFim(aberto.fd(), tamanho - desde, limite);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
     }
-    ::close(fd);
-    return conteudo;
 }
 
 bool ehOculto(const std::string& nome) {
@@ -223,7 +228,8 @@ ListaDeLinhas listar(const std::string& pasta, const std::string& mascara, Filtr
             continue;
         std::error_code e2;
         const bool ehPasta = it->is_directory(e2);
-        if (filtro == Filtro::comuns && (ehPasta || ehOculto(nome) || !it->is_regular_file(e2)))
+        if (filtro == Filtro::comuns &&
+            (ehPasta || ehOculto(nome) || ehTemporario(nome) || !it->is_regular_file(e2)))
             continue;
         if (filtro == Filtro::pastas && (!ehPasta || ehOculto(nome)))
             continue;
@@ -317,6 +323,45 @@ std::string caminhoDados(std::string_view cauda) {
 
 bool arquivoExiste(const std::string& arquivo) {
     return ehArquivoComum(arquivo);
+}
+
+ArquivoAberto::~ArquivoAberto() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool ehTemporario(std::string_view nome) {
+    constexpr std::string_view marca = ".tmp-";
+    constexpr std::size_t sorteados = 6;
+    if (nome.size() < marca.size() + sorteados + 1)
+        return false;
+    const std::string_view cauda = nome.substr(nome.size() - sorteados);
+    return nome.substr(nome.size() - sorteados - marca.size(), marca.size()) == marca &&
+           std::all_of(cauda.begin(), cauda.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+}
+
+void removerTemporariosAntigos(const std::string& pasta, long long idadeEmSegundos) {
+    std::error_code erro;
+    const auto limite = fs::file_time_type::clock::now() - std::chrono::seconds(idadeEmSegundos);
+    // Links are not followed: only the program folder's own files are looked at.
+    fs::recursive_directory_iterator it(pasta, fs::directory_options::skip_permission_denied, erro);
+    for (; !erro && it != fs::recursive_directory_iterator(); it.increment(erro)) {
+        std::error_code e2;
+        if (ehTemporario(it->path().filename().string()) && it->is_regular_file(e2) &&
+            !it->is_symlink(e2) && it->last_write_time(e2) <= limite && !e2)
+            fs::remove(it->path(), e2);
+    }
+}
+
+VersaoDoArquivo versaoDoArquivo(const std::string& arquivo) {
+    struct stat info {};
+    if (::stat(arquivo.c_str(), &info) != 0)
+        return {};
+    return {static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino), static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
 }
 
 std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite) {

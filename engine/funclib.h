@@ -63,6 +63,15 @@ private:
                                     const std::string& arquivo);
 // Replaces a file by exactly these bytes, with the same guarantee as gravarLinhas.
 [[nodiscard]] bool gravarArquivo(std::string_view conteudo, const std::string& arquivo);
+// The temporary files of those writers are hidden and end in ".tmp-" and six characters
+// (".sublinhados.bbl.tmp-a1B2c3"), so no listing of the reader's files shows one; a
+// writer killed midway leaves one behind (earlier versions of the program left them
+// unhidden, "sublinhados.bbl.tmp-a1B2c3").
+bool ehTemporario(std::string_view nome);
+// Removes the writers' temporary files under the folder, its subfolders included, that
+// were last changed at least `idadeEmSegundos` ago: a younger one may belong to a save
+// still under way in another copy of the program.
+void removerTemporariosAntigos(const std::string& pasta, long long idadeEmSegundos);
 // The steps of that writer, in order: open the temporary file, write it (possibly in
 // several calls), flush it to the disk, close it and rename it over the old file.
 enum class EtapaDaGravacao { abrir, escrever, descarregar, fechar, renomear };
@@ -90,10 +99,38 @@ std::optional<std::string> lerFimDoArquivo(const std::string& arquivo, std::size
 // True for a regular file, or a link to one.
 bool arquivoExiste(const std::string& arquivo);
 
+// A file descriptor of a file opened for reading, closed on every way out, an exception's
+// too.
+class ArquivoAberto {
+public:
+    explicit ArquivoAberto(int fd) : fd_(fd) {}
+    ~ArquivoAberto();
+    ArquivoAberto(const ArquivoAberto&) = delete;
+    ArquivoAberto& operator=(const ArquivoAberto&) = delete;
+
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// What tells one version of a file from another: every save replaces the file through a
+// rename, so a new version is a new inode even when size and time agree.
+struct VersaoDoArquivo {
+    unsigned long long dispositivo = 0;
+    unsigned long long inode = 0;
+    long long tamanho = -1;
+    long long modificadoEmNs = 0;
+    bool operator==(const VersaoDoArquivo&) const = default;
+};
+// The version of the file now; a missing file has the default one.
+VersaoDoArquivo versaoDoArquivo(const std::string& arquivo);
+
 bool criarPastas(const std::string& caminho);
 
 // Folder listings, in the file system's order. Masks are wildcards ("*", "?"),
-// compared without regard to case.
+// compared without regard to case. The lists of regular files and of sounds leave hidden
+// files and the writers' temporary files out.
 ListaDeLinhas listarArquivos(const std::string& pasta, const std::string& mascara);
 ListaDeLinhas listarArquivosComuns(const std::string& pasta, const std::string& mascara);
 ListaDeLinhas listarSons(const std::string& pasta, const std::string& mascara);

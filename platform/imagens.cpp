@@ -40,6 +40,9 @@ QImage decodificarPng(const std::string& arquivo) {
         return {};
     // QImage's ARGB32 is one 32-bit word per pixel, in the machine's byte order.
     png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    // libpng takes 16-bit samples with no gamma of their own as linear light, and would
+    // lighten every mid tone; the painting programs that write them, and Qt, mean sRGB.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     QImage imagem;
     if (std::size_t{png.width} * png.height * 4 <= maiorImagem)
         imagem = QImage(static_cast<int>(png.width), static_cast<int>(png.height),

@@ -1,6 +1,7 @@
 #include "engine/arquivo_empacotado.h"
 #include "engine/funclib.h"
 #include "engine/texto_1252.h"
+#include "tests/support/limite_de_gravacao.h"
 #include "tests/support/pasta_temporaria.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +332,24 @@ TEST_F(ArquivoEmpacotado, AnArchiveInsideThePackedFolderIsSkipped) {
     ASSERT_TRUE(UnPackFile(notas + "/copia.bka", destino, true, relatar));
     EXPECT_EQ(arvore(destino),
               (std::map<std::string, std::string>{{"a.bbl", "a"}, {"sub/b.bbl", "b"}}));
+}
+
+// A disk that fills up while a note is restored: the note on disk is the old one, whole,
+// not the new one's first half over the old one's tail.
+TEST_F(ArquivoEmpacotado, ARestoreCutShortLeavesTheOldNoteWhole) {
+    const std::string origem = criarPasta("origem");
+    const std::string nova(100000, 'n');
+    pasta.escrever("origem/1_esq.bbl", nova);
+    ASSERT_TRUE(PackDirectoryIntoFile(origem, arquivo, true, relatar));
+    const std::string destino = criarPasta("destino");
+    const std::string antiga = "{\\rtf1 " + std::string(200000, 'a') + "}";
+    pasta.escrever("destino/1_esq.bbl", antiga);
+    {
+        const LimiteDeGravacao limite(nova.size() / 2);
+        EXPECT_FALSE(UnPackFile(arquivo, destino, true, relatar));
+    }
+    EXPECT_EQ(lerArquivo(destino + "/1_esq.bbl"), antiga);
+    EXPECT_EQ(listarArquivos(destino, "*"), (ListaDeLinhas{".", "..", "1_esq.bbl"}));
 }
 
 TEST_F(ArquivoEmpacotado, RestoringReplacesLinksToPipesAndDevices) {

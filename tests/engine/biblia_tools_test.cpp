@@ -270,12 +270,6 @@ protected:
         }
         return n;
     }
-    static int ocorrencias(const std::string& texto, const std::string& pedaco) {
-        int n = 0;
-        for (auto i = texto.find(pedaco); i != std::string::npos; i = texto.find(pedaco, i + 1))
-            ++n;
-        return n;
-    }
     // A passage between two verses the table holds: its verse lines, or the start verse
     // alone when the end comes before it.
     static int versiculosDoTrecho(int l1, int c1, int v1, int l2, int c2, int v2) {
@@ -293,7 +287,117 @@ protected:
             texto += colada(livro, capitulo, v);
         return texto;
     }
+
+    // Every verse of the made-up translation in table order, read from its versification.
+    struct Lugar {
+        int livro, capitulo, versiculo;
+        std::string texto;
+    };
+    static const std::vector<Lugar>& lugares() {
+        static const std::vector<Lugar> todos = [] {
+            std::vector<Lugar> v;
+            const auto& tabela = versificacao::versiculosPorCapitulo();
+            for (int l = 0; l < static_cast<int>(tabela.size()); ++l)
+                for (int c = 0; c < static_cast<int>(tabela[l].size()); ++c)
+                    for (int n = 0; n < tabela[l][c]; ++n)
+                        v.push_back({l, c, n, texto(l, c, n)});
+            return v;
+        }();
+        return todos;
+    }
+    // Where a book begins in the table: the first book's start below it, the table's end past
+    // the last.
+    static std::size_t inicioDoLivro(int livro) {
+        const auto& todos = lugares();
+        std::size_t i = 0;
+        while (i < todos.size() && todos[i].livro < livro)
+            ++i;
+        return i;
+    }
+    // How the compositions find a place with unchecked numbers: from `de`, the first verse
+    // whose chapter is `capitulo` or more, then from there the first whose verse is
+    // `versiculo` or more, whatever book it lies in; the table's end when it runs out.
+    static std::size_t buscar(std::size_t de, int capitulo, int versiculo) {
+        const auto& todos = lugares();
+        std::size_t i = de;
+        while (i < todos.size() && todos[i].capitulo < capitulo)
+            ++i;
+        while (i < todos.size() && todos[i].versiculo < versiculo)
+            ++i;
+        return i;
+    }
+    static std::string cabecalhoHtml(const Lugar& l, const char* fim) {
+        return "<hr color=\"black\"><h4>" + (l.livro == 18 ? "SALMO " : deUtf8("CAPÍTULO ")) +
+               std::to_string(l.capitulo + 1) + fim;
+    }
+    static std::string versiculoHtml(const Lugar& l, const char* abertura, const char* fecho) {
+        return abertura + std::to_string(l.versiculo + 1) + "</b> " + l.texto + fecho;
+    }
+    // textoDoLivro read from its definition: `quantidade` verses from the book's first verse
+    // numbered `inicio` or more, on into the next books, each chapter's first verse under its
+    // header.
+    static std::string livroCorrido(int livro, int inicio, int quantidade) {
+        const auto& todos = lugares();
+        const std::size_t de = buscar(inicioDoLivro(livro), 0, inicio);
+        const std::size_t ate =
+            std::min(todos.size(), de + static_cast<std::size_t>(std::max(quantidade, 0)));
+        std::string texto;
+        for (std::size_t i = de; i < ate; ++i) {
+            const Lugar& l = todos[i];
+            if (l.versiculo == 0)
+                texto += l.livro == 18 ? salmo(l.capitulo + 1) : capitulo(l.capitulo + 1);
+            texto += std::to_string(l.versiculo + 1) + " " + l.texto + "\n";
+        }
+        return texto;
+    }
+    // htmlDoLivro read from its definition: the table entries from the book's first verse
+    // plus `inicio`, `quantidade` of them, cut to the table.
+    static std::string htmlCorrido(int livro, int inicio, int quantidade) {
+        const auto& todos = lugares();
+        const auto naTabela = [&todos](long long i) {
+            return static_cast<std::size_t>(
+                std::clamp<long long>(i, 0, static_cast<long long>(todos.size())));
+        };
+        const long long primeiro = static_cast<long long>(inicioDoLivro(livro)) + inicio;
+        std::string texto;
+        for (std::size_t i = naTabela(primeiro); i < naTabela(primeiro + std::max(quantidade, 0));
+             ++i) {
+            if (todos[i].versiculo == 0)
+                texto += cabecalhoHtml(todos[i], "</h4>\n");
+            texto += versiculoHtml(todos[i], "<dd><b>", "<br>\n");
+        }
+        return texto;
+    }
+    // htmlTrecho read from its definition: from the place cap1:vers1 is sought at to the
+    // place cap2:vers2 is then sought at, both included; the first alone when both ends are
+    // the same; nothing when the table runs out first.
+    static std::string htmlDoTrecho(int livro, int cap1, int vers1, int cap2, int vers2) {
+        const auto& todos = lugares();
+        const std::size_t de = buscar(inicioDoLivro(livro), cap1, vers1);
+        const std::size_t ate = cap1 == cap2 && vers1 == vers2 ? de : buscar(de, cap2, vers2);
+        std::string texto;
+        for (std::size_t i = de; i <= ate && i < todos.size(); ++i) {
+            if (todos[i].versiculo == 0)
+                texto += cabecalhoHtml(todos[i], todos[i].livro == 18 ? "</h4>\n" : "</h4><br>\n");
+            texto += versiculoHtml(todos[i], "<br><dd><b>", "");
+        }
+        return texto;
+    }
 };
+
+// Texts that may run to megabytes: where they first differ, not the whole of both.
+::testing::AssertionResult mesmoTexto(const std::string& obtido, const std::string& esperado) {
+    if (obtido == esperado)
+        return ::testing::AssertionSuccess();
+    const auto diferente =
+        std::mismatch(obtido.begin(), obtido.end(), esperado.begin(), esperado.end()).first;
+    const auto i = static_cast<std::size_t>(diferente - obtido.begin());
+    const std::size_t antes = std::min<std::size_t>(i, 40);
+    return ::testing::AssertionFailure()
+           << "sizes " << obtido.size() << " and " << esperado.size() << ", first differing at "
+           << i << ":\n  got      ..." << obtido.substr(i - antes, 120) << "\n  expected ..."
+           << esperado.substr(i - antes, 120);
+}
 
 TEST_F(ComposicaoHostil, EveryCallGivesWhatItsDefinitionSays) {
     const int valores[] = {INT_MIN, -2, -1, 0, 1, 21, 65, 66, 150, 31101, INT_MAX};
@@ -301,7 +405,6 @@ TEST_F(ComposicaoHostil, EveryCallGivesWhatItsDefinitionSays) {
     std::uniform_int_distribution<std::size_t> escolha(0, std::size(valores) - 1);
     const auto x = [&] { return valores[escolha(gerador)]; };
     const std::string livroInvalido = deUtf8("#ERROR\r\nLIVRO INVÁLIDO\r\nINVALID BOOK");
-    const int total = biblia_->lista.quantidade();
     for (int n = 0; n < 300; ++n) {
         const int livro = x(), livro2 = x();
         const int cap1 = x(), vers1 = x(), cap2 = x(), vers2 = x(), quantidade = x();
@@ -347,26 +450,12 @@ TEST_F(ComposicaoHostil, EveryCallGivesWhatItsDefinitionSays) {
         EXPECT_EQ(f.textoTrechoDoCapitulo(livro, cap1, vers1, vers2),
                   trechoDoCapitulo(livro, cap1, vers1, vers2));
 
-        const std::string doLivro = f.textoDoLivro(livro, vers1, quantidade);
-        EXPECT_FALSE(doLivro.starts_with("#ERROR"));
-        EXPECT_LE(linhasDeVersiculo(doLivro), std::max(quantidade, 0));
-
-        const std::string htmlDoLivro = f.htmlDoLivro(livro, vers1, quantidade);
-        const int versosHtml = ocorrencias(htmlDoLivro, "<dd><b>");
-        if (livroValido && vers1 >= 0 && vers1 < biblia_->qtdVersiculosDoLivro(livro))
-            EXPECT_EQ(versosHtml, std::min(std::max(quantidade, 0),
-                                           total - biblia_->inicioDoLivro(livro) - vers1));
-        else
-            EXPECT_LE(versosHtml, std::max(quantidade, 0));
-
-        const std::string htmlTrecho = f.htmlTrecho(livro, cap1, vers1, cap2, vers2);
-        EXPECT_LE(ocorrencias(htmlTrecho, "<br><dd><b>"), total);
-        if (temVersiculo(livro, cap1, vers1)) {
-            const std::string primeiro =
-                "<br><dd><b>" + std::to_string(vers1 + 1) + "</b> " + texto(livro, cap1, vers1);
-            EXPECT_EQ(htmlTrecho.find("<br><dd><b>"), htmlTrecho.find(primeiro));
-            EXPECT_NE(htmlTrecho.find(primeiro), std::string::npos);
-        }
+        EXPECT_TRUE(mesmoTexto(f.textoDoLivro(livro, vers1, quantidade),
+                               livroCorrido(livro, vers1, quantidade)));
+        EXPECT_TRUE(mesmoTexto(f.htmlDoLivro(livro, vers1, quantidade),
+                               htmlCorrido(livro, vers1, quantidade)));
+        EXPECT_TRUE(mesmoTexto(f.htmlTrecho(livro, cap1, vers1, cap2, vers2),
+                               htmlDoTrecho(livro, cap1, vers1, cap2, vers2)));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/pasta_temporaria.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -117,6 +118,50 @@ TEST_F(ArquivosDeLinhas, FolderListingsFilterByKind) {
               (ListaDeLinhas{".", "..", ".oculto.wav", ".pasta_oculta", "a.wav", "b.WAV", "c.mp3",
                              "d.mid", "e.txt", "f", "pasta.wav"}));
     EXPECT_EQ(listarArquivos(pasta.dados("nao_existe"), "*.*"), ListaDeLinhas{});
+}
+
+// A save killed midway leaves its temporary file beside the store: no listing of the
+// reader's files shows it (so no note list nor backup takes it), and the start-up sweep
+// removes the old ones, in subfolders too, but not one a save under way may still own.
+TEST_F(ArquivosDeLinhas, TemporaryFilesAreHiddenFromListingsAndOldOnesRemoved) {
+    const struct {
+        const char* nome;
+        bool temporario;
+    } nomes[] = {{".sublinhados.bbl.tmp-a1B2c3", true},
+                 {"1_esq.bbl.tmp-Zz09aa", true},
+                 {"nota.tmp-abc", false},
+                 {"nota.tmp-abcdefg", false},
+                 {"nota.tmp-ab_cd!", false},
+                 {".tmp-abcdef", false},
+                 {"tmp-abcdef", false},
+                 {"1_esq.bbl", false}};
+    for (const auto& n : nomes)
+        EXPECT_EQ(ehTemporario(n.nome), n.temporario) << n.nome;
+
+    const std::string notas = pasta.dados("notas");
+    for (const char* nome : {"1_esq.bbl", "1_esq.bbl.tmp-Zz09aa", "nota.tmp-abc"})
+        pasta.escrever(std::string("dados/notas/") + nome, "x");
+    ASSERT_TRUE(gravarLinha("x", notas + "/2_dir.bbl"));
+    auto ordenada = [](ListaDeLinhas l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    EXPECT_EQ(ordenada(listarArquivosComuns(notas, "*")),
+              (ListaDeLinhas{"1_esq.bbl", "2_dir.bbl", "nota.tmp-abc"}));
+
+    pasta.escrever("dados/notas/sub/.marcas.bbl.tmp-q1w2e3", "x");
+    pasta.escrever("dados/.recente.bbl.tmp-r4t5y6", "x");
+    const auto antiga = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* velho :
+         {"notas/1_esq.bbl.tmp-Zz09aa", "notas/sub/.marcas.bbl.tmp-q1w2e3", "notas/nota.tmp-abc"})
+        std::filesystem::last_write_time(pasta.dados(velho), antiga);
+    removerTemporariosAntigos(pasta.dados(""), 600);
+    std::vector<std::string> restantes;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(pasta.dados("")))
+        if (e.is_regular_file())
+            restantes.push_back(std::filesystem::relative(e.path(), pasta.dados("")).string());
+    EXPECT_EQ(ordenada(restantes), (ListaDeLinhas{".recente.bbl.tmp-r4t5y6", "notas/1_esq.bbl",
+                                                  "notas/2_dir.bbl", "notas/nota.tmp-abc"}));
 }
 
 TEST(Mascaras, StarAndQuestionMarkAreAlwaysWildcards) {

@@ -64,6 +64,9 @@ const std::vector<VersoDeTeste>& versosDeTeste() {
         /* 16 */ {"nada aqui", "Fé viva;@;@"},
         /* 17 */ {std::string(300, 'k'), ""},
         /* 18 */ {"um " + std::string(280, 'q') + " e mais", ""},
+        /* 19 */ {"Da rocha saiu ÁGUA, e beberam.", ""},
+        /* 20 */ {"a água do rio", ""},
+        /* 21 */ {"as ÁGUAS do mar", ""},
     };
     return v;
 }
@@ -128,6 +131,21 @@ TEST_F(PesquisaPequena, CaseAccentsTitlesAndWordBoundaries) {
         {exataSemCaixa, "CORAÇÃO", {7, 8, 14}},
         {exataSemCaixa, "ESPERANÇA", {9, 11}},
         {exata, "coracao", {}},
+        // Capital accented letters: with case, the capital and small forms find each other's
+        // verses only; without it, both find all; the accent counts either way.
+        {exata, "CORAÇÃO", {8}},
+        {exata, "coração", {7, 14}},
+        {exata, "ÁGUA", {19, 21}},
+        {exata, "água", {20}},
+        {exataSemCaixa, "água", {19, 20, 21}},
+        {exataSemCaixa, "AGUA", {}},
+        {palavra, "ÁGUA", {19}},
+        {palavra, "água", {20}},
+        {palavra, "ÁGUAS", {21}},
+        {palavra, "Água", {}},
+        {palavraSemCaixa, "água", {19, 20}},
+        {palavraSemCaixa, "ÁGUA", {19, 20}},
+        {palavraSemCaixa, "AGUA", {}},
         // The exact searches look in the text alone, not in " " + text.
         {exata, " luz", {1, 2, 3, 4, 5}},
         {exata, "luz", {1, 2, 3, 4, 5, 6, 15}},
@@ -144,6 +162,7 @@ TEST_F(PesquisaPequena, CaseAccentsTitlesAndWordBoundaries) {
         {todas, "fé", {9, 10, 16}},
         {qualquer, "fé esperança", {9, 10, 11}},
         {qualquer, "luz", {1, 2, 3, 4, 5, 6, 15}},
+        {todas, "AGUA", {19, 20, 21}},
         // The exact and whole-word searches use the whole term, however long; the
         // flexible ones read its first 255 characters.
         {exata, std::string(300, 'k'), {17}},
