@@ -182,10 +182,18 @@ void Tfr_historico_versiculos::ligarControles() {
 
 void Tfr_historico_versiculos::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    ed_qtd_linhas->setText(paraQString(Funclib::lerLinha(0, arquivoLimite())));
-    livroPedido = capituloPedido = versiculoPedido = -1;
+    // Coming back from minimised, the window keeps a limit the reader was typing.
+    if (abertura_.aoMostrar(*evento)) {
+        ed_qtd_linhas->setText(paraQString(Funclib::lerLinha(0, arquivoLimite())));
+        livroPedido = capituloPedido = versiculoPedido = -1;
+    }
     // A history changed while the window was hidden shows at once, not a second later.
     reloadTimerTimer();
+}
+
+void Tfr_historico_versiculos::hideEvent(QHideEvent* evento) {
+    abertura_.aoEsconder(*evento);
+    QDialog::hideEvent(evento);
 }
 
 std::string Tfr_historico_versiculos::nomeDoLivro(int livro) const {

@@ -3,6 +3,7 @@
 #include "desktop/pedido_de_versiculo.h"
 #include "engine/grade_do_historico.h"
 #include "engine/historico_versiculos.h"
+#include "platform/janelas.h"
 
 #include <QDialog>
 #include <array>
@@ -61,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     void criarControles();
@@ -71,4 +73,5 @@ private:
 
     const HistoricoVersiculos historico_;
     ModeloDoHistorico* modelo_;
+    plataforma::AberturaDeJanela abertura_;
 };

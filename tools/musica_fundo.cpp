@@ -67,10 +67,18 @@ Tfr_musica_fundo::~Tfr_musica_fundo() {
 
 void Tfr_musica_fundo::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
+    // Coming back from minimised, the window keeps the entry the reader chose.
+    if (!abertura_.aoMostrar(*evento))
+        return;
     cb_musica->clear();
     for (const auto& som : Funclib::listarSons(pastaDeMusicas(), "*.*"))
         cb_musica->addItem(plataforma::caminhoParaQString(som));
     cb_musica->setCurrentIndex(cb_musica->count() > 0 ? 0 : -1);
+}
+
+void Tfr_musica_fundo::hideEvent(QHideEvent* evento) {
+    abertura_.aoEsconder(*evento);
+    QDialog::hideEvent(evento);
 }
 
 Funclib::ListaDeLinhas Tfr_musica_fundo::itens() const {

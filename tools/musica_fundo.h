@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/musica_fundo.h"
+#include "platform/janelas.h"
 #include "platform/tocador_de_musica.h"
 
 #include <QDialog>
@@ -60,6 +61,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     void fimDaMusica();
@@ -71,4 +73,5 @@ private:
 
     std::unique_ptr<plataforma::TocadorDeMusica> tocador_;
     bool configuracaoGravada_ = true;
+    plataforma::AberturaDeJanela abertura_;
 };

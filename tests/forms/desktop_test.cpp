@@ -28,6 +28,7 @@
 #include "tools/backup.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
+#include "tools/historico_versiculos.h"
 #include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
@@ -49,6 +50,7 @@
 #include <QToolButton>
 #include <array>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -580,32 +582,66 @@ private Q_SLOTS:
         QTRY_VERIFY(capa.isNull());
     }
 
-    void aCommandClosesTheToolWindows_data() {
-        QTest::addColumn<bool>("idioma");
-        QTest::newRow("language choice") << true;
-        QTest::newRow("about box") << false;
-    }
+    // Every tool window the desktop opens is closed by a plug-in's COMMAND, which then
+    // turns the book.
     void aCommandClosesTheToolWindows() {
-        QFETCH(bool, idioma);
-        PastaDoProgramaTemporaria pasta;
-        prepararPasta(pasta);
-        escreverPedidoDePlugin(pasta, comandoSalmo23);
-        Tfr_KORIMdesktop desktop;
-        QVERIFY(desktop.criarAberta());
-        desktop.criarCapa();
-        bool fechada = false;
-        quandoAbrirModal([&](QWidget* janela) {
-            desktop.hostDePlugins().servidorDaThread().scanRequests();
-            fechada = !janela->isVisible();
-            janela->close(); // so that a window left open cannot hold the test
-        });
-        if (idioma)
-            desktop.bt_idiomaClick();
-        else
-            desktop.mostrarSobre();
-        QVERIFY(fechada);
-        QVERIFY(desktop.aberta()->isVisible());
-        QCOMPARE(desktop.aberta()->livro_atual, 18);
+        Tfr_porta_versiculos porta;
+        Tfr_musica_fundo musica(std::make_unique<TocadorFicticio>());
+        Tfr_historico_versiculos historico;
+        const struct {
+            const char* nome;
+            std::function<void(Tfr_KORIMdesktop&)> abrir;
+        } janelas[] = {
+            {"language choice", [](Tfr_KORIMdesktop& d) { d.bt_idiomaClick(); }},
+            {"about box", [](Tfr_KORIMdesktop& d) { d.mostrarSobre(); }},
+            {"backup", [](Tfr_KORIMdesktop& d) { d.bt_backupClick(); }},
+            {"notes list", [](Tfr_KORIMdesktop& d) { d.bt_bloco_de_notasClick(); }},
+            {"verse holder",
+             [&](Tfr_KORIMdesktop& d) {
+                 d.definirPortaVersiculos(&porta);
+                 d.bt_porta_versiculosClick();
+             }},
+            {"background music",
+             [&](Tfr_KORIMdesktop& d) {
+                 d.definirMusicaFundo(&musica);
+                 d.bt_fundo_musicalClick();
+             }},
+            {"history",
+             [&](Tfr_KORIMdesktop& d) {
+                 d.definirHistorico(&historico);
+                 d.bt_historico_ultimas_acoesClick();
+             }},
+            {"notebook",
+             [](Tfr_KORIMdesktop& d) {
+                 Tfr_aberta& a = *d.aberta();
+                 a.livro_atual = 0;
+                 a.pagina_atual = 0;
+                 a.virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
+                 a.bt_lapis_esq->click();
+             }},
+        };
+        for (const auto& j : janelas) {
+            PastaDoProgramaTemporaria pasta;
+            prepararPasta(pasta);
+            pasta.escrever("dados/notas/3_esq.bbl", "nota");
+            escreverPedidoDePlugin(pasta, comandoSalmo23);
+            Tfr_KORIMdesktop desktop;
+            QVERIFY(desktop.criarAberta());
+            desktop.criarCapa();
+            bool fechada = false;
+            quandoAbrirModal([&](QWidget* janela) {
+                desktop.hostDePlugins().servidorDaThread().scanRequests();
+                fechada = !janela->isVisible();
+                janela->close(); // so that a window left open cannot hold the test
+            });
+            j.abrir(desktop);
+            QVERIFY2(fechada, j.nome);
+            QVERIFY2(desktop.aberta()->isVisible(), j.nome);
+            QCOMPARE(desktop.aberta()->livro_atual, 18);
+            desktop.definirPortaVersiculos(nullptr);
+            desktop.definirMusicaFundo(nullptr);
+            desktop.definirHistorico(nullptr);
+        }
     }
 
     void readMeIsLoadedByTheDispatcherAndItsLossEndsTheProgram() {

@@ -10,6 +10,7 @@
 #include "tests/support/janela_modal.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
+#include "tests/support/volta_da_janela.h"
 #include "tools/dialog.h"
 #include "tools/historico_versiculos.h"
 
@@ -182,6 +183,22 @@ private Q_SLOTS:
         QTest::newRow("code -1: previous page") << -1 << qLinhaDoIdioma(7);
         QTest::newRow("code -2") << -2 << QStringLiteral("-2");
         QTest::newRow("code 11") << 11 << QStringLiteral("?");
+    }
+
+    // Back in front without being opened again, the window keeps a limit being typed;
+    // closed and opened, it shows the stored one.
+    void aTypedLimitSurvivesARestore_data() { voltaDaJanela::linhas(); }
+    void aTypedLimitSurvivesARestore() {
+        QFETCH(Volta, volta);
+        historico->show();
+        QCOMPARE(historico->ed_qtd_linhas->text(), QStringLiteral("100"));
+        historico->ed_qtd_linhas->selectAll();
+        QTest::keyClicks(historico->ed_qtd_linhas, QStringLiteral("42"));
+        voltaDaJanela::sairEVoltar(*historico, volta);
+        QCOMPARE(historico->ed_qtd_linhas->text(), QStringLiteral("42"));
+        historico->close();
+        historico->show();
+        QCOMPARE(historico->ed_qtd_linhas->text(), QStringLiteral("100"));
     }
 
     void newestEntryComesFirstWithItsVerseAndTool() {

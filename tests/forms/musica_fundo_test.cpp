@@ -7,6 +7,7 @@
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/tocador_ficticio.h"
+#include "tests/support/volta_da_janela.h"
 #include "tools/musica_fundo.h"
 
 #include <QCheckBox>
@@ -173,6 +174,20 @@ private Q_SLOTS:
             [](const QString&, const QString&) { return QStringLiteral("/algum/lugar.mp3"); });
         musica->bt_abrir_musica->click();
         QCOMPARE(musica->cb_musica->currentText(), QStringLiteral("/algum/lugar.mp3"));
+    }
+
+    // Back in front without being opened again, the window keeps the entry the reader
+    // chose; closed and opened, it lists the music folder afresh.
+    void theChosenEntrySurvivesARestore_data() { voltaDaJanela::linhas(); }
+    void theChosenEntrySurvivesARestore() {
+        QFETCH(Volta, volta);
+        criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
+        escolher("c.mid");
+        voltaDaJanela::sairEVoltar(*musica, volta);
+        QCOMPARE(musica->cb_musica->currentText(), QStringLiteral("c.mid"));
+        musica->close();
+        musica->show();
+        QCOMPARE(musica->cb_musica->currentIndex(), 0);
     }
 
     void controles_data() {

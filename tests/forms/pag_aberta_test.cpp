@@ -18,6 +18,7 @@
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
+#include "tests/support/volta_da_janela.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -41,9 +42,6 @@ struct Estado {
     int livro, pagina;
 };
 
-// How the window came back in front of the reader.
-enum class Volta { deMinimizada, daBandeja };
-
 // The character format at the first character of a text in either column.
 QTextCharFormat formatoDe(const std::array<const QTextEdit*, 2>& colunas, const QString& texto) {
     for (const QTextEdit* coluna : colunas) {
@@ -63,8 +61,6 @@ QString primeiraLinha(const QTextEdit* coluna) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Volta)
 
 class PagAbertaTest : public QObject {
     Q_OBJECT
@@ -441,26 +437,14 @@ private Q_SLOTS:
         QCOMPARE(linhas.size(), size_t{6});
     }
 
-    void restoringTheBookKeepsItsPageAndWritesNoHistory_data() {
-        QTest::addColumn<Volta>("volta");
-        QTest::newRow("restored from minimised") << Volta::deMinimizada;
-        QTest::newRow("back from the notification area") << Volta::daBandeja;
-    }
+    void restoringTheBookKeepsItsPageAndWritesNoHistory_data() { voltaDaJanela::linhas(); }
     void restoringTheBookKeepsItsPageAndWritesNoHistory() {
         QFETCH(Volta, volta);
         aberta->show();
         verificarEstado(-1, 1); // opened by the desktop: the owner page
         irPara(18, 647);
         const std::size_t linhas = historico().size();
-        if (volta == Volta::deMinimizada) {
-            aberta->showMinimized();
-            aberta->showNormal();
-        } else {
-            plataforma::esconderAplicacao();
-            QVERIFY(aberta->isHidden());
-            plataforma::mostrarAplicacao();
-        }
-        QVERIFY(aberta->isVisible());
+        voltaDaJanela::sairEVoltar(*aberta, volta);
         verificarEstado(18, 647);
         QVERIFY(!aberta->col1->isHidden());
         QCOMPARE(historico().size(), linhas);
