@@ -1,6 +1,7 @@
 #include "app/aplicacao.h"
 
 #include "desktop/desktop.h"
+#include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
@@ -50,14 +51,20 @@ bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
     return false;
 }
 
-int executarKorim(KorimApplication& app) {
+int executarKorim(KorimApplication& app, CargaAntecipada& carga) {
     try {
+        auto biblia = carga.tomar();
+        if (!biblia) {
+            plataforma::mostrarErroFatal(carga.mensagemDeErro());
+            return 1;
+        }
         Tfr_KORIMdesktop desktop;
-        // The desktop is painted before the slower windows are built (the open book
-        // loads the whole translation), so the program shows itself at once.
+        desktop.maximizar();
+        // The desktop is painted before the slower windows are built, so the program shows
+        // itself at once.
         desktop.show();
         esperarPintura(desktop);
-        if (!desktop.criarAberta())
+        if (!desktop.criarAberta(std::move(biblia)))
             return 1;
         Tfr_porta_versiculos portaVersiculos;
         desktop.definirPortaVersiculos(&portaVersiculos);

@@ -11,6 +11,9 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 };
 
+class CargaAntecipada;
+
 // Creates the windows that live for the whole run, in their order, and runs the
-// message loop. Gives the program's exit code.
-int executarKorim(KorimApplication& app);
+// message loop; a translation that could not be loaded ends the program with its message
+// before any window is shown. Gives the program's exit code.
+int executarKorim(KorimApplication& app, CargaAntecipada& carga);

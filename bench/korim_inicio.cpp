@@ -3,6 +3,7 @@
 #include "app/aplicacao.h"
 #include "bench/medicao_de_inicio.h"
 #include "desktop/desktop.h"
+#include "engine/biblia.h"
 #include "engine/funclib.h"
 
 #include <QApplication>
@@ -27,10 +28,11 @@ void medirMemoriaDepoisDeAbrir() {
 
 int main(int argc, char** argv) {
     Funclib::definirPastaDoProgramaParaTestes(KORIM_PASTA_DO_PROGRAMA);
+    CargaAntecipada carga;
     KorimApplication app(argc, argv);
     medicaoDeInicio::PrimeiraPintura filtro(QStringLiteral("fr_KORIMdesktop"), [] {
         QTimer::singleShot(0, medirMemoriaDepoisDeAbrir);
     });
     app.installEventFilter(&filtro);
-    return executarKorim(app);
+    return executarKorim(app, carga);
 }

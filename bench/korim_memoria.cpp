@@ -5,6 +5,7 @@
 #include "app/aplicacao.h"
 #include "bench/medicao_de_inicio.h"
 #include "desktop/desktop.h"
+#include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/protocolo.h"
 #include "plugins/plugin_mais_info.h"
@@ -102,6 +103,7 @@ void quandoPronto(Tfr_KORIMdesktop* desktop) {
 
 int main(int argc, char** argv) {
     Funclib::definirPastaDoProgramaParaTestes(KORIM_PASTA_DO_PROGRAMA);
+    CargaAntecipada carga;
     KorimApplication app(argc, argv);
     medicaoDeInicio::PrimeiraPintura filtro(QStringLiteral("fr_KORIMdesktop"), [] {
         for (QWidget* janela : QApplication::topLevelWidgets())
@@ -109,5 +111,5 @@ int main(int argc, char** argv) {
                 QTimer::singleShot(0, [desktop] { quandoPronto(desktop); });
     });
     app.installEventFilter(&filtro);
-    return executarKorim(app);
+    return executarKorim(app, carga);
 }

@@ -312,7 +312,11 @@ void Tfr_KORIMdesktop::criarTemporizadores() {
 }
 
 bool Tfr_KORIMdesktop::criarAberta() {
-    aberta_ = std::make_unique<Tfr_aberta>();
+    return criarAberta(nullptr);
+}
+
+bool Tfr_KORIMdesktop::criarAberta(std::unique_ptr<Biblia> carregada) {
+    aberta_ = std::make_unique<Tfr_aberta>(std::move(carregada));
     if (aberta_->traducaoCarregada()) {
         // The program has shown itself by now; the first search will find its forms ready.
         aberta_->biblia().prepararPesquisa();
@@ -356,8 +360,8 @@ void Tfr_KORIMdesktop::executarPrimeiraPintura() {
         return;
     primeiraPintura = false;
     timer_porta_versiculos->start();
-    arrumarBotoes();
-    bt_maximizar_restaurarClick();
+    maximizar();
+    centralizarCapa();
     if (!bandeiras::mostrarDesktop())
         esconderDesktop();
     // Never on the first paint; made here so that the language reaches it with the rest.
@@ -606,18 +610,28 @@ void Tfr_KORIMdesktop::mostrarSemBordas(bool semBordas) {
 }
 
 void Tfr_KORIMdesktop::bt_maximizar_restaurarClick() {
-    if (maximizado) {
-        maximizado = false;
-        mostrarSemBordas(false);
-    } else {
-        maximizado = true;
-        const QRect tela = areaDaTela();
-        move(0, 0);
-        resize(tela.width(), tela.height() - alturaDaBarraDeTarefas);
-        mostrarSemBordas(true);
+    if (!maximizado) {
+        maximizar();
+        return;
     }
+    maximizado = false;
+    mostrarSemBordas(false);
+    arrumarDepoisDoTamanho();
+}
+
+void Tfr_KORIMdesktop::maximizar() {
+    maximizado = true;
+    const QRect tela = areaDaTela();
+    move(0, 0);
+    resize(tela.width(), tela.height() - alturaDaBarraDeTarefas);
+    mostrarSemBordas(true);
+    arrumarDepoisDoTamanho();
+}
+
+void Tfr_KORIMdesktop::arrumarDepoisDoTamanho() {
     arrumarBotoes();
-    if (!livroVisivel())
+    // Before the first paint there is no cover yet, and none is made here.
+    if (!livroVisivel() && capa_)
         centralizarCapa();
 }
 

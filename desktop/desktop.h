@@ -23,6 +23,7 @@ class QMenu;
 class QTimer;
 class QToolButton;
 class AnfitriaoDoDesktop;
+class Biblia;
 class KORIMpluginServerThread;
 class PainelDePlugins;
 class TDicaDoDia;
@@ -52,6 +53,8 @@ public:
     // Creates the open book, which loads the current translation; false when that
     // failed (the reason has been shown) and the program must end.
     bool criarAberta();
+    // Creates the open book on a translation loaded beforehand.
+    bool criarAberta(std::unique_ptr<Biblia> carregada);
     Tfr_aberta* aberta() const { return aberta_.get(); }
     Tfr_capa* capa() const { return capa_.get(); }
     // The verse box, made after the first paint.
@@ -104,6 +107,9 @@ public:
 
     // ---- Tool bar and window buttons ----
     void bt_maximizar_restaurarClick();
+    // Fills the screen without a frame; the program does so before the desktop is first
+    // shown, so it never shows at its design size.
+    void maximizar();
     void clickClick();
     void bt_trayIconClick();
     void restaurarDaBandeja();
@@ -220,6 +226,7 @@ private:
     bool livroVisivel() const;
     QRect areaDaTela() const;
     void destruirCapa();
+    void arrumarDepoisDoTamanho();
     void mostrarSemBordas(bool semBordas);
     void minimizarAplicacao();
 

@@ -134,7 +134,23 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
         lista.aplicarTitulos(*linhasDosTitulos);
     ferramentas.definirVersiculos(lista.copiar());
     indexarTabela();
+    pasta_ = pasta;
     return Carga::ok;
+}
+
+CargaAntecipada::CargaAntecipada()
+    : biblia_(std::make_unique<Biblia>()),
+      thread_([this] { carga_ = biblia_->carregar(Biblia::pastaDaTraducaoAtual()); }) {}
+
+CargaAntecipada::~CargaAntecipada() {
+    if (thread_.joinable())
+        thread_.join();
+}
+
+std::unique_ptr<Biblia> CargaAntecipada::tomar() {
+    if (thread_.joinable())
+        thread_.join();
+    return carga_ == Biblia::Carga::ok ? std::move(biblia_) : nullptr;
 }
 
 int Biblia::qtdCapitulos(int livro) const {

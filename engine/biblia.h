@@ -33,6 +33,8 @@ public:
     // stays empty and mensagemDeErro() holds the text to show before the program ends.
     Carga carregar(const std::string& pasta);
     const std::string& mensagemDeErro() const { return mensagemDeErro_; }
+    // The folder of the translation loaded; empty until a load succeeds.
+    const std::string& pasta() const { return pasta_; }
 
     // Makes the searches look in the table as it is now (the loader's last step, also for
     // a table filled line by line); waits for a preparation still running.
@@ -73,8 +75,30 @@ private:
     void esperarPreparacao();
 
     std::string mensagemDeErro_;
+    std::string pasta_;
     // Of the table as loaded; its forms are built when first needed, so loading stays
     // quick.
     std::unique_ptr<const IndicePesquisa> indicePesquisa_;
     std::thread preparacao_;
+};
+
+// The current translation loaded on a thread of its own from the moment this is made, so
+// that the rest of the program's start runs meanwhile, and a translation that cannot be
+// loaded is known before any window is shown.
+class CargaAntecipada {
+public:
+    CargaAntecipada();
+    ~CargaAntecipada();
+    CargaAntecipada(const CargaAntecipada&) = delete;
+    CargaAntecipada& operator=(const CargaAntecipada&) = delete;
+
+    // Waits for the load: the translation, or null when it failed; once only.
+    std::unique_ptr<Biblia> tomar();
+    // After a failed load, the text to show before the program ends.
+    const std::string& mensagemDeErro() const { return biblia_->mensagemDeErro(); }
+
+private:
+    std::unique_ptr<Biblia> biblia_;
+    Biblia::Carga carga_ = Biblia::Carga::naoEncontrado;
+    std::thread thread_;
 };

@@ -83,18 +83,13 @@ std::shared_ptr<const BlocoDeBytes> lerAteOFim(int fd, std::size_t tamanho, std:
 
 std::shared_ptr<const BlocoDeBytes> BlocoDeBytes::lerArquivo(const std::string& arquivo,
                                                              std::size_t limite) {
-    // Checked before opening, since opening a pipe blocks; checked again on what was
-    // opened, since the name may have been replaced in between.
-    if (!Funclib::arquivoExiste(arquivo))
-        return nullptr;
-    const Funclib::ArquivoAberto aberto(::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (aberto.fd() < 0 || ::fstat(aberto.fd(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > limite)
+    std::size_t tamanho = 0;
+    const Funclib::ArquivoAberto aberto = Funclib::abrirArquivoComum(arquivo, tamanho);
+    if (aberto.fd() < 0 || tamanho > limite)
         return nullptr;
     // A file the memory cannot hold is one that cannot be read, like any other.
     try {
-        return lerAteOFim(aberto.fd(), static_cast<std::size_t>(info.st_size), limite);
+        return lerAteOFim(aberto.fd(), tamanho, limite);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

@@ -160,15 +160,10 @@ std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t l
 template <typename Inicio>
 std::optional<std::string> lerArquivoComum(const std::string& arquivo, std::size_t limite,
                                            Inicio inicio) {
-    // Checked before opening, since opening a pipe blocks; checked again on what was
-    // opened, since the name may have been replaced in between.
-    if (!ehArquivoComum(arquivo))
+    std::size_t tamanho = 0;
+    const ArquivoAberto aberto = abrirArquivoComum(arquivo, tamanho);
+    if (aberto.fd() < 0)
         return std::nullopt;
-    const ArquivoAberto aberto(::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (aberto.fd() < 0 || ::fstat(aberto.fd(), &info) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
-    const auto tamanho = static_cast<std::size_t>(info.st_size);
     const auto desde = static_cast<std::size_t>(inicio(tamanho));
     if (tamanho - desde > limite || ::lseek(aberto.fd(), static_cast<off_t>(desde), SEEK_SET) < 0)
         return std::nullopt;
@@ -330,6 +325,19 @@ ArquivoAberto::~ArquivoAberto() {
         ::close(fd_);
 }
 
+ArquivoAberto abrirArquivoComum(const std::string& arquivo, std::size_t& tamanho) {
+    if (!ehArquivoComum(arquivo))
+        return ArquivoAberto(-1);
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return ArquivoAberto(-1);
+    }
+    tamanho = static_cast<std::size_t>(info.st_size);
+    return ArquivoAberto(fd);
+}
+
 bool ehTemporario(std::string_view nome) {
     constexpr std::string_view marca = ".tmp-";
     constexpr std::size_t sorteados = 6;
@@ -366,6 +374,27 @@ VersaoDoArquivo versaoDoArquivo(const std::string& arquivo) {
 
 std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite) {
     return lerArquivoComum(arquivo, limite, [](std::size_t) { return std::size_t{0}; });
+}
+
+std::optional<std::string> lerInicioDoArquivo(const std::string& arquivo, std::size_t tamanho) {
+    std::size_t doArquivo = 0;
+    const ArquivoAberto aberto = abrirArquivoComum(arquivo, doArquivo);
+    if (aberto.fd() < 0)
+        return std::nullopt;
+    std::string inicio(tamanho, '\0');
+    std::size_t lidos = 0;
+    while (lidos < tamanho) {
+        const ssize_t n = ::read(aberto.fd(), inicio.data() + lidos, tamanho - lidos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        lidos += static_cast<std::size_t>(n);
+    }
+    inicio.resize(lidos);
+    return inicio;
 }
 
 std::optional<std::string> lerFimDoArquivo(const std::string& arquivo, std::size_t tamanho) {
@@ -657,8 +686,7 @@ bool lerFonte(const std::string& arquivo, Fonte& fonte) {
     fonte.tamanho = *tamanho;
     bool* estilo[4] = {&fonte.negrito, &fonte.italico, &fonte.sublinhado, &fonte.riscado};
     for (int i = 0; i < 4; ++i)
-        if (!(*linhas)[3 + static_cast<std::size_t>(i)].empty())
-            *estilo[i] = true;
+        *estilo[i] = !(*linhas)[3 + static_cast<std::size_t>(i)].empty();
     return true;
 }
 

@@ -96,6 +96,8 @@ public:
 std::optional<std::string> lerArquivo(const std::string& arquivo, std::size_t limite = semLimite);
 // The last `tamanho` bytes of a regular file, the whole file when it is not larger.
 std::optional<std::string> lerFimDoArquivo(const std::string& arquivo, std::size_t tamanho);
+// At most the first `tamanho` bytes of a regular file, however large the file is.
+std::optional<std::string> lerInicioDoArquivo(const std::string& arquivo, std::size_t tamanho);
 // True for a regular file, or a link to one.
 bool arquivoExiste(const std::string& arquivo);
 
@@ -113,6 +115,12 @@ public:
 private:
     int fd_;
 };
+
+// A regular file (or a link to one) opened for reading, and its size; fd() is -1 for
+// anything else or a file that cannot be opened. Checked before opening, since opening a
+// named pipe blocks, and again on what was opened, since the name may have been replaced
+// in between.
+ArquivoAberto abrirArquivoComum(const std::string& arquivo, std::size_t& tamanho);
 
 // What tells one version of a file from another: every save replaces the file through a
 // rename, so a new version is a new inode even when size and time agree.
@@ -193,8 +201,9 @@ struct Fonte {
 };
 
 [[nodiscard]] bool gravarFonte(const std::string& arquivo, const Fonte& fonte);
-// Leaves the font unchanged and gives false when the file is missing, has fewer than
-// seven lines, or its colour or size cannot be read.
+// Each style is on or off as its line says, whatever the font had. Leaves the font
+// unchanged and gives false when the file is missing, has fewer than seven lines, or its
+// colour or size cannot be read.
 bool lerFonte(const std::string& arquivo, Fonte& fonte);
 
 } // namespace Funclib

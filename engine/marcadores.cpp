@@ -1,5 +1,7 @@
 #include "engine/marcadores.h"
 
+#include "engine/estado_pagina.h"
+
 namespace marcadores {
 
 bool indiceValido(int indice) {
@@ -24,7 +26,10 @@ Marcador ler(int indice) {
     m.livro = livro.value_or(0);
     m.pagina = pagina.value_or(0);
     m.referencia = linha(3);
-    m.ativo = linhas->size() >= 4 && ativo.value_or(0) != 0 && livro && pagina;
+    // A bookmark can only mark a page of Bible text: one stored for an opening or title
+    // page could never be turned to.
+    m.ativo =
+        linhas->size() >= 4 && ativo.value_or(0) != 0 && livro && pagina && ehPaginaBiblica(*livro);
     return m;
 }
 

@@ -25,12 +25,12 @@ NomeDoDono lerNomeDoDono() {
     std::error_code erro;
     if (!std::filesystem::exists(arquivo, erro))
         return {};
-    const auto conteudo = Funclib::lerArquivo(arquivo);
-    if (!conteudo)
+    // Only the name's characters and its zero byte count, however long the file.
+    auto inicio = Funclib::lerInicioDoArquivo(arquivo, tamanhoMaximoDoNome + 1);
+    if (!inicio)
         return {NomeDoDono::Estado::ilegivel, {}};
-    constexpr std::size_t lidos = tamanhoMaximoDoNome + 1;
-    const std::string_view inicio = std::string_view(*conteudo).substr(0, lidos);
-    return {NomeDoDono::Estado::lido, std::string(inicio.substr(0, inicio.find('\0')))};
+    inicio->resize(std::min(inicio->find('\0'), inicio->size()));
+    return {NomeDoDono::Estado::lido, std::move(*inicio)};
 }
 
 bool gravarNomeDoDono(std::string_view nome) {

@@ -102,4 +102,12 @@ void aoMudarUltimoVersiculo(TrechoDoCapitulo& t) {
         t.de = t.ate;
 }
 
+std::string arquivoNovo(const std::string& caminho, std::string_view extensao,
+                        const ArquivoExiste& existe) {
+    std::string arquivo = caminho + std::string(extensao);
+    for (int numero = 2; existe(arquivo); ++numero)
+        arquivo = caminho + " (" + std::to_string(numero) + ")" + std::string(extensao);
+    return arquivo;
+}
+
 } // namespace regrasDeImpressao

@@ -53,4 +53,11 @@ struct TrechoDoCapitulo {
 void aoMudarPrimeiroVersiculo(TrechoDoCapitulo& t);
 void aoMudarUltimoVersiculo(TrechoDoCapitulo& t);
 
+// The file a new print is written to, so that an earlier one is never written over:
+// `caminho` + `extensao` when `existe` does not know it, else the first free of
+// `caminho` + " (2)" + `extensao`, " (3)", and so on.
+using ArquivoExiste = std::function<bool(const std::string& arquivo)>;
+std::string arquivoNovo(const std::string& caminho, std::string_view extensao,
+                        const ArquivoExiste& existe);
+
 } // namespace regrasDeImpressao

@@ -5,6 +5,7 @@
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
+#include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
 #include "platform/traducoes_do_qt.h"
 #include "reading/caixa_versiculos.h"
@@ -126,6 +127,7 @@ void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     // A language Qt has no translation for keeps Qt's windows in English.
     plataforma::carregarTraducoesDoQt(lingua.localidade());
+    plataforma::usarLocalidadeDaInterface(lingua.localidade());
     aplicarDesktop(lingua, desktop);
     if (desktop.musicaFundo())
         aplicarCaixaDeMusica(lingua, *desktop.musicaFundo());

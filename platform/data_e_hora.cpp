@@ -19,6 +19,11 @@ QString semFusoHorario(const QString& formato) {
 
 } // namespace
 
+void usarLocalidadeDaInterface(const std::string& localidade) {
+    QLocale::setDefault(localidade.empty() ? QLocale::system()
+                                           : QLocale(QString::fromLatin1(localidade.c_str())));
+}
+
 QString dataCurta(const QDate& data, const QLocale& local) {
     return local.toString(data, QLocale::ShortFormat);
 }

@@ -15,7 +15,7 @@ std::function<QString(const QString&)>& substituta() {
 } // namespace
 
 QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao, QWidget* pai,
-                                  const QString& titulo) {
+                                  const QString& titulo, const QString& proposto) {
     if (substituta())
         return substituta()(filtro);
     QFileDialog dialogo(pai);
@@ -25,6 +25,8 @@ QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setNameFilter(filtroDoEscolhedor(filtro));
     dialogo.setDefaultSuffix(extensao);
+    if (!proposto.isEmpty())
+        dialogo.selectFile(proposto);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();

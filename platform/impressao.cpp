@@ -1,17 +1,33 @@
 #include "platform/impressao.h"
 
 #include "engine/funclib.h"
+#include "engine/regras_de_impressao.h"
+#include "platform/escolha_de_arquivo.h"
 #include "platform/texto_qt.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <memory>
 
 namespace plataforma {
 namespace {
+
+using Como = ResultadoDaImpressao::Como;
+
+// The blank paper around the text, as the system's own text printing leaves.
+constexpr double margemEmPolegadas = 2 / 2.54;
 
 std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)>& substituto() {
     static std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f;
@@ -27,51 +43,111 @@ QString nomeDeArquivo(const QString& titulo) {
     nome = nome.trimmed();
     if (nome.isEmpty() || nome.startsWith(QLatin1Char('.')))
         nome.prepend(QStringLiteral("Korim"));
-    return nome + QStringLiteral(".pdf");
+    return nome;
 }
 
-void imprimirDocumento(const TrabalhoDeImpressao& t, QPrinter& impressora) {
-    impressora.setDocName(t.titulo);
-    if (t.documento) {
-        t.documento->print(&impressora);
-        return;
+// A device as fine as the screen: laid out on it, the text keeps the size the reader sees,
+// pixel-sized fonts too, whatever the printer's resolution.
+QImage comoATela() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    const int pontosPorMetro = qRound((tela ? tela->logicalDotsPerInchY() : 96) / 0.0254);
+    QImage imagem(1, 1, QImage::Format_RGB32);
+    imagem.setDotsPerMeterX(pontosPorMetro);
+    imagem.setDotsPerMeterY(pontosPorMetro);
+    return imagem;
+}
+
+// The job's text as a document of its own: a copy of its rich text, or the plain text in
+// its font, in its colour when it has one.
+std::unique_ptr<QTextDocument> documentoDoTrabalho(const TrabalhoDeImpressao& t) {
+    std::unique_ptr<QTextDocument> documento(t.documento ? t.documento->clone()
+                                                         : new QTextDocument);
+    if (!t.documento) {
+        if (t.fonte)
+            documento->setDefaultFont(*t.fonte);
+        documento->setPlainText(t.texto);
     }
-    QTextDocument documento;
-    if (t.fonte)
-        documento.setDefaultFont(*t.fonte);
-    documento.setPlainText(t.texto);
-    documento.print(&impressora);
+    if (t.cor) {
+        QTextCharFormat cor;
+        cor.setForeground(*t.cor);
+        QTextCursor cursor(documento.get());
+        cursor.select(QTextCursor::Document);
+        cursor.mergeCharFormat(cor);
+    }
+    return documento;
+}
+
+// Breaks the document laid out on `tela` into pages that fill the device's printable area
+// once scaled from the screen's resolution to the device's. A document with pages is
+// printed as it stands, without the page numbers added to one without.
+void paginar(QTextDocument& documento, QImage& tela, const QPagedPaintDevice& dispositivo) {
+    documento.documentLayout()->setPaintDevice(&tela);
+    QTextFrameFormat moldura = documento.rootFrame()->frameFormat();
+    moldura.setMargin(margemEmPolegadas * tela.logicalDpiY());
+    documento.rootFrame()->setFrameFormat(moldura);
+    const double escala = double(dispositivo.logicalDpiY()) / tela.logicalDpiY();
+    documento.setPageSize(QSizeF(dispositivo.width(), dispositivo.height()) / escala);
+}
+
+void imprimirDocumento(const TrabalhoDeImpressao& t, QPagedPaintDevice& dispositivo) {
+    QImage tela = comoATela();
+    const std::unique_ptr<QTextDocument> documento = documentoDoTrabalho(t);
+    paginar(*documento, tela, dispositivo);
+    documento->print(&dispositivo);
+}
+
+void escreverPdf(const TrabalhoDeImpressao& t, QIODevice& destino) {
+    QPdfWriter pdf(&destino);
+    pdf.setTitle(t.titulo);
+    pdf.setCreator(QStringLiteral("Korim"));
+    imprimirDocumento(t, pdf);
+}
+
+// The PDF goes to a temporary file renamed over `arquivo` once whole: a failed write
+// leaves the file that was there as it was.
+bool gravarPdf(const TrabalhoDeImpressao& t, const QString& arquivo) {
+    QSaveFile destino(arquivo);
+    if (!destino.open(QIODevice::WriteOnly))
+        return false;
+    escreverPdf(t, destino);
+    // The commit misses a failure of the last buffered write, which the flush reports.
+    return destino.flush() && destino.commit();
+}
+
+ResultadoDaImpressao imprimirEmPdf(const TrabalhoDeImpressao& t, QWidget* pai) {
+    const QString proposto = arquivoDeImpressaoSemImpressora(t.titulo);
+    QDir().mkpath(QFileInfo(proposto).absolutePath());
+    const QString arquivo =
+        escolherArquivoParaGravar(QStringLiteral("PDF (*.pdf)|*.pdf"), QStringLiteral("pdf"), pai,
+                                  QStringLiteral("Salvar como PDF"), proposto);
+    if (arquivo.isEmpty())
+        return {Como::cancelado, {}};
+    return {gravarPdf(t, arquivo) ? Como::pdf : Como::falhou, arquivo};
 }
 
 } // namespace
 
 QString arquivoDeImpressaoSemImpressora(const QString& titulo) {
-    return caminhoParaQString(Funclib::pastaDoPrograma()) + QStringLiteral("/Impressões/") +
-           nomeDeArquivo(titulo);
+    const QString caminho = caminhoParaQString(Funclib::pastaDoPrograma()) +
+                            QStringLiteral("/Impressões/") + nomeDeArquivo(titulo);
+    return caminhoParaQString(
+        regrasDeImpressao::arquivoNovo(caminhoDeQString(caminho), ".pdf", [](const std::string& a) {
+            return QFileInfo::exists(caminhoParaQString(a));
+        }));
 }
 
 ResultadoDaImpressao imprimir(const TrabalhoDeImpressao& t, QWidget* pai) {
     if (substituto())
         return substituto()(t);
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        const QString arquivo = arquivoDeImpressaoSemImpressora(t.titulo);
-        QDir().mkpath(QFileInfo(arquivo).absolutePath());
-        QFile::remove(arquivo);
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(arquivo);
-        pdf.setCreator(QStringLiteral("Korim"));
-        imprimirDocumento(t, pdf);
-        const bool gravado = QFileInfo(arquivo).size() > 0;
-        return {gravado ? ResultadoDaImpressao::Como::pdf : ResultadoDaImpressao::Como::falhou,
-                arquivo};
-    }
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return imprimirEmPdf(t, pai);
     QPrinter impressora(QPrinter::HighResolution);
     if (t.comDialogo) {
         QPrintDialog dialogo(&impressora, pai);
         if (dialogo.exec() != QDialog::Accepted)
-            return {ResultadoDaImpressao::Como::cancelado, {}};
+            return {Como::cancelado, {}};
     }
+    impressora.setDocName(t.titulo);
     imprimirDocumento(t, impressora);
     return {};
 }

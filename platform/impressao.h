@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <functional>
@@ -8,9 +9,10 @@
 class QTextDocument;
 class QWidget;
 
-// Printing a text document. With a printer the job goes through the system's print
-// path; without one (no CUPS printer) it is written as a PDF named after the job title
-// into the folder "Impressões" of the program folder.
+// Printing a text document at the size the screen shows it, without page numbers. With a
+// printer the job goes through the system's print path; without one (no CUPS printer) the
+// reader is asked where to write it as a PDF, starting at a new file named after the job
+// title in the folder "Impressões" of the program folder.
 namespace plataforma {
 
 struct TrabalhoDeImpressao {
@@ -22,6 +24,8 @@ struct TrabalhoDeImpressao {
     bool comDialogo = false;
     // Rich text printed as it stands, instead of `texto`; it outlives the call.
     const QTextDocument* documento = nullptr;
+    // The whole text's colour; none keeps the document's own (black where it has none).
+    std::optional<QColor> cor = std::nullopt;
 };
 
 struct ResultadoDaImpressao {
@@ -32,7 +36,8 @@ struct ResultadoDaImpressao {
 
 ResultadoDaImpressao imprimir(const TrabalhoDeImpressao& trabalho, QWidget* pai = nullptr);
 
-// The PDF a job without a printer is written to.
+// The PDF a job without a printer is offered to be written to: an earlier print of the
+// same title keeps its file, and the new one is numbered ("Gênesis (2).pdf").
 QString arquivoDeImpressaoSemImpressora(const QString& titulo);
 
 // Tests record the jobs instead of printing them; an empty function restores printing.

@@ -268,7 +268,8 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
         setWindowTitle(plataforma::paraQString(biblia.ferramentas.nomeLivro(v.livro) + " " +
                                                std::to_string(v.capitulo + 1) + " : " +
                                                std::to_string(v.versiculo + 1)));
-        re_versiculo->setFont(plataforma::paraQFont(aberta.fonte_texto));
+        if (!fonteEscolhida_)
+            re_versiculo->setFont(plataforma::paraQFont(aberta.fonte_texto));
         mostrarTexto(regrasDeBusca::textoDaCaixa(biblia.ferramentas, v,
                                                  regrasDeBusca::textoDaOcorrencia(biblia, v), ":"),
                      busca);
@@ -297,6 +298,7 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
     }
     case PedidoDaCaixa::fonte:
         if (const auto fonte = plataforma::escolherFonte(re_versiculo->font(), this)) {
+            fonteEscolhida_ = true;
             re_versiculo->setFont(*fonte);
             restaurarFormato();
             re_versiculo->moveCursor(QTextCursor::Start);

@@ -84,4 +84,7 @@ private:
     void restaurarFormato();
 
     bool barraEmCima_ = false;
+    // Until the reader chooses the box's own font, stepping through the hits shows them in
+    // the book's text font; a chosen one stays.
+    bool fonteEscolhida_ = false;
 };

@@ -47,6 +47,23 @@ void ListasDeTrecho::livroAlterado() {
     capituloAteAlterado();
 }
 
+bool ListasDeTrecho::escolherPrimeiroLivro() {
+    if (livro_->currentIndex() >= 0 || livro_->count() == 0)
+        return false;
+    const QSignalBlocker bloqueio(livro_);
+    livro_->setCurrentIndex(0);
+    return true;
+}
+
+void ListasDeTrecho::voltarAoInicio() {
+    for (QComboBox* lista : {capDe_, versDe_, capAte_, versAte_}) {
+        const QSignalBlocker bloqueio(lista);
+        lista->setCurrentIndex(0);
+    }
+    capituloDeAlterado();
+    capituloAteAlterado();
+}
+
 void ListasDeTrecho::capituloDeAlterado() {
     const int livro = std::max(livro_->currentIndex(), 0);
     aplicar([&](Trecho& t) {

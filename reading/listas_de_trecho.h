@@ -22,6 +22,11 @@ public:
     void versiculoDeAlterado();
     void versiculoAteAlterado();
     void habilitar(bool sim);
+    // Selects the first book when none is selected; true when it did, and the caller then
+    // runs its own book change.
+    bool escolherPrimeiroLivro();
+    // Puts the passage back at its start: the first chapter and verse at both ends.
+    void voltarAoInicio();
 
 private:
     template <typename Regra> void aplicar(Regra regra);

@@ -183,6 +183,10 @@ void TMarcadores::estreitarColunas(bool estreitas) {
 
 void TMarcadores::atualizar() {
     dispor();
+    // Only a page of Bible text can be marked.
+    const bool biblica = ehPaginaBiblica(livro_.livro_atual);
+    bt_marcador->setVisible(biblica);
+    bt_marcador2->setVisible(biblica);
     const bool segundo = naPagina(1);
     bt_desativar_marcador->setVisible(segundo);
     img_marcador2->setVisible(segundo);
@@ -232,7 +236,8 @@ void TMarcadores::preencherPainel() {
 // ---- Events ----
 
 void TMarcadores::bt_marcadorClick(int indice) {
-    if (gravar_marcador(indice, livro_.livro_atual, livro_.pagina_atual,
+    if (!ehPaginaBiblica(livro_.livro_atual) ||
+        gravar_marcador(indice, livro_.livro_atual, livro_.pagina_atual,
                         plataforma::deQString(cb_voceparou_refs->currentText())) != 0)
         return;
     livro_.atualizar_moldura();

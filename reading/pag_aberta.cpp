@@ -78,16 +78,20 @@ QComboBox* criarLista(QWidget* pai, const char* nome, int quantidade) {
 
 } // namespace
 
-Tfr_aberta::Tfr_aberta(QWidget* pai)
+Tfr_aberta::Tfr_aberta(QWidget* pai) : Tfr_aberta(nullptr, pai) {}
+
+Tfr_aberta::Tfr_aberta(std::unique_ptr<Biblia> carregada, QWidget* pai)
     : QWidget(pai, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      sorteio(sorteioDoSistema()), biblia_(std::make_unique<Biblia>()) {
+      sorteio(sorteioDoSistema()),
+      biblia_(carregada ? std::move(carregada) : std::make_unique<Biblia>()) {
     setObjectName(QStringLiteral("fr_aberta"));
-    const std::string pastaDaTraducao = Biblia::pastaDaTraducaoAtual();
-    carregada_ = biblia_->carregar(pastaDaTraducao) == Biblia::Carga::ok;
+    carregada_ = !biblia_->pasta().empty() ||
+                 biblia_->carregar(Biblia::pastaDaTraducaoAtual()) == Biblia::Carga::ok;
     if (!carregada_) {
         plataforma::mostrarErroFatal(biblia_->mensagemDeErro());
         return;
     }
+    const std::string& pastaDaTraducao = biblia_->pasta();
 
     resize(tamanhoDeProjeto);
     img_aberta = plataforma::criarControle<QLabel>(this, "img_aberta");
@@ -100,8 +104,6 @@ Tfr_aberta::Tfr_aberta(QWidget* pai)
     kit_marca_textos = new TKitMarcaTextos(*this, pastaDaTraducao);
     for (QMenu* menu : {popup_col1, popup_col2})
         connect(menu, &QMenu::aboutToShow, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
-    for (QPushButton* bt : {bt_zoom_fonte_menos, bt_zoom_fonte_mais})
-        connect(bt, &QPushButton::clicked, kit_marca_textos, &TKitMarcaTextos::ponteiroClick);
     ferramenta_marcador = new TMarcadores(*this);
     carregarFontes();
     dispor();
@@ -355,15 +357,17 @@ void Tfr_aberta::carregarFontes() {
     col2->setFont(fonte);
     lb_zoom_fonte->setText(QString::number(fonte_texto.tamanho));
     gb_preferencias->mostrarFonteDoDono();
-    const QString corDoTexto = plataforma::paraQColor(fonte_texto.cor).name();
+    // The owner's colour rule needs the page colour, which the first show reads and applies.
+    if (jaExibida_)
+        darCorAoNomeDoDono();
+    const QColor corDoTexto = plataforma::paraQColor(fonte_texto.cor);
     for (QLabel* rotulo :
          {label_2pontos_at, label_2pontos_nt, label_at, label_nt, label_pag2d_programadapor,
           lb_zoom_fonte, label_pag2d_data, label_opcoes,
           lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, label_pag2d_abibliasagrada,
           label_pag2d_antigoenovotestamento, label_pag2d_versao, label_pag2d_traducao1,
           label_pag2d_traducao2, label_pag2d_traducao3, gb_preferencias->label_mini_pertence_a})
-        rotulo->setStyleSheet(rotulo->styleSheet() + QStringLiteral(" color: ") + corDoTexto +
-                              QStringLiteral(";"));
+        plataforma::usarCorDoTexto(rotulo, corDoTexto);
 }
 
 void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {
@@ -490,9 +494,9 @@ void Tfr_aberta::showEvent(QShowEvent* evento) {
     livro_atual = EstadoPagina::livroDeAbertura;
     pagina_atual = 0;
     virar_pagina(ModoVirada::proximaPagina, protocolo::Som::virarPagina, "");
-    // The bookmarks are not read when the owner's name could not be.
-    if (preferenciasDeLeitura::lerNomeDoDono().estado !=
-        preferenciasDeLeitura::NomeDoDono::Estado::ilegivel)
+    // That turn showed the owner's page, which read the name; the bookmarks are not read
+    // when it could not be.
+    if (!nomeDoDonoIlegivel_)
         ferramenta_marcador->lerMarcadores();
 }
 
@@ -513,11 +517,7 @@ void Tfr_aberta::primeiraExibicao() {
 
 void Tfr_aberta::aplicarCorDasPaginas(Funclib::Cor cor) {
     cor_das_paginas = cor;
-    fonte_pertence_a.cor = preferenciasDeLeitura::corDoNomeDoDono(fonte_pertence_a.cor,
-                                                                  fonte_texto.cor, cor_das_paginas);
-    label_pertence_a->setStyleSheet(QStringLiteral("color: ") +
-                                    plataforma::paraQColor(fonte_pertence_a.cor).name() +
-                                    QStringLiteral(";"));
+    darCorAoNomeDoDono();
     const QColor qcor = plataforma::paraQColor(cor_das_paginas);
     for (QWidget* w : {static_cast<QWidget*>(col1), static_cast<QWidget*>(col2),
                        static_cast<QWidget*>(img_aberta), static_cast<QWidget*>(this)}) {
@@ -525,6 +525,12 @@ void Tfr_aberta::aplicarCorDasPaginas(Funclib::Cor cor) {
         paleta.setColor(w == col1 || w == col2 ? QPalette::Base : QPalette::Window, qcor);
         w->setPalette(paleta);
     }
+}
+
+void Tfr_aberta::darCorAoNomeDoDono() {
+    fonte_pertence_a.cor = preferenciasDeLeitura::corDoNomeDoDono(fonte_pertence_a.cor,
+                                                                  fonte_texto.cor, cor_das_paginas);
+    plataforma::usarCorDoTexto(label_pertence_a, plataforma::paraQColor(fonte_pertence_a.cor));
 }
 
 void Tfr_aberta::closeEvent(QCloseEvent* evento) {

@@ -50,6 +50,8 @@ public:
     // Loads the current translation; on failure shows why and leaves
     // traducaoCarregada() false, and the program must end.
     explicit Tfr_aberta(QWidget* pai = nullptr);
+    // Takes a translation loaded beforehand.
+    explicit Tfr_aberta(std::unique_ptr<Biblia> carregada, QWidget* pai = nullptr);
     ~Tfr_aberta() override;
 
     // One of the two bookmarks (Tfr_aberta::st_marcador).
@@ -237,7 +239,10 @@ private:
     QTextEdit* controleDaColuna(int coluna) const { return coluna == 0 ? col1 : col2; }
     void formatarColuna(int coluna);
     void manterZoom();
+    // Shows the owner's name, or the box to type it, as the name file says.
     void lerNomeDoDono();
+    // The owner's colour rule applied to the owner font and its label.
+    void darCorAoNomeDoDono();
     void posicionarCreditos(int centro);
     void mostrarTitulo(const QString& nome);
     void mostrarOpcao(int opcao);
@@ -267,6 +272,8 @@ private:
     std::array<MapaDePosicoes, 2> mapaDaColuna_;
     bool carregada_ = false;
     bool jaExibida_ = false;
+    // Whether the owner's page last found the name file unreadable.
+    bool nomeDoDonoIlegivel_ = false;
     plataforma::AberturaDeJanela abertura_;
     bool layoutLargo_ = false;
     // The page picture on show; the book is laid out several times while it opens, and

@@ -9,6 +9,8 @@
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
+#include "reading/painel_exportacao.h"
+#include "reading/painel_impressao.h"
 #include "tools/dialog.h"
 
 #include <QComboBox>
@@ -304,6 +306,8 @@ void Tfr_aberta::mostrar_indice() {
         w->show();
     if (cb_opcoes->currentIndex() < 0 && cb_opcoes->count() > 0)
         cb_opcoes->setCurrentIndex(0);
+    gb_impressao->aoMostrarOIndice();
+    gb_exportar2html->aoMostrarOIndice();
 }
 
 void Tfr_aberta::esconder_indice() {
@@ -366,7 +370,8 @@ void Tfr_aberta::porPaginaDeAbertura(int pagina) {
 void Tfr_aberta::lerNomeDoDono() {
     using preferenciasDeLeitura::NomeDoDono;
     const NomeDoDono dono = preferenciasDeLeitura::lerNomeDoDono();
-    if (dono.estado == NomeDoDono::Estado::ilegivel)
+    nomeDoDonoIlegivel_ = dono.estado == NomeDoDono::Estado::ilegivel;
+    if (nomeDoDonoIlegivel_)
         TDialog001::instancia().mostrarErro(preferenciasDeLeitura::mensagemDeErroDoNome());
     if (dono.estado != NomeDoDono::Estado::lido)
         return;

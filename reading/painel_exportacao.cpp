@@ -107,6 +107,11 @@ void PainelExportacao::preencherFontes() {
     FontName->setEditText(atual);
 }
 
+void PainelExportacao::aoMostrarOIndice() {
+    if (listas->escolherPrimeiroLivro())
+        listas->livroAlterado();
+}
+
 void PainelExportacao::radio_trecho_blb2htmlClick() {
     const bool trecho = radio_trecho_blb2html->isChecked();
     listas->habilitar(trecho);

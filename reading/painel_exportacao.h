@@ -39,6 +39,8 @@ public:
     // The installed fonts, sorted; refilled each time the export option is chosen.
     void preencherFontes();
     void radio_trecho_blb2htmlClick();
+    // The index page is shown: a book is chosen.
+    void aoMostrarOIndice();
     void bt_exportar_para_htmlClick();
 
 private:

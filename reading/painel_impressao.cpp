@@ -131,6 +131,12 @@ void PainelImpressao::cb_livro_a_imprimirChange() {
     cb_capitulo_imprimir_trecho_de_um_capituloChange();
 }
 
+void PainelImpressao::aoMostrarOIndice() {
+    if (listas->escolherPrimeiroLivro())
+        cb_livro_a_imprimirChange();
+    listas->voltarAoInicio();
+}
+
 void PainelImpressao::radio_trechoClick() {
     cb_imprimir_capitulo_inteiro->setEnabled(radio_imprimir_capitulo_inteiro->isChecked());
     const bool parte = radio_imprimir_trecho_de_um_capitulo->isChecked();
@@ -196,7 +202,10 @@ void PainelImpressao::imprimirColuna(QTextEdit* coluna) {
     QTextCursor cursor = coluna->textCursor();
     cursor.clearSelection();
     coluna->setTextCursor(cursor);
-    imprimirEAvisar({QStringLiteral("KORIM V") + plataforma::paraQString(configuracao::versao),
-                     coluna->toPlainText(), plataforma::paraQFont(aberta_.fonte_texto), false},
-                    this);
+    imprimirEAvisar(
+        {.titulo = QStringLiteral("KORIM V") + plataforma::paraQString(configuracao::versao),
+         .texto = coluna->toPlainText(),
+         .fonte = plataforma::paraQFont(aberta_.fonte_texto),
+         .cor = plataforma::paraQColor(aberta_.fonte_texto.cor)},
+        this);
 }

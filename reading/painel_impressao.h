@@ -46,7 +46,9 @@ public:
     void radio_trechoClick();
     void cb_capitulo_imprimir_trecho_de_um_capituloChange();
     void bt_imprimir_especialClick();
-    // Copies the column to the clipboard and prints it at once in the text font.
+    // The index page is shown: a book is chosen and the passage starts at its beginning.
+    void aoMostrarOIndice();
+    // Copies the column to the clipboard and prints it at once in the text font and colour.
     void imprimirColuna(QTextEdit* coluna);
 
 private:

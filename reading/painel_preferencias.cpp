@@ -118,9 +118,9 @@ void TPainelPreferencias::mostrarFonteDoDono() {
     QFont mini = label_mini_pertence_a->font();
     mini.setFamily(plataforma::paraQString(livro_.fonte_pertence_a.nome));
     label_mini_pertence_a->setFont(mini);
-    const QString cor = plataforma::paraQColor(livro_.fonte_pertence_a.cor).name();
+    const QColor cor = plataforma::paraQColor(livro_.fonte_pertence_a.cor);
     for (QLabel* rotulo : {livro_.label_pertence_a, label_mini_pertence_a})
-        rotulo->setStyleSheet(QStringLiteral("color: ") + cor + QStringLiteral(";"));
+        plataforma::usarCorDoTexto(rotulo, cor);
 }
 
 void TPainelPreferencias::bt_fonte_pertence_aClick() {

@@ -26,7 +26,8 @@ public:
     void bt_gravar_pertence_aClick();
     // Saves the name typed in the panel and says so.
     void bt_gravar_pretence_a1Click();
-    // One point down (-1) or up (+1), between 5 and 20.
+    // One point down (-1) or up (+1), between 5 and 20; a step puts the pen kit back on the
+    // pointer, and a refused one changes nothing at all.
     void zoom(int passo);
     // The owner-name font on the owner page's label, and its name and colour on the panel's.
     void mostrarFonteDoDono();

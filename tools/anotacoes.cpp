@@ -2,6 +2,7 @@
 
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
+#include "platform/data_e_hora.h"
 #include "platform/impressao.h"
 #include "platform/janelas.h"
 #include "platform/rtf.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QScreen>
 #include <QTextCursor>
@@ -312,10 +312,9 @@ void Tfr_anotacoes::mudarFonte() {
 }
 
 void Tfr_anotacoes::acrescentarDataEHora() {
-    const QLocale local = QLocale::system();
     const QDateTime agora = QDateTime::currentDateTime();
-    const QString linha = texto("Data: ") + local.toString(agora.date(), QLocale::ShortFormat) +
-                          texto(" - Hora:") + local.toString(agora.time(), QLocale::LongFormat);
+    const QString linha = texto("Data: ") + plataforma::dataCurta(agora.date()) +
+                          texto(" - Hora:") + plataforma::horaLonga(agora.time());
     QTextCursor cursor(bloco_de_notas->document());
     cursor.movePosition(QTextCursor::End);
     if (!bloco_de_notas->document()->isEmpty())

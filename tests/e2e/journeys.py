@@ -214,6 +214,33 @@ def primeira_abertura():
 
 
 
+@jornada
+def traducao_ausente():
+    """Without its translation file the program says so before it shows anything else (the
+    message is the only window on the screen), and the message's OK ends it."""
+    S.parar()
+    lingua, traducao = k.ler("bbl/diretorio_idioma_atual.bbl").split("\n")[:2]
+    arquivo = k.caminho("bbl", lingua, traducao, "bible.bbl")
+    os.rename(arquivo, arquivo + ".guardado")
+    prog = k.Programa()
+    try:
+        prog.iniciar()
+        caixa = prog.janela(contendo=("OK", "push button"), segundos=20)
+        textos = " ".join(k.texto(a) for a in k.procurar(caixa, papel="label"))
+        if "não encontrado" not in textos or "bible.bbl" not in textos:
+            raise Falha(f"the message does not name the missing file: {textos!r}")
+        mostradas = [k.janela_x(x) for x in k.pilha_de_clientes()]
+        mostradas = [j for j in mostradas if j["mapeada"] and j["pid"] == prog.processo.pid]
+        if len(mostradas) != 1:
+            raise Falha("with the message the program shows more than it: "
+                        + ", ".join(repr(j["titulo"]) for j in mostradas))
+        prog.apertar(caixa, "OK")
+        k.esperar(lambda: not prog.vivo(), 10, "the program to end after the message")
+    finally:
+        prog.parar()
+        os.rename(arquivo + ".guardado", arquivo)
+
+
 # ---- Steps shared by the journeys -----------------------------------------------------
 
 def janela_aberta(titulo=None, contendo=None, rotulo=None, segundos=10, do_qt=False):
@@ -333,6 +360,13 @@ def escolher_arquivo(titulo, caminho_, rotulo):
     k.tecla("Return")
 
 
+def aceitar_pdf_proposto():
+    """Without a printer a print asks where to write its PDF; the chooser offers a new
+    name in the folder Impressões, which Enter takes."""
+    janela_aberta(SALVAR_COMO, rotulo="PDF file chooser", do_qt=True)
+    k.tecla("Return")
+
+
 def arquivos_em(pasta):
     try:
         return set(os.listdir(pasta))
@@ -393,6 +427,7 @@ def pesquisa_e_caixa_de_versiculos():
     impressoes = os.path.join(k.PASTA, "Impressões")
     antes = arquivos_em(impressoes)
     S.prog.apertar(caixa, "Imprimir")
+    aceitar_pdf_proposto()
     aviso = janela_aberta(k.TITULO_MENSAGEM, rotulo="message box")
     if "gravada" not in k.texto_da_mensagem(aviso):
         raise Falha("the print message says: " + k.texto_da_mensagem(aviso))
@@ -762,6 +797,7 @@ def imprimir_e_exportar():
     impressoes = os.path.join(k.PASTA, "Impressões")
     antes = arquivos_em(impressoes)
     S.prog.apertar(livro, "Imprimir", papel_="push button")
+    aceitar_pdf_proposto()
     aviso = janela_aberta(k.TITULO_MENSAGEM, rotulo="message box", segundos=20)
     k.tela("mensagem_sobre_o_livro")
     if not [f for f in arquivos_em(impressoes) - antes if f.endswith(".pdf")]:

@@ -162,6 +162,24 @@ TEST_F(ArquivoBiblico, MissingFileOrPointerGivesTheNotFoundMessage) {
                                       texto1252::deUtf8("]\n\nKORIM irá finalizar"));
 }
 
+// The start-up load runs on its own thread: a good translation comes whole with its
+// folder, a bad one as nothing and the message to show before any window.
+TEST_F(ArquivoBiblico, TheLoadAheadGivesTheTranslationOrItsMessage) {
+    {
+        CargaAntecipada semTraducao;
+        EXPECT_EQ(semTraducao.tomar(), nullptr);
+        EXPECT_EQ(semTraducao.mensagemDeErro().substr(0, 17), "Arquivo B\xED" "blico n");
+    }
+    pasta.escrever("dados/bbl/diretorio_idioma_atual.bbl", "X\r\nY\r\n");
+    pasta.escrever("dados/bbl/X/Y/bible.bbl", arquivo(5000));
+    CargaAntecipada carga;
+    const auto biblia = carga.tomar();
+    ASSERT_NE(biblia, nullptr);
+    EXPECT_EQ(biblia->pasta(), pastaDaTraducao);
+    EXPECT_EQ(biblia->lista.quantidade(), 5000);
+    EXPECT_EQ(carga.tomar(), nullptr);
+}
+
 TEST_F(ArquivoBiblico, TitleLinesApplyByAllFourNumbers) {
     pasta.escrever("dados/bbl/X/Y/titulos.bbl",
                    "cabecalho 0 01 000 000 ignorado;@;@\r\n"

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +171,13 @@ TEST_F(LeituraDeBloco, ReadsRegularFilesWithinTheLimitToTheirEnd) {
 
 // ---- Without memory ----
 
+// The address sanitizer ends a process whose allocation fails instead of failing it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool alocacaoPodeFalhar = false;
+#else
+constexpr bool alocacaoPodeFalhar = true;
+#endif
+
 // Caps the address space of this process at what it uses now and `folga` more.
 void limitarMemoria(std::size_t folga) {
     std::ifstream status("/proc/self/status");
@@ -182,42 +190,83 @@ void limitarMemoria(std::size_t folga) {
     ::setrlimit(RLIMIT_AS, &limite);
 }
 
-// The address sanitizer ends a process whose allocation fails instead of failing it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool alocacaoPodeFalhar = false;
-#else
-constexpr bool alocacaoPodeFalhar = true;
-#endif
+// The readers, each true when it answered as a file that cannot be read, given the folder
+// of a translation whose bible.bbl is far larger than the memory left.
+using Leitura = std::function<bool(const std::string& traducao)>;
+const std::pair<const char*, Leitura> leiturasSemMemoria[] = {
+    {"a block",
+     [](const std::string& t) {
+         return BlocoDeBytes::lerArquivo(t + "/bible.bbl", Biblia::tamanhoMaximoDoArquivo) ==
+                nullptr;
+     }},
+    {"a text", [](const std::string& t) { return !Funclib::lerArquivo(t + "/bible.bbl"); }},
+    {"the end of a text",
+     [](const std::string& t) {
+         return !Funclib::lerFimDoArquivo(t + "/bible.bbl", 64 * mebibyte).has_value();
+     }},
+    {"lines",
+     [](const std::string& t) { return !Funclib::carregarLinhas(t + "/bible.bbl").has_value(); }},
+    {"a translation, with its invalid-file message",
+     [](const std::string& t) {
+         Biblia biblia;
+         return biblia.carregar(t) == Biblia::Carga::invalido &&
+                biblia.mensagemDeErro() ==
+                    texto1252::deUtf8("Arquivo Bíblico inválido [") + t +
+                        texto1252::deUtf8("/bible.bbl]\n\nKORIM irá finalizar");
+     }},
+};
 
-// What went wrong in a read, one bit each.
+// What went wrong in a read, one bit each, as the exit status of the process that ran it.
 enum Falha { errado = 1, excecao = 2, arquivoAberto = 4 };
 
-// Runs the read in a child process whose memory is capped short of the file; describes what
-// went wrong in it: a wrong answer, an exception let through, a file left open. Empty when
-// nothing did.
-std::string lerSemMemoria(const std::function<bool()>& ler) {
+// The variable that makes this test program a child that runs one read ("n:folder").
+constexpr const char* variavelDoFilho = "KORIM_LEITURA_SEM_MEMORIA";
+
+// In the child: the read runs in a fresh process, whose memory holds none of what the
+// other tests left behind, with its address space capped short of the file.
+TEST(LeituraSemMemoria, OneReadInAProcessOfItsOwn) {
+    const char* pedido = std::getenv(variavelDoFilho);
+    if (!pedido)
+        GTEST_SKIP() << "run by AFileTheMemoryCannotHoldCannotBeRead in a process of its own";
+    const std::string texto = pedido;
+    const std::size_t n = std::stoul(texto.substr(0, texto.find(':')));
+    const std::string traducao = texto.substr(texto.find(':') + 1);
+    const std::size_t abertos = arquivosAbertos();
+    limitarMemoria(16 * mebibyte);
+    int falhas = 0;
+    try {
+        if (!leiturasSemMemoria[n].second(traducao))
+            falhas |= errado;
+    } catch (...) {
+        falhas |= excecao;
+    }
+    if (arquivosAbertos() != abertos)
+        falhas |= arquivoAberto;
+    std::fflush(nullptr);
+    ::_exit(falhas);
+}
+
+// Runs read n in a fresh process of this test program; describes what went wrong in it: a
+// wrong answer, an exception let through, a file left open. Empty when nothing did.
+std::string lerSemMemoria(std::size_t n, const std::string& traducao) {
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::alarm(60);
-        const std::size_t abertos = arquivosAbertos();
-        limitarMemoria(16 * mebibyte);
-        int falhas = 0;
-        try {
-            if (!ler())
-                falhas |= errado;
-        } catch (...) {
-            falhas |= excecao;
-        }
-        if (arquivosAbertos() != abertos)
-            falhas |= arquivoAberto;
-        ::_exit(falhas);
+        const std::string pedido = std::to_string(n) + ":" + traducao;
+        ::setenv(variavelDoFilho, pedido.c_str(), 1);
+        ::execl("/proc/self/exe", "korim_engine_tests",
+                "--gtest_filter=LeituraSemMemoria.OneReadInAProcessOfItsOwn", "--gtest_brief=1",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
     }
     int estado = 0;
     ::waitpid(pid, &estado, 0);
     if (!WIFEXITED(estado))
         return "ended by signal " + std::to_string(WTERMSIG(estado));
     const int falhas = WEXITSTATUS(estado);
+    if (falhas == 127)
+        return "the child could not start";
     std::string descricao;
     for (const auto& [falha, texto] :
          {std::pair{errado, "wrong answer; "}, std::pair{excecao, "exception let through; "},
@@ -238,32 +287,9 @@ TEST(LeituraSemMemoria, AFileTheMemoryCannotHoldCannotBeRead) {
     fs::create_directories(traducao);
     std::ofstream(arquivo, std::ios::binary).put('x');
     fs::resize_file(arquivo, 48 * mebibyte);
-
-    struct Caso {
-        const char* nome;
-        std::function<bool()> ler;
-    };
-    const Caso casos[] = {
-        {"a block",
-         [&] {
-             return BlocoDeBytes::lerArquivo(arquivo, Biblia::tamanhoMaximoDoArquivo) == nullptr;
-         }},
-        {"a text", [&] { return !Funclib::lerArquivo(arquivo).has_value(); }},
-        {"the end of a text",
-         [&] { return !Funclib::lerFimDoArquivo(arquivo, 64 * mebibyte).has_value(); }},
-        {"lines", [&] { return !Funclib::carregarLinhas(arquivo).has_value(); }},
-        {"a translation, with its invalid-file message",
-         [&] {
-             Biblia biblia;
-             return biblia.carregar(traducao) == Biblia::Carga::invalido &&
-                    biblia.mensagemDeErro() == texto1252::deUtf8("Arquivo Bíblico inválido [") +
-                                                   arquivo +
-                                                   texto1252::deUtf8("]\n\nKORIM irá finalizar");
-         }},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        EXPECT_EQ(lerSemMemoria(caso.ler), "");
+    for (std::size_t n = 0; n < std::size(leiturasSemMemoria); ++n) {
+        SCOPED_TRACE(leiturasSemMemoria[n].first);
+        EXPECT_EQ(lerSemMemoria(n, traducao), "");
     }
 }
 

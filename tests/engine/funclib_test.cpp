@@ -282,12 +282,10 @@ TEST_F(ArquivosDeLinhas, FontFileRoundTripAndDamagedFiles) {
     ASSERT_TRUE(gravarFonte(arquivo, fonte));
     EXPECT_EQ(lerArquivo(arquivo),
               "Liberation Serif\r\nclMaroon\r\n12\r\nfsBold\r\n\r\n\r\nfsStrikeOut\r\n");
-    Fonte lida;
-    lida.italico = true; // an empty style line leaves the style as it was
+    // Every style is as the file says, an empty line switching it off.
+    Fonte lida{"Arial", 0, 10, true, true, true, true};
     ASSERT_TRUE(lerFonte(arquivo, lida));
-    Fonte esperada = fonte;
-    esperada.italico = true;
-    EXPECT_EQ(lida, esperada);
+    EXPECT_EQ(lida, fonte);
 
     for (const char* conteudo :
          {"Arial\r\nclBlack\r\ndoze\r\n\r\n\r\n\r\n\r\n", "Arial\r\nclBlack\r\n12\r\n",

@@ -30,6 +30,9 @@ TEST(Marcadores, Reading) {
         {"short file", "1\r\n5\r\n200\r\n", {false, 5, 200, ""}},
         {"empty file", "", {false, 0, 0, ""}},
         {"page no number", "1\r\n5\r\nxx\r\nr\r\n", {false, 5, 0, "r"}},
+        // Opening pages and the testaments' title pages hold no verse to mark.
+        {"opening page", "1\r\n-1\r\n1\r\n\r\n", {false, -1, 1, ""}},
+        {"title page", "1\r\n100\r\n1052\r\n\r\n", {false, 100, 1052, ""}},
     };
     for (const auto& c : casos) {
         PastaDoProgramaTemporaria pasta;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -40,6 +42,31 @@ TEST(PreferenciasDeLeitura, OwnerNameFile) {
     EXPECT_EQ(pl::lerNomeDoDono().estado, Estado::ilegivel);
     EXPECT_EQ(pl::mensagemDeErroDoNome(),
               texto1252::deUtf8("Erro de acesso a arquivo! É possível continuar normalmente!"));
+}
+
+// The bytes this process has taken in through read calls so far; none where the system
+// does not count them.
+std::optional<long long> bytesLidosPeloProcesso() {
+    std::ifstream contas("/proc/self/io");
+    for (std::string linha; std::getline(contas, linha);)
+        if (linha.starts_with("rchar: "))
+            return std::stoll(linha.substr(7));
+    return std::nullopt;
+}
+
+TEST(PreferenciasDeLeitura, AHugeOwnerNameFileIsReadOnlyAtItsStart) {
+    PastaDoProgramaTemporaria pasta;
+    std::string conteudo("Maria\0", 6);
+    conteudo.resize(std::size_t{8} << 20, 'x');
+    pasta.escrever("dados/nome.bbl", conteudo);
+    const auto antes = bytesLidosPeloProcesso();
+    const auto nome = pl::lerNomeDoDono();
+    const auto depois = bytesLidosPeloProcesso();
+    EXPECT_EQ(nome.estado, Estado::lido);
+    EXPECT_EQ(nome.nome, "Maria");
+    if (!antes || !depois)
+        GTEST_SKIP() << "the system does not count the bytes a process reads";
+    EXPECT_LT(*depois - *antes, 64 * 1024);
 }
 
 TEST(PreferenciasDeLeitura, OwnerNameRoundTripsAtMostFiftyCharacters) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,26 @@ TEST(RegrasDoTrechoDoCapitulo, ChoosingOneEndMovesTheOther) {
     aoMudarUltimoVersiculo(t);
     EXPECT_EQ(t.de, 2);
     EXPECT_EQ(t.ate, 6);
+}
+
+TEST(ArquivoNovoDaImpressao, AnEarlierFileIsNeverTheNewOne) {
+    struct Caso {
+        const char* nome;
+        std::set<std::string> existentes;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos{
+        {"no earlier file", {}, "p/Gênesis.pdf"},
+        {"an earlier file", {"p/Gênesis.pdf"}, "p/Gênesis (2).pdf"},
+        {"two earlier files", {"p/Gênesis.pdf", "p/Gênesis (2).pdf"}, "p/Gênesis (3).pdf"},
+        {"a numbered file without the first", {"p/Gênesis (2).pdf"}, "p/Gênesis.pdf"},
+        {"a file of another extension", {"p/Gênesis.txt"}, "p/Gênesis.pdf"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(arquivoNovo("p/Gênesis", ".pdf",
+                              [&](const std::string& a) { return c.existentes.contains(a); }),
+                  c.esperado)
+            << c.nome;
 }
 
 class DocumentoDeImpressao : public SuiteBibliaFicticia {};

@@ -3,6 +3,7 @@
 #include "engine/notas.h"
 #include "language/aplicadores.h"
 #include "platform/cores_e_fontes.h"
+#include "platform/data_e_hora.h"
 #include "platform/escolha_de_fonte.h"
 #include "platform/escolhas.h"
 #include "platform/impressao.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -94,6 +96,30 @@ private Q_SLOTS:
                      !texto.contains(QStringLiteral("Hora: ")),
                  qPrintable(texto));
         QVERIFY(!b.menu.isVisible());
+    }
+
+    // The date line is written as the interface language writes dates and times, with no
+    // time-zone name, whatever the system's own language.
+    void theDateLineFollowsTheInterfaceLanguage() {
+        const struct {
+            const char* localidade;
+            const char* padrao;
+        } casos[] = {
+            {"pt_BR", R"(^Data: \d\d/\d\d/\d{4} - Hora:\d\d:\d\d:\d\d$)"},
+            {"en", R"(^Data: \d{1,2}/\d{1,2}/\d\d - Hora:\d{1,2}:\d\d:\d\d [AP]M$)"},
+        };
+        for (const auto& c : casos) {
+            plataforma::usarLocalidadeDaInterface(c.localidade);
+            Bloco b;
+            QString texto;
+            b.abrir(Lado::esquerdo, [&] {
+                texto = b.bloco.bloco_de_notas->toPlainText();
+                b.menu.bt_cancelar->click();
+            });
+            plataforma::usarLocalidadeDaInterface("");
+            QVERIFY2(QRegularExpression(QString::fromLatin1(c.padrao)).match(texto).hasMatch(),
+                     qPrintable(texto));
+        }
     }
 
     void saveWritesTheNoteOfThePageSide() {

@@ -266,7 +266,8 @@ private Q_SLOTS:
         QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
         QVERIFY(desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(desktop.bt_fechar->x(), tela.width() - 30);
-        QVERIFY(desktop.capa());
+        // Before the first paint the program fills the screen and makes no cover yet.
+        QVERIFY(!desktop.capa());
 
         desktop.bt_maximizar_restaurarClick();
         QVERIFY(!desktop.maximizado);

@@ -129,6 +129,25 @@ private Q_SLOTS:
             QVERIFY(!controle->accessibleName().isEmpty());
     }
 
+    // The "M" buttons show on pages of Bible text only: on the opening, index and title
+    // pages there is nothing to mark, and a bookmark set there could never be turned to.
+    void theBookmarkButtonsShowOnBiblePagesOnly() {
+        aberta->show();
+        const struct {
+            int livro, pagina;
+            bool biblica;
+        } paginas[] = {{-1, 0, false}, {-1, 1, false},  {100, 1052, false},
+                       {0, 10, true},  {200, 0, false}, {39, 1052, true}};
+        for (const auto& p : paginas) {
+            aberta->livro_atual = p.livro;
+            aberta->pagina_atual = p.pagina;
+            aberta->atualizar_moldura();
+            QCOMPARE(m().bt_marcador->isVisible(), p.biblica);
+            QCOMPARE(m().bt_marcador2->isVisible(), p.biblica);
+        }
+        QCOMPARE(arquivo("marcador.bbl"), Funclib::ListaDeLinhas{});
+    }
+
     void bookmarkOneOnPageTenSurvivesARestart() {
         irPara(0, 10);
         m().bt_marcador->click();

@@ -6,6 +6,7 @@
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
 #include "platform/escolha_de_arquivo.h"
+#include "platform/escolha_de_fonte.h"
 #include "platform/impressao.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
@@ -15,6 +16,8 @@
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "tests/support/janela_modal.h"
+#include "tests/support/limite_de_gravacao.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
@@ -26,14 +29,18 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -61,6 +68,42 @@ QColor corEm(QTextEdit* campo, int posicao) {
     return cursor.charFormat().foreground().color();
 }
 
+// What a program writes to its output.
+QString saidaDe(const QString& programa, const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(programa, argumentos);
+    processo.waitForFinished();
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// The height in points the PDF's first word holding `palavra` takes on the page: its
+// font's size and a little more.
+double alturaNoPdf(const QString& pdf, const QString& palavra) {
+    static const QRegularExpression palavraDoPdf(
+        QStringLiteral("<word [^>]*yMin=\"([0-9.]+)\" [^>]*yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QString caixas =
+        saidaDe(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (const QRegularExpressionMatch& m : palavraDoPdf.globalMatch(caixas))
+        if (m.captured(3).contains(palavra))
+            return m.captured(2).toDouble() - m.captured(1).toDouble();
+    return 0;
+}
+
+// The PDF's first page as a picture.
+QImage paginaDoPdf(const QString& pdf) {
+    const QString base = pdf + QStringLiteral(".pagina");
+    saidaDe(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// Answers the next file chooser with a key, as a reader would: Enter takes the name it
+// offers, Esc cancels.
+void responderAoEscolhedor(Qt::Key tecla) {
+    quandoAbrirModal([tecla](QWidget*) { QTest::keyClick(QApplication::focusWidget(), tecla); });
+}
+
 } // namespace
 
 class PainelBuscaTest : public QObject {
@@ -78,6 +121,25 @@ class PainelBuscaTest : public QObject {
     void procurar(const char* termo) {
         busca().ed_busca->setText(QString::fromLatin1(termo));
         QTest::keyClick(busca().ed_busca, Qt::Key_Return);
+    }
+    // The box shown with the hit of the search's given row.
+    void mostrarCaixa(const char* termo, int linha) {
+        busca().cb_exata->click();
+        procurar(termo);
+        busca().selecionarLinha(linha);
+        busca().abrirOcorrencia();
+        caixa->abrirOcorrencia(*aberta);
+        caixa->show();
+        QVERIFY(QTest::qWaitForWindowExposed(caixa.get()));
+    }
+    // What the desktop's timer does with a request the box left.
+    void atenderCaixa() {
+        const auto pedido = static_cast<protocolo::PedidoDaCaixa>(caixa->pedido);
+        caixa->pedido = 0;
+        caixa->atenderPedido(pedido, *aberta);
+    }
+    QString pastaDeImpressoes() const {
+        return plataforma::caminhoParaQString(pasta->caminho()) + deUtf8("/Impressões");
     }
 
 private Q_SLOTS:
@@ -119,6 +181,7 @@ private Q_SLOTS:
         plataforma::substituirSom({});
         plataforma::substituirImpressao({});
         plataforma::substituirEscolherArquivoParaGravar({});
+        plataforma::substituirEscolherFonteQt({});
     }
 
     void controlsHaveTheirNamesClassesAndAccessibleNames_data() {
@@ -347,6 +410,37 @@ private Q_SLOTS:
         QVERIFY(impressoes[0].texto.startsWith(QStringLiteral("Genesis 3 : 5 - 9\n\n")));
     }
 
+    // Each time the index page is shown, the print passage starts again at chapter 1
+    // verse 1 at both ends, and a book is chosen in the print and export lists.
+    void theIndexPageStartsThePrintPassageAgain() {
+        PainelImpressao& p = *aberta->gb_impressao;
+        PainelExportacao& e = *aberta->gb_exportar2html;
+        for (QComboBox* livros : {p.cb_livro_a_imprimir, e.cb_livro_a_exportar_para_html})
+            livros->setCurrentIndex(-1);
+        aberta->livro_atual = -1;
+        aberta->pagina_atual = EstadoPagina::paginaDoIndice - 1;
+        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        QCOMPARE(aberta->pagina_atual, EstadoPagina::paginaDoIndice);
+        QCOMPARE(p.cb_livro_a_imprimir->currentIndex(), 0);
+        QCOMPARE(e.cb_livro_a_exportar_para_html->currentIndex(), 0);
+        QCOMPARE(e.cb_cap_de_blb2html->count(), aberta->biblia().qtdCapitulos(0));
+
+        p.radio_trecho->click();
+        p.cb_cap_de->setCurrentIndex(4);
+        p.listas->capituloDeAlterado();
+        p.cb_vers_de->setCurrentIndex(6);
+        p.cb_cap_ate->setCurrentIndex(9);
+        p.listas->capituloAteAlterado();
+        p.cb_vers_ate->setCurrentIndex(3);
+        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        aberta->virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
+        QCOMPARE(aberta->pagina_atual, EstadoPagina::paginaDoIndice);
+        for (const QComboBox* lista : {p.cb_cap_de, p.cb_vers_de, p.cb_cap_ate, p.cb_vers_ate})
+            QCOMPARE(lista->currentIndex(), 0);
+        QCOMPARE(p.cb_vers_de->count(), aberta->biblia().qtdVersiculos(0, 0));
+        QCOMPARE(p.cb_vers_ate->count(), aberta->biblia().qtdVersiculos(0, 0));
+    }
+
     void aToChapterBeforeTheFromChapterMovesTheStart() {
         PainelImpressao& p = *aberta->gb_impressao;
         p.radio_trecho->click();
@@ -443,6 +537,77 @@ private Q_SLOTS:
         QVERIFY(corForaDaMarca != QColor(0, 128, 0));
     }
 
+    // The box prints at the size it shows, in its own pixel-sized font or in one chosen.
+    void theVerseBoxPrintsAtTheSizeItShows_data() {
+        QTest::addColumn<bool>("escolherFonte");
+        QTest::newRow("the box's font") << false;
+        QTest::newRow("a chosen font") << true;
+    }
+    void theVerseBoxPrintsAtTheSizeItShows() {
+        QFETCH(bool, escolherFonte);
+        plataforma::substituirImpressao({});
+        const QString arquivo = pastaDeImpressoes() + QStringLiteral("/caixa.pdf");
+        QDir().mkpath(pastaDeImpressoes());
+        plataforma::substituirEscolherArquivoParaGravar([&](const QString&) { return arquivo; });
+        plataforma::substituirEscolherFonteQt(
+            [](const QFont&) { return QFont(QStringLiteral("Liberation Serif"), 24); });
+        mostrarCaixa("Livro 66 cap", 0);
+        if (escolherFonte) {
+            QTest::mouseClick(caixa->bt_fonte, Qt::LeftButton);
+            atenderCaixa();
+        }
+        QTest::mouseClick(caixa->bt_print, Qt::LeftButton);
+        QCOMPARE(mensagens.size(), std::size_t{1});
+        QVERIFY(mensagens[0].find(plataforma::deQString(arquivo)) != std::string::npos);
+        const double tamanho = QFontInfo(caixa->re_versiculo->font()).pointSizeF();
+        const double altura = alturaNoPdf(arquivo, QStringLiteral("Revelation"));
+        QVERIFY2(altura >= tamanho && altura <= tamanho * 1.35,
+                 qPrintable(QStringLiteral("%1 pt high for %2 pt").arg(altura).arg(tamanho)));
+    }
+
+    // A font chosen for the box stays when the box steps to the next or previous hit.
+    void theVerseBoxKeepsItsChosenFontWhenStepping_data() {
+        QTest::addColumn<bool>("proximo");
+        QTest::newRow("next") << true;
+        QTest::newRow("previous") << false;
+    }
+    void theVerseBoxKeepsItsChosenFontWhenStepping() {
+        QFETCH(bool, proximo);
+        const QFont escolhida(QStringLiteral("Liberation Mono"), 23);
+        plataforma::substituirEscolherFonteQt([&](const QFont&) { return escolhida; });
+        mostrarCaixa("Livro 66 cap", 1);
+        QTest::mouseClick(caixa->bt_fonte, Qt::LeftButton);
+        atenderCaixa();
+        const QString antes = caixa->re_versiculo->toPlainText();
+        QTest::mouseClick(proximo ? caixa->bt_prox_versiculo : caixa->bt_vers_anterior,
+                          Qt::LeftButton);
+        atenderCaixa();
+        QVERIFY(caixa->re_versiculo->toPlainText() != antes);
+        QCOMPARE(caixa->re_versiculo->font(), escolhida);
+        QTextCursor fim(caixa->re_versiculo->document());
+        fim.movePosition(QTextCursor::End);
+        QCOMPARE(fim.charFormat().font().family(), escolhida.family());
+        QCOMPARE(fim.charFormat().font().pointSize(), escolhida.pointSize());
+    }
+
+    // A page column prints in the text colour the book gives its text.
+    void aColumnPrintsInTheTextColour_data() {
+        QTest::addColumn<bool>("esquerda");
+        QTest::newRow("left") << true;
+        QTest::newRow("right") << false;
+    }
+    void aColumnPrintsInTheTextColour() {
+        QFETCH(bool, esquerda);
+        const QColor cor(0, 90, 160);
+        aberta->fonte_texto.cor = plataforma::deQColor(cor);
+        aberta->show();
+        QVERIFY(QTest::qWaitForWindowExposed(aberta.get()));
+        QTest::mouseClick(esquerda ? aberta->bt_print_left : aberta->bt_print_right,
+                          Qt::LeftButton);
+        QCOMPARE(impressoes.size(), std::size_t{1});
+        QCOMPARE(impressoes[0].cor, std::optional<QColor>(cor));
+    }
+
     // Over a grid with hits the verse under the pointer becomes the selected row and the
     // grid's tooltip, shown after 30 ms for 10 s; leaving the grid gives 500 ms and 2.5 s.
     void theGridTooltipFollowsThePointerQuicklyUntilThePointerLeaves() {
@@ -513,20 +678,103 @@ private Q_SLOTS:
 
     void withoutAPrinterTheJobBecomesAPdfNamedAfterItsTitle() {
         plataforma::substituirImpressao({});
+        responderAoEscolhedor(Qt::Key_Return);
         const auto r = plataforma::imprimir(
             {deUtf8("Gênesis 1"), deUtf8("No princípio criou Deus"), std::nullopt, true});
         QCOMPARE(r.como, plataforma::ResultadoDaImpressao::Como::pdf);
         QCOMPARE(r.arquivo, plataforma::caminhoParaQString(pasta->caminho()) +
                                 deUtf8("/Impressões/Gênesis 1.pdf"));
-        QProcess texto;
-        texto.start(QStringLiteral("pdftotext"), {r.arquivo, QStringLiteral("-")});
-        QVERIFY(texto.waitForFinished());
-        QVERIFY(QString::fromUtf8(texto.readAllStandardOutput())
+        QVERIFY(saidaDe(QStringLiteral("pdftotext"), {r.arquivo, QStringLiteral("-")})
                     .contains(deUtf8("No princípio criou Deus")));
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {r.arquivo});
-        QVERIFY(info.waitForFinished());
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(deUtf8("Gênesis 1")));
+        QVERIFY(saidaDe(QStringLiteral("pdfinfo"), {r.arquivo}).contains(deUtf8("Gênesis 1")));
+    }
+
+    // The chooser offers a new name beside the earlier prints of the title, which stay as
+    // they were; Esc writes nothing.
+    void withoutAPrinterTheReaderWritesANewPdfOrCancels_data() {
+        QTest::addColumn<QStringList>("anteriores");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<QString>("novo");
+        const QString g = deUtf8("Gênesis.pdf"), g2 = deUtf8("Gênesis (2).pdf");
+        QTest::newRow("one earlier") << QStringList{g} << int(Qt::Key_Return) << g2;
+        QTest::newRow("two earlier")
+            << QStringList{g, g2} << int(Qt::Key_Return) << deUtf8("Gênesis (3).pdf");
+        QTest::newRow("cancelled") << QStringList{g} << int(Qt::Key_Escape) << QString();
+    }
+    void withoutAPrinterTheReaderWritesANewPdfOrCancels() {
+        QFETCH(QStringList, anteriores);
+        QFETCH(int, tecla);
+        QFETCH(QString, novo);
+        plataforma::substituirImpressao({});
+        for (const QString& anterior : anteriores)
+            pasta->escrever(plataforma::caminhoDeQString(deUtf8("Impressões/") + anterior),
+                            "antigo");
+        responderAoEscolhedor(static_cast<Qt::Key>(tecla));
+        const auto r =
+            plataforma::imprimir({deUtf8("Gênesis"), QStringLiteral("texto"), std::nullopt});
+        using Como = plataforma::ResultadoDaImpressao::Como;
+        QCOMPARE(r.como, novo.isEmpty() ? Como::cancelado : Como::pdf);
+        const QDir impressoes(pastaDeImpressoes());
+        if (!novo.isEmpty())
+            QCOMPARE(r.arquivo, impressoes.filePath(novo));
+        for (const QString& anterior : anteriores)
+            QCOMPARE(
+                Funclib::lerArquivo(plataforma::caminhoDeQString(impressoes.filePath(anterior))),
+                std::optional<std::string>("antigo"));
+        QCOMPARE(impressoes.entryList(QDir::Files | QDir::Hidden).size(),
+                 anteriores.size() + (novo.isEmpty() ? 0 : 1));
+    }
+
+    // The reader chose to replace an earlier PDF: a write that fails part-way leaves it whole
+    // and leaves no other file behind.
+    void aPdfThatCannotBeWrittenLeavesTheFileItWouldReplace() {
+        plataforma::substituirImpressao({});
+        pasta->escrever(plataforma::caminhoDeQString(deUtf8("Impressões/Gênesis.pdf")), "antigo");
+        const QDir impressoes(pastaDeImpressoes());
+        const QString anterior = impressoes.filePath(deUtf8("Gênesis.pdf"));
+        plataforma::substituirEscolherArquivoParaGravar([&](const QString&) { return anterior; });
+        plataforma::ResultadoDaImpressao r;
+        {
+            const LimiteDeGravacao limite(200);
+            r = plataforma::imprimir({deUtf8("Gênesis"), QStringLiteral("texto"), std::nullopt});
+        }
+        QCOMPARE(r.como, plataforma::ResultadoDaImpressao::Como::falhou);
+        QCOMPARE(r.arquivo, anterior);
+        QCOMPARE(Funclib::lerArquivo(plataforma::caminhoDeQString(anterior)),
+                 std::optional<std::string>("antigo"));
+        QCOMPARE(impressoes.entryList(QDir::Files | QDir::Hidden),
+                 QStringList{deUtf8("Gênesis.pdf")});
+    }
+
+    // A PDF holds the job's text alone, no page number, at its font's size and in its colour.
+    void aPdfHoldsTheTextAloneAtItsSizeAndInItsColour() {
+        plataforma::substituirImpressao({});
+        const QString arquivo = pastaDeImpressoes() + QStringLiteral("/cor.pdf");
+        QDir().mkpath(pastaDeImpressoes());
+        plataforma::substituirEscolherArquivoParaGravar([&](const QString&) { return arquivo; });
+        const QColor vermelho(200, 0, 0);
+        QFont fonte(QStringLiteral("Liberation Sans"));
+        fonte.setPointSize(40);
+        const auto r = plataforma::imprimir({.titulo = QStringLiteral("cor"),
+                                             .texto = QStringLiteral("Firmamento"),
+                                             .fonte = fonte,
+                                             .cor = vermelho});
+        QCOMPARE(r.como, plataforma::ResultadoDaImpressao::Como::pdf);
+        QCOMPARE(saidaDe(QStringLiteral("pdftotext"), {arquivo, QStringLiteral("-")}).trimmed(),
+                 QStringLiteral("Firmamento"));
+        const double altura = alturaNoPdf(arquivo, QStringLiteral("Firmamento"));
+        QVERIFY2(altura >= 40 && altura <= 40 * 1.35, qPrintable(QString::number(altura)));
+        const QImage pagina = paginaDoPdf(arquivo);
+        QVERIFY(!pagina.isNull());
+        int vermelhos = 0, escuros = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                vermelhos += c.red() > 190 && c.red() < 210 && c.green() < 15 && c.blue() < 15;
+                escuros += c.red() < 100;
+            }
+        QVERIFY(vermelhos > 20);
+        QCOMPARE(escuros, 0);
     }
 };
 

@@ -1,10 +1,13 @@
+#include "engine/estado_pagina.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
+#include "engine/marcas_de_texto.h"
 #include "engine/protocolo.h"
 #include "language/aplicadores.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/escolhas.h"
 #include "platform/som.h"
+#include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_preferencias.h"
 #include "tests/support/pasta_temporaria.h"
@@ -18,10 +21,42 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+// How many times the file is opened while `acao` runs. Its closes are watched too: the
+// system merges an event into the same one just before it.
+int aberturasDoArquivo(const std::string& arquivo, const std::function<void()>& acao) {
+    const int vigia = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (vigia < 0 || inotify_add_watch(vigia, arquivo.c_str(), IN_OPEN | IN_CLOSE) < 0)
+        return -1;
+    acao();
+    int aberturas = 0;
+    alignas(inotify_event) char eventos[4096];
+    for (ssize_t n; (n = ::read(vigia, eventos, sizeof eventos)) > 0;)
+        for (ssize_t i = 0; i < n;) {
+            const auto* evento = reinterpret_cast<const inotify_event*>(eventos + i);
+            aberturas += (evento->mask & IN_OPEN) != 0;
+            i += static_cast<ssize_t>(sizeof(inotify_event) + evento->len);
+        }
+    ::close(vigia);
+    return aberturas;
+}
+
+QColor corDoTexto(QWidget* controle) {
+    controle->ensurePolished();
+    return controle->palette().color(QPalette::WindowText);
+}
+
+} // namespace
 
 class PainelPreferenciasTest : public QObject {
     Q_OBJECT
@@ -42,6 +77,22 @@ class PainelPreferenciasTest : public QObject {
         aberta->livro_atual = livro;
         aberta->pagina_atual = pagina;
         aberta->virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
+    }
+    // The book shown at its index with this panel chosen among the options.
+    void mostrarPainel() {
+        pasta->escrever("dados/linguagens/Teste/linguagem_indice_digital.bbl",
+                        std::string(10, '\n') + "Search\r\nExport\r\nPrint\r\nPrefs\r\n");
+        aplicadores::aplicarIndiceDigital(TLinguagemInterface(), *aberta);
+        aberta->show();
+        QVERIFY(QTest::qWaitForWindowExposed(aberta.get()));
+        irPara(EstadoPagina::livroDeAbertura, EstadoPagina::paginaDoIndice);
+        aberta->cb_opcoes->setCurrentIndex(3);
+        QVERIFY(p().isVisible());
+    }
+    void escolherFonteDoTexto(const Funclib::Fonte& fonte) {
+        plataforma::substituirEscolherFonte(
+            [fonte](const Funclib::Fonte&) { return std::optional<Funclib::Fonte>(fonte); });
+        QTest::mouseClick(p().bt_definir_fonte, Qt::LeftButton);
     }
     int tamanhoEm(QTextEdit* coluna, int posicao) {
         QTextCursor c(coluna->document());
@@ -147,6 +198,51 @@ private Q_SLOTS:
         QCOMPARE(mini->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
 
+    void theOwnerFontTakesOnlyTheStylesOfItsOwnFile() {
+        pasta->escrever(
+            "dados/fontes.bbl",
+            "Arial\r\nclBlack\r\n12\r\nfsBold\r\nfsItalic\r\nfsUnderline\r\nfsStrikeOut\r\n");
+        pasta->escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclRed\r\n20\r\n\r\n\r\n\r\n\r\n");
+        abrirLivro();
+        const QFont fonte = aberta->label_pertence_a->font();
+        QVERIFY(!fonte.bold());
+        QVERIFY(!fonte.italic());
+        QVERIFY(!fonte.underline());
+        QVERIFY(!fonte.strikeOut());
+    }
+
+    // The owner's name in the text's own colour is drawn in the page colour's complement,
+    // before and after a new text font alike.
+    void aNewTextFontKeepsTheOwnerNameInThePageColoursComplement() {
+        pasta->escrever("dados/corcols.bbl", "clNavy\r\n");
+        pasta->escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n12\r\n\r\n\r\n\r\n\r\n");
+        pasta->escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclBlack\r\n20\r\n\r\n\r\n\r\n\r\n");
+        abrirLivro();
+        mostrarPainel();
+        const QColor complemento(255, 255, 127);
+        QCOMPARE(corDoTexto(aberta->label_pertence_a), complemento);
+        escolherFonteDoTexto(Funclib::Fonte{"Arial", Funclib::corRGB(0, 0, 0), 14});
+        QCOMPARE(aberta->fonte_texto.tamanho, 14);
+        QCOMPARE(corDoTexto(aberta->label_pertence_a), complemento);
+        QCOMPARE(aberta->fonte_pertence_a.cor, plataforma::deQColor(complemento));
+    }
+
+    void aNewTextFontColoursTheLabelsWithoutGrowingTheirStyleSheets() {
+        mostrarPainel();
+        const std::vector<QLabel*> rotulos{aberta->label_pag2d_versao, aberta->lb_zoom_fonte,
+                                           aberta->label_opcoes, p().label_mini_pertence_a};
+        std::vector<QString> estilos;
+        for (QLabel* rotulo : rotulos)
+            estilos.push_back(rotulo->styleSheet());
+        for (const Funclib::Cor cor : {Funclib::corRGB(128, 0, 0), Funclib::corRGB(0, 128, 0)}) {
+            escolherFonteDoTexto(Funclib::Fonte{"Arial", cor, 12});
+            for (std::size_t i = 0; i < rotulos.size(); ++i) {
+                QCOMPARE(rotulos[i]->styleSheet(), estilos[i]);
+                QCOMPARE(corDoTexto(rotulos[i]), plataforma::paraQColor(cor));
+            }
+        }
+    }
+
     void fiftyCharacterNameIsSavedWholeAndAZeroByteAsksForTheName() {
         const QString cinquenta(50, QLatin1Char('n'));
         QCOMPARE(p().ed_pertence_a1->maxLength(), 50);
@@ -170,6 +266,12 @@ private Q_SLOTS:
         QCOMPARE(Funclib::lerArquivo(pasta->dados("nome.bbl")), std::string("Maria\0", 6));
         QCOMPARE(aberta->label_pertence_a->text(), QStringLiteral("Maria   "));
         QVERIFY(aberta->ed_pertence_a->isHidden());
+    }
+
+    void showingTheBookReadsTheNameFileOnce() {
+        pasta->escrever("dados/nome.bbl", std::string("Maria\0", 6));
+        QCOMPARE(aberturasDoArquivo(pasta->dados("nome.bbl"), [this] { aberta->show(); }), 1);
+        QCOMPARE(aberta->label_pertence_a->text(), QStringLiteral("Maria"));
     }
 
     void anUnreadableNameFileIsTold() {
@@ -200,6 +302,33 @@ private Q_SLOTS:
         QCOMPARE(tamanhoEm(aberta->col1, 30), 20);
         aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
         QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("6"));
+    }
+
+    // At its limit a zoom button does nothing at all: the pen stays in the reader's hand.
+    void zoomAtItsLimitKeepsTheSizeAndThePen_data() {
+        QTest::addColumn<int>("tamanho");
+        QTest::addColumn<bool>("aumentar");
+        QTest::newRow("f+ at 20") << 20 << true;
+        QTest::newRow("f- at 5") << 5 << false;
+    }
+    void zoomAtItsLimitKeepsTheSizeAndThePen() {
+        QFETCH(int, tamanho);
+        QFETCH(bool, aumentar);
+        pasta->escrever("dados/fontes.bbl",
+                        "Arial\r\nclBlack\r\n" + std::to_string(tamanho) + "\r\n\r\n\r\n\r\n\r\n");
+        abrirLivro();
+        aberta->show();
+        QVERIFY(QTest::qWaitForWindowExposed(aberta.get()));
+        irPara(0, 0);
+        TKitMarcaTextos& kit = *aberta->kit_marca_textos;
+        QTest::mouseClick(kit.lapis_vermelho, Qt::LeftButton);
+        QCOMPARE(kit.modo_cursor, marcasDeTexto::modoCursor::caneta);
+        const int tamanhoDoTexto = tamanhoEm(aberta->col1, 30);
+        QTest::mouseClick(aumentar ? aberta->bt_zoom_fonte_mais : aberta->bt_zoom_fonte_menos,
+                          Qt::LeftButton);
+        QCOMPARE(aberta->lb_zoom_fonte->text(), QString::number(tamanho));
+        QCOMPARE(tamanhoEm(aberta->col1, 30), tamanhoDoTexto);
+        QCOMPARE(kit.modo_cursor, marcasDeTexto::modoCursor::caneta);
     }
 
     void aNewTextFontWritesItsFileAndTwoHistoryEntries() {
