@@ -125,6 +125,23 @@ bool ehArquivoComum(const std::string& arquivo) {
     return ::stat(arquivo.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Reads from fd until `quantos` bytes are in or the file ends; how many came, none when a
+// read fails.
+std::optional<std::size_t> encher(int fd, char* destino, std::size_t quantos) {
+    std::size_t lidos = 0;
+    while (lidos < quantos) {
+        const ssize_t n = ::read(fd, destino + lidos, quantos - lidos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        lidos += static_cast<std::size_t>(n);
+    }
+    return lidos;
+}
+
 // The bytes of an open file, up to its end; none when they pass the limit or a read fails.
 // They are read straight into the text, with room for one byte more than the size, so the
 // end is seen without growing; the size is a hint only: a file that grew meanwhile is read
@@ -140,14 +157,13 @@ std::optional<std::string> lerAteOFim(int fd, std::size_t tamanho, std::size_t l
                 return std::nullopt;
             conteudo.resize(std::min(conteudo.size() * 2, teto));
         }
-        const ssize_t n = ::read(fd, conteudo.data() + lidos, conteudo.size() - lidos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
+        const auto n = encher(fd, conteudo.data() + lidos, conteudo.size() - lidos);
+        if (!n)
             return std::nullopt;
-        if (n == 0)
+        lidos += *n;
+        // Short of the room: the file ended.
+        if (lidos < conteudo.size())
             break;
-        lidos += static_cast<std::size_t>(n);
     }
     if (lidos > limite)
         return std::nullopt;
@@ -382,18 +398,10 @@ std::optional<std::string> lerInicioDoArquivo(const std::string& arquivo, std::s
     if (aberto.fd() < 0)
         return std::nullopt;
     std::string inicio(tamanho, '\0');
-    std::size_t lidos = 0;
-    while (lidos < tamanho) {
-        const ssize_t n = ::read(aberto.fd(), inicio.data() + lidos, tamanho - lidos);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        lidos += static_cast<std::size_t>(n);
-    }
-    inicio.resize(lidos);
+    const auto lidos = encher(aberto.fd(), inicio.data(), tamanho);
+    if (!lidos)
+        return std::nullopt;
+    inicio.resize(*lidos);
     return inicio;
 }
 
