@@ -42,7 +42,8 @@ bool gravar(int indice, const Marcador& m) {
 }
 
 Marcador definir(Marcador marcador, int livro, int pagina, const std::string& referencia) {
-    if (livro == -1 && pagina == -1) {
+    // Only a page of Bible text can be marked: any other switches the bookmark off too.
+    if ((livro == -1 && pagina == -1) || !ehPaginaBiblica(livro)) {
         marcador.ativo = false;
         return marcador;
     }

@@ -29,7 +29,8 @@ std::string arquivo(int indice);
 Marcador ler(int indice);
 [[nodiscard]] bool gravar(int indice, const Marcador& marcador);
 
-// The bookmark after setting it: book and page both -1 switch it off and keep the rest.
+// The bookmark after setting it: book and page both -1, or a book that is no Bible book
+// (an opening or title page), switch it off and keep the rest.
 Marcador definir(Marcador marcador, int livro, int pagina, const std::string& referencia);
 
 } // namespace marcadores

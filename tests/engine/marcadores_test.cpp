@@ -55,6 +55,11 @@ TEST(Marcadores, SetSaveAndSwitchOffKeepingLinesTwoToFour) {
     EXPECT_EQ(Funclib::lerArquivo(pasta.dados("marcador.bbl")),
               std::string("0\r\n0\r\n10\r\nGenesis 1:3\r\n"));
     EXPECT_EQ(marcadores::definir(m, 4, 300, ""), (Marcador{true, 4, 300, ""}));
+    // An opening or title page cannot be marked: the bookmark goes off, and reads back so.
+    const Marcador ligado{true, 4, 300, "r"};
+    for (const int livro : {-1, 100, 200})
+        EXPECT_EQ(marcadores::definir(ligado, livro, 5, ""), (Marcador{false, 4, 300, "r"}))
+            << livro;
 }
 
 } // namespace
