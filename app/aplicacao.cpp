@@ -59,7 +59,6 @@ int executarKorim(KorimApplication& app, CargaAntecipada& carga) {
             return 1;
         }
         Tfr_KORIMdesktop desktop;
-        desktop.maximizar();
         // The desktop is painted before the slower windows are built, so the program shows
         // itself at once.
         desktop.show();

@@ -361,7 +361,6 @@ void Tfr_KORIMdesktop::executarPrimeiraPintura() {
     primeiraPintura = false;
     timer_porta_versiculos->start();
     maximizar();
-    centralizarCapa();
     if (!bandeiras::mostrarDesktop())
         esconderDesktop();
     // Never on the first paint; made here so that the language reaches it with the rest.
@@ -630,8 +629,7 @@ void Tfr_KORIMdesktop::maximizar() {
 
 void Tfr_KORIMdesktop::arrumarDepoisDoTamanho() {
     arrumarBotoes();
-    // Before the first paint there is no cover yet, and none is made here.
-    if (!livroVisivel() && capa_)
+    if (!livroVisivel())
         centralizarCapa();
 }
 

@@ -107,8 +107,7 @@ public:
 
     // ---- Tool bar and window buttons ----
     void bt_maximizar_restaurarClick();
-    // Fills the screen without a frame; the program does so before the desktop is first
-    // shown, so it never shows at its design size.
+    // Fills the screen without a frame (the first paint does so, and the button).
     void maximizar();
     void clickClick();
     void bt_trayIconClick();

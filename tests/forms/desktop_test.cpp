@@ -266,8 +266,7 @@ private Q_SLOTS:
         QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
         QVERIFY(desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(desktop.bt_fechar->x(), tela.width() - 30);
-        // Before the first paint the program fills the screen and makes no cover yet.
-        QVERIFY(!desktop.capa());
+        QVERIFY(desktop.capa());
 
         desktop.bt_maximizar_restaurarClick();
         QVERIFY(!desktop.maximizado);
