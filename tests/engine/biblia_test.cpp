@@ -168,7 +168,8 @@ TEST_F(ArquivoBiblico, TheLoadAheadGivesTheTranslationOrItsMessage) {
     {
         CargaAntecipada semTraducao;
         EXPECT_EQ(semTraducao.tomar(), nullptr);
-        EXPECT_EQ(semTraducao.mensagemDeErro().substr(0, 17), "Arquivo B\xED" "blico n");
+        EXPECT_EQ(semTraducao.mensagemDeErro().substr(0, 17), "Arquivo B\xED"
+                                                              "blico n");
     }
     pasta.escrever("dados/bbl/diretorio_idioma_atual.bbl", "X\r\nY\r\n");
     pasta.escrever("dados/bbl/X/Y/bible.bbl", arquivo(5000));
