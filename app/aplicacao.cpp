@@ -3,6 +3,7 @@
 #include "desktop/desktop.h"
 #include "engine/biblia.h"
 #include "engine/funclib.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/dicas.h"
 #include "platform/janelas.h"
@@ -38,6 +39,7 @@ KorimApplication::KorimApplication(int& argc, char** argv) : QApplication(argc, 
     setApplicationName(QStringLiteral("korim"));
     plataforma::registrarSubstitutosDeFontes();
     plataforma::instalarDonosDasJanelas();
+    caixaDeMensagem::substituirCaixa(&TDialog001::mostrarCaixa);
 }
 
 bool KorimApplication::notify(QObject* receptor, QEvent* evento) {
@@ -73,7 +75,6 @@ int executarKorim(KorimApplication& app, CargaAntecipada& carga) {
         desktop.definirDicaDoDia(&dicaDoDia);
         Tfr_historico_versiculos historico;
         desktop.definirHistorico(&historico);
-        TDialog001 dialogo;
         plataforma::definirTempoDasDicas(app, tempoDasDicas);
         desktop.janelasCriadas();
         // Saves killed midway in an earlier run left their temporary files; swept once the

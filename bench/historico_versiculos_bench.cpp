@@ -5,8 +5,8 @@
 #include "engine/funclib.h"
 #include "engine/historico_versiculos.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "reading/pag_aberta.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/historico_versiculos.h"
 
 #include <QTableView>

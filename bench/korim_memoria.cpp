@@ -4,6 +4,7 @@
 // ends. bench/memoria runs it under X11 and /usr/bin/time.
 #include "app/aplicacao.h"
 #include "bench/medicao_de_inicio.h"
+#include "desktop/bloco_de_notas_do_livro.h"
 #include "desktop/desktop.h"
 #include "engine/biblia.h"
 #include "engine/funclib.h"
@@ -78,8 +79,8 @@ void exercitar(Tfr_KORIMdesktop& desktop) {
          {static_cast<QWidget*>(desktop.caixa()), static_cast<QWidget*>(desktop.portaVersiculos()),
           static_cast<QWidget*>(desktop.musicaFundo()), static_cast<QWidget*>(desktop.dicaDoDia()),
           static_cast<QWidget*>(&desktop.pluginMaisInfo()),
-          static_cast<QWidget*>(a.fr_anotacoes.get()),
-          static_cast<QWidget*>(a.sub_menu_do_bloco_de_notas.get())})
+          static_cast<QWidget*>(&desktop.blocoDeNotas()->bloco()),
+          static_cast<QWidget*>(&desktop.blocoDeNotas()->menu())})
         abrirUmaVez(janela);
     std::printf("peak memory: %ld kB\n", medicaoDeInicio::memoriaDePico());
     std::fflush(stdout);

@@ -2,7 +2,7 @@
 
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
+#include "reading/aplicadores_do_livro.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
 

@@ -96,7 +96,7 @@ void BM_AbrirNotaGrande(benchmark::State& estado) {
         throw std::runtime_error("could not write the note");
     BlocoDoBench b;
     for (auto _ : estado)
-        lerArquivoDeNota(arquivo, *b.bloco.bloco_de_notas->document());
+        lerArquivoDeNota(arquivo, *b.bloco.bloco_de_notas->document(), nullptr);
     estado.counters["bytes"] = static_cast<double>(rtf.size());
 }
 BENCHMARK(BM_AbrirNotaGrande)->Unit(benchmark::kMillisecond);
@@ -108,7 +108,7 @@ void BM_GravarNotaGrande(benchmark::State& estado) {
     plataforma::lerRtf(notaGrande(), *b.bloco.bloco_de_notas->document());
     for (auto _ : estado)
         if (!gravarArquivoDeNota(*b.bloco.bloco_de_notas->document(), arquivo,
-                                 Funclib::gravarArquivo))
+                                 Funclib::gravarArquivo, nullptr))
             throw std::runtime_error("could not save the note");
     estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
 }

@@ -2,8 +2,8 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
-#include "language/aplicadores.h"
 #include "reading/pag_aberta.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/porta_versiculos.h"
 
 #include <benchmark/benchmark.h>

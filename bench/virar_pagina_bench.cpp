@@ -5,7 +5,6 @@
 #include "engine/linguagem_interface.h"
 #include "engine/marcas_de_texto.h"
 #include "engine/protocolo.h"
-#include "language/aplicadores.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
 

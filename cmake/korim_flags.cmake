@@ -3,7 +3,7 @@ add_library(korim_flags INTERFACE)
 target_compile_options(korim_flags INTERFACE
     -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Woverloaded-virtual
     -Wold-style-cast -Wcast-qual -Wformat=2 -Werror)
-target_include_directories(korim_flags INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(korim_flags INTERFACE ${PROJECT_BINARY_DIR}/generated)
 # Every target of ours links korim_flags, so the sanitizers reach all of them.
 if(KORIM_SANITIZERS)
     set(korim_sanitizers -fsanitize=address,undefined)

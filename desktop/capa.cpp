@@ -1,8 +1,8 @@
 #include "desktop/capa.h"
 
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 #include "tools/dicas_rapidas.h"
 
 #include <QCloseEvent>
@@ -118,7 +118,7 @@ void Tfr_capa::keyReleaseEvent(QKeyEvent* evento) {
     case Qt::Key_Backspace: {
         bool sair = false;
         const std::string pergunta = plataforma::deQString(perguntaSair);
-        if (esperarJanela([&] { sair = TDialog001::instancia().perguntar(pergunta); }) && sair)
+        if (esperarJanela([&] { sair = caixaDeMensagem::perguntar(this, pergunta); }) && sair)
             comandoPendente = protocolo::PedidoDaCapa::sair;
         break;
     }

@@ -1,7 +1,10 @@
 #include "desktop/desktop.h"
 
+#include "desktop/aplicadores_do_desktop.h"
+#include "desktop/bloco_de_notas_do_livro.h"
 #include "desktop/capa.h"
 #include "engine/bandeiras.h"
+#include "forms/caixa_de_mensagem.h"
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "language/idioma.h"
@@ -19,8 +22,8 @@
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/anotacoes.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/backup.h"
-#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/historico_versiculos.h"
@@ -316,12 +319,15 @@ bool Tfr_KORIMdesktop::criarAberta() {
 }
 
 bool Tfr_KORIMdesktop::criarAberta(std::unique_ptr<Biblia> carregada) {
+    blocoDeNotas_.reset();
     aberta_ = std::make_unique<Tfr_aberta>(std::move(carregada));
     if (aberta_->traducaoCarregada()) {
         // The program has shown itself by now; the first search will find its forms ready.
         aberta_->biblia().prepararPesquisa();
-        registrarJanelaDeFerramenta(aberta_->fr_anotacoes.get());
-        registrarJanelaDeFerramenta(aberta_->sub_menu_do_bloco_de_notas.get());
+        blocoDeNotas_ = std::make_unique<BlocoDeNotasDoLivro>(*aberta_);
+        aberta_->definirJanelas(blocoDeNotas_.get());
+        registrarJanelaDeFerramenta(&blocoDeNotas_->bloco());
+        registrarJanelaDeFerramenta(&blocoDeNotas_->menu());
         aberta_->aoRegistrarHistorico = [this] {
             if (historico_)
                 historico_->recarregar = true;
@@ -448,7 +454,7 @@ void Tfr_KORIMdesktop::bt_bloco_de_notasClick() {
     registrarJanelaDeFerramenta(&lista);
     if (!lista.preencherLista(notas::livroDaPaginaDaNota(aberta_->biblia().ferramentas))) {
         const std::string margem(11, ' ');
-        TDialog001::instancia().mostrarMensagem(margem + lista.mensagemSemNotas + margem);
+        caixaDeMensagem::mostrarMensagem(this, margem + lista.mensagemSemNotas + margem);
         return;
     }
     lista.exec();
@@ -538,7 +544,7 @@ void Tfr_KORIMdesktop::mostrarDesktop() {
         centralizarCapa();
     }
     if (!bandeiras::gravarMostrarDesktop(true))
-        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDoDesktop());
+        caixaDeMensagem::avisarFalhaAoGravar(this, bandeiras::arquivoDoDesktop());
 }
 
 void Tfr_KORIMdesktop::esconderDesktop() {
@@ -553,7 +559,7 @@ void Tfr_KORIMdesktop::esconderDesktop() {
         aberta_->bt_verDesktop->show();
     hide();
     if (!bandeiras::gravarMostrarDesktop(false))
-        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDoDesktop());
+        caixaDeMensagem::avisarFalhaAoGravar(this, bandeiras::arquivoDoDesktop());
 }
 
 void Tfr_KORIMdesktop::mostrarSobre() {
@@ -750,7 +756,7 @@ void Tfr_KORIMdesktop::bt_backupClick() {
 void Tfr_KORIMdesktop::depoisDoIdioma(bool linguagemMudou, const std::string& novaLinguagem,
                                       bool traducaoMudou) {
     if (linguagemMudou && !lingua_.definirLinguagem(novaLinguagem))
-        TDialog001::instancia().avisarFalhaAoGravar(TLinguagemInterface::arquivoPonteiro());
+        caixaDeMensagem::avisarFalhaAoGravar(this, TLinguagemInterface::arquivoPonteiro());
     if (traducaoMudou) {
         if (!criarAberta()) {
             sair();

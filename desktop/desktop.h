@@ -1,10 +1,10 @@
 #pragma once
 
-#include "desktop/pedido_de_versiculo.h"
 #include "engine/aparencia.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/protocolo.h"
+#include "forms/pedido_de_versiculo.h"
 
 #include <QPointer>
 #include <QString>
@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class BlocoDeNotasDoLivro;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,8 @@ public:
     // Creates the open book on a translation loaded beforehand.
     bool criarAberta(std::unique_ptr<Biblia> carregada);
     Tfr_aberta* aberta() const { return aberta_.get(); }
+    // The notebook the book opens; null until the book is made.
+    BlocoDeNotasDoLivro* blocoDeNotas() const { return blocoDeNotas_.get(); }
     Tfr_capa* capa() const { return capa_.get(); }
     // The verse box, made after the first paint.
     Tcaixa_1* caixa() const { return caixa_.get(); }
@@ -265,6 +268,8 @@ private:
     bool primeiraPinturaAgendada_ = false;
     TLinguagemInterface lingua_;
     std::unique_ptr<Tfr_aberta> aberta_;
+    // After the book, whose window owns the notebook: it goes first.
+    std::unique_ptr<BlocoDeNotasDoLivro> blocoDeNotas_;
     std::unique_ptr<Tfr_capa> capa_;
     std::unique_ptr<Tcaixa_1> caixa_;
     // The plug-in host: the desktop's view for it, its thread (which owns the two host

@@ -1,13 +1,13 @@
+#include "desktop/aplicadores_do_desktop.h"
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
 #include "engine/texto_1252.h"
-#include "language/aplicadores.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/escolhas.h"
 #include "platform/imagens.h"
 #include "platform/janelas.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QAction>
 #include <QCursor>
@@ -73,7 +73,7 @@ void Tfr_KORIMdesktop::trocarCor(Funclib::Cor cor) {
 
 void Tfr_KORIMdesktop::gravarCor(Funclib::Cor cor) {
     if (!aparencia::gravarCor(cor))
-        TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaCor());
+        caixaDeMensagem::avisarFalhaAoGravar(this, aparencia::arquivoDaCor());
 }
 
 void Tfr_KORIMdesktop::menu_cor_do_fundo__escolher_corClick() {
@@ -137,7 +137,7 @@ void Tfr_KORIMdesktop::aplicarPapelDeParede(int n) {
     if (n > 0) {
         marcarPosicao(n);
         if (!aparencia::gravarPosicaoDoPapelDeParede(n))
-            TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaPosicao());
+            caixaDeMensagem::avisarFalhaAoGravar(this, aparencia::arquivoDaPosicao());
     }
     const std::string papel = aparencia::arquivoDoPapelDeParede();
     if (!existe(papel))
@@ -191,7 +191,7 @@ void Tfr_KORIMdesktop::it_abrir_imagem_de_fundoClick() {
     if (!escolhida.isEmpty()) {
         img_fundo->show();
         if (!aparencia::gravarArquivoDoPapelDeParede(plataforma::caminhoDeQString(escolhida)))
-            TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaImagem());
+            caixaDeMensagem::avisarFalhaAoGravar(this, aparencia::arquivoDaImagem());
         const int marcada = posicaoMarcada();
         aplicarPapelDeParede(marcada != 0 ? marcada : aparencia::expandido);
     }
@@ -200,7 +200,7 @@ void Tfr_KORIMdesktop::it_abrir_imagem_de_fundoClick() {
 
 void Tfr_KORIMdesktop::it_img_fundo_Limpar1Click() {
     if (!aparencia::gravarArquivoDoPapelDeParede(""))
-        TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaImagem());
+        caixaDeMensagem::avisarFalhaAoGravar(this, aparencia::arquivoDaImagem());
     img_fundo->hide();
 }
 
@@ -229,9 +229,9 @@ void Tfr_KORIMdesktop::carregarCapa() {
     } else {
         figura = QPixmap(arquivo(aparencia::capaOriginal()));
         if (figura.isNull()) {
-            TDialog001::instancia().mostrarErro(
-                texto1252::deUtf8("Arquivo de capa inválido / inexistente\nTente reiniciar o "
-                                  "computador ou reinstale o programa."));
+            caixaDeMensagem::mostrarErro(
+                this, texto1252::deUtf8("Arquivo de capa inválido / inexistente\nTente reiniciar o "
+                                        "computador ou reinstale o programa."));
             destruirCapa();
             sair();
             return;
@@ -255,7 +255,7 @@ void Tfr_KORIMdesktop::bt_skinClick() {
         if (capa_) {
             capa_->shape_capa->setPixmap(figura);
             if (!aparencia::gravarArquivoDaCapa(plataforma::caminhoDeQString(escolhida)))
-                TDialog001::instancia().avisarFalhaAoGravar(aparencia::arquivoDaCapaAtual());
+                caixaDeMensagem::avisarFalhaAoGravar(this, aparencia::arquivoDaCapaAtual());
             colorirBotaoSobre();
         }
     }

@@ -2,12 +2,12 @@
 #include "desktop/desktop.h"
 #include "engine/bandeiras.h"
 #include "engine/estado_pagina.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
-#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
@@ -108,8 +108,8 @@ void Tfr_KORIMdesktop::atenderMusica() {
         musicaFundo_->iniciarMusica();
     musicaFundo_->repetirSeParado();
     if (tomar(musicaFundo_->arquivoInvalido, false))
-        TDialog001::instancia().mostrarErro(
-            "Arquivo de M\xFAsica Inv\xE1lido\n\nInvalid Audio File");
+        caixaDeMensagem::mostrarErro(this,
+                                     "Arquivo de M\xFAsica Inv\xE1lido\n\nInvalid Audio File");
 }
 
 void Tfr_KORIMdesktop::atenderDesktop() {
@@ -254,8 +254,9 @@ void Tfr_KORIMdesktop::atenderPortaVersiculos() {
         break;
     case Pedido::incluir:
         if (!porta.incluirVersiculo()) {
-            TDialog001::instancia().mostrarErro(
-                std::string(11, ' ') + porta.mensagemVersiculoInexistente + std::string(16, ' '));
+            caixaDeMensagem::mostrarErro(this, std::string(11, ' ') +
+                                                   porta.mensagemVersiculoInexistente +
+                                                   std::string(16, ' '));
             return;
         }
         // The reloaded list has no selection: the new verse, the last entry, is shown.

@@ -3,9 +3,9 @@
 #include "configuracao_build.h"
 #include "engine/escolha_de_idioma.h"
 #include "engine/texto_1252.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -123,7 +123,7 @@ void Tfr_idioma::mostrarDescricao() {
     const auto descricao = escolhaDeIdioma::descricaoDaBiblia(escolhido(cb_traducao_biblica_atual),
                                                               escolhido(cb_versao_traducao));
     if (!descricao) {
-        TDialog001::instancia().mostrarErro(mensagemDeTraducaoInvalida());
+        caixaDeMensagem::mostrarErro(this, mensagemDeTraducaoInvalida());
         bt_ok->setEnabled(false);
         return;
     }
@@ -152,6 +152,6 @@ void Tfr_idioma::bt_okClick() {
     novaLinguagem = resultado.novaLinguagem;
     traducaoMudou = resultado.traducaoMudou;
     for (const auto& arquivo : resultado.naoGravados)
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivo);
     accept();
 }

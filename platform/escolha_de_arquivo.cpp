@@ -32,8 +32,10 @@ QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao
     return dialogo.selectedFiles().constFirst();
 }
 
-void substituirEscolherArquivoParaGravar(std::function<QString(const QString&)> f) {
-    substituta() = std::move(f);
+std::function<QString(const QString&)>
+substituirEscolherArquivoParaGravar(std::function<QString(const QString&)> f) {
+    std::swap(f, substituta());
+    return f;
 }
 
 } // namespace plataforma

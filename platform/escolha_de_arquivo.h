@@ -17,6 +17,8 @@ QString escolherArquivoParaGravar(const QString& filtro, const QString& extensao
                                   const QString& proposto = QString());
 
 // Tests answer the chooser with a path (empty for a cancel); an empty function restores it.
-void substituirEscolherArquivoParaGravar(std::function<QString(const QString& filtro)> f);
+// Gives back the function it replaces (tests use plataforma::Substituicao).
+std::function<QString(const QString& filtro)>
+substituirEscolherArquivoParaGravar(std::function<QString(const QString& filtro)> f);
 
 } // namespace plataforma

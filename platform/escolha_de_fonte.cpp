@@ -22,8 +22,10 @@ std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai) {
     return nova;
 }
 
-void substituirEscolherFonteQt(std::function<std::optional<QFont>(const QFont&)> substituto) {
-    substituta() = std::move(substituto);
+std::function<std::optional<QFont>(const QFont&)>
+substituirEscolherFonteQt(std::function<std::optional<QFont>(const QFont&)> substituto) {
+    std::swap(substituto, substituta());
+    return substituto;
 }
 
 } // namespace plataforma

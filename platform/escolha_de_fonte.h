@@ -12,6 +12,8 @@ namespace plataforma {
 std::optional<QFont> escolherFonte(const QFont& fonte, QWidget* pai = nullptr);
 
 // Tests answer the chooser; an empty function restores it.
-void substituirEscolherFonteQt(std::function<std::optional<QFont>(const QFont&)> substituto);
+// Gives back the function it replaces (tests use plataforma::Substituicao).
+std::function<std::optional<QFont>(const QFont&)>
+substituirEscolherFonteQt(std::function<std::optional<QFont>(const QFont&)> substituto);
 
 } // namespace plataforma

@@ -66,8 +66,9 @@ std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget
     return resultado;
 }
 
-void substituirEscolherFonte(EscolhaDeFonte substituto) {
-    escolhaDeFonteSubstituta() = std::move(substituto);
+EscolhaDeFonte substituirEscolherFonte(EscolhaDeFonte substituto) {
+    std::swap(substituto, escolhaDeFonteSubstituta());
+    return substituto;
 }
 
 QColor escolherCor(const QColor& cor, QWidget* pai) {

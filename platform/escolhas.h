@@ -27,7 +27,7 @@ QString escolherImagem(const QString& filtro, const QString& pasta, QLabel* imag
 // The font chooser, opened on `fonte`; the chosen font keeps the given colour. None on
 // cancel.
 std::optional<Funclib::Fonte> escolherFonte(const Funclib::Fonte& fonte, QWidget* pai = nullptr);
-void substituirEscolherFonte(
+std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)> substituirEscolherFonte(
     std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)> substituto);
 // The chooser of an existing file, with a filter written as for escolherImagem; gives
 // the chosen file's path, or the empty text on cancel.

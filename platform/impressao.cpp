@@ -152,8 +152,10 @@ ResultadoDaImpressao imprimir(const TrabalhoDeImpressao& t, QWidget* pai) {
     return {};
 }
 
-void substituirImpressao(std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f) {
-    substituto() = std::move(f);
+std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)>
+substituirImpressao(std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f) {
+    std::swap(f, substituto());
+    return f;
 }
 
 } // namespace plataforma

@@ -41,6 +41,8 @@ ResultadoDaImpressao imprimir(const TrabalhoDeImpressao& trabalho, QWidget* pai 
 QString arquivoDeImpressaoSemImpressora(const QString& titulo);
 
 // Tests record the jobs instead of printing them; an empty function restores printing.
-void substituirImpressao(std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f);
+// Gives back the function it replaces (tests use plataforma::Substituicao).
+std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)>
+substituirImpressao(std::function<ResultadoDaImpressao(const TrabalhoDeImpressao&)> f);
 
 } // namespace plataforma

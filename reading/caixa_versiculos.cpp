@@ -3,6 +3,7 @@
 #include "configuracao_build.h"
 #include "engine/biblia.h"
 #include "engine/regras_de_busca.h"
+#include "forms/impressao_avisada.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/escolha_de_fonte.h"
@@ -10,7 +11,6 @@
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
-#include "reading/impressao_avisada.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 

@@ -3,13 +3,13 @@
 #include "configuracao_build.h"
 #include "engine/estado_pagina.h"
 #include "engine/protocolo.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
-#include "tools/dialog.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -176,7 +176,7 @@ bool TKitMarcaTextos::marcando() const {
 bool TKitMarcaTextos::gravarOuAvisar() {
     if (loja.gravar(marcas))
         return true;
-    TDialog001::instancia().avisarFalhaAoGravar(loja.arquivo());
+    caixaDeMensagem::avisarFalhaAoGravar(this, loja.arquivo());
     return false;
 }
 
@@ -237,7 +237,7 @@ void TKitMarcaTextos::apagar_marcas(const std::string& lado) {
     const std::string chave = marcasDeTexto::chave(livro_.pagina_atual, lado.at(0));
     if (!marcasDeTexto::temChave(marcas, chave))
         return;
-    if (!TDialog001::instancia().perguntar(pergunta_apagar_marcas + " " + lado + "?"))
+    if (!caixaDeMensagem::perguntar(this, pergunta_apagar_marcas + " " + lado + "?"))
         return;
     const Funclib::ListaDeLinhas antes = marcas;
     marcasDeTexto::apagarChave(marcas, chave);

@@ -3,11 +3,11 @@
 #include "engine/preferencias_de_leitura.h"
 #include "engine/protocolo.h"
 #include "engine/string_tokenizer.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -132,13 +132,13 @@ void TMarcadores::dispor() {
 
 int TMarcadores::gravar_marcador(int indice, int livro, int pagina, const std::string& referencia) {
     if (!marcadores::indiceValido(indice)) {
-        TDialog001::instancia().mostrarErro("Erro do Programador!");
+        caixaDeMensagem::mostrarErro(&livro_, "Erro do Programador!");
         return -1;
     }
     const Marcador novo = marcadores::definir(marcadores[static_cast<std::size_t>(indice)], livro,
                                               pagina, referencia);
     if (!marcadores::gravar(indice, novo)) {
-        TDialog001::instancia().avisarFalhaAoGravar(marcadores::arquivo(indice));
+        caixaDeMensagem::avisarFalhaAoGravar(&livro_, marcadores::arquivo(indice));
         return -1;
     }
     marcadores[static_cast<std::size_t>(indice)] = novo;
@@ -147,7 +147,7 @@ int TMarcadores::gravar_marcador(int indice, int livro, int pagina, const std::s
 
 int TMarcadores::ler_marcador(int indice) {
     if (!marcadores::indiceValido(indice)) {
-        TDialog001::instancia().mostrarErro("Erro do Programador!");
+        caixaDeMensagem::mostrarErro(&livro_, "Erro do Programador!");
         return -1;
     }
     marcadores[static_cast<std::size_t>(indice)] = marcadores::ler(indice);
@@ -251,7 +251,7 @@ void TMarcadores::img_mini_marcadorClick(int indice) {
 }
 
 void TMarcadores::bt_desativar_marcadorClick() {
-    if (!TDialog001::instancia().perguntar(pergunta_desativar))
+    if (!caixaDeMensagem::perguntar(&livro_, pergunta_desativar))
         return;
     const int indice = !img_marcador->isHidden() ? 0 : 1;
     if (gravar_marcador(indice, -1, -1, "") != 0)

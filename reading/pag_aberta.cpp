@@ -2,6 +2,7 @@
 
 #include "configuracao_build.h"
 #include "engine/preferencias_de_leitura.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/imagens.h"
@@ -14,9 +15,6 @@
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
 #include "reading/painel_preferencias.h"
-#include "tools/anotacoes.h"
-#include "tools/dialog.h"
-#include "tools/sub_menu_do_bloco_de_notas.h"
 
 #include <QAction>
 #include <QApplication>

@@ -32,8 +32,7 @@ class QToolButton;
 class PainelBusca;
 class PainelExportacao;
 class PainelImpressao;
-class Tfr_anotacoes;
-class Tfr_sub_menu_do_bloco_de_notas;
+class JanelasDoLivro;
 class TKitMarcaTextos;
 class TMarcadores;
 class TPainelPreferencias;
@@ -71,6 +70,8 @@ public:
     // Opens the notebook for a side of the page shown and then shows that side's clip
     // or pencil.
     void abrirAnotacao(notas::Lado lado);
+    // The tool windows the book opens (the notebook); without them the pencils do nothing.
+    void definirJanelas(JanelasDoLivro* janelas) { janelas_ = janelas; }
     void mostrar_titulo_at();
     void mostrar_titulo_nt();
     void mostrar_indice();
@@ -133,8 +134,6 @@ public:
     QToolButton* bt_lapis_dir;
     QToolButton* bt_clip_dir;
     // The notebook and its floating menu, kept for the book's life.
-    std::unique_ptr<Tfr_sub_menu_do_bloco_de_notas> sub_menu_do_bloco_de_notas;
-    std::unique_ptr<Tfr_anotacoes> fr_anotacoes;
     TKitMarcaTextos* kit_marca_textos = nullptr;
     // The bookmarks and the resume-point panel.
     TMarcadores* ferramenta_marcador;
@@ -205,6 +204,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    JanelasDoLivro* janelas_ = nullptr;
     // Creation, one group of controls each.
     void criarColunas();
     void criarBotoes();

@@ -2,6 +2,7 @@
 #include "reading/pag_aberta.h"
 
 #include "engine/teclas_do_livro.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/data_e_hora.h"
 #include "platform/shell.h"
 #include "platform/som.h"
@@ -12,7 +13,6 @@
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
 #include "reading/painel_preferencias.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -71,7 +71,7 @@ void Tfr_aberta::virar_pagina(ModoVirada modo, protocolo::Som som, const std::st
     case TelaDaVirada::erro:
         if (atual.livro_atual == EstadoPagina::livroDeAbertura)
             tirarPaginaDeAbertura(atual.pagina_atual);
-        TDialog001::instancia().mostrarErro(mensagemDeErroDaVirada());
+        caixaDeMensagem::mostrarErro(this, mensagemDeErroDaVirada());
         return;
     case TelaDaVirada::tituloDoAntigoTestamento:
     case TelaDaVirada::tituloDoNovoTestamento: {
@@ -120,7 +120,7 @@ void Tfr_aberta::registrarHistorico(int modo) {
                                   plataforma::deQString(plataforma::horaLonga(agora.time()))))) {
         // Every page turn tries again; the reader is told once, not at every turn.
         if (!historicoFalhou_)
-            TDialog001::instancia().avisarFalhaAoGravar(historico_.arquivoHistorico());
+            caixaDeMensagem::avisarFalhaAoGravar(this, historico_.arquivoHistorico());
         historicoFalhou_ = true;
         return;
     }

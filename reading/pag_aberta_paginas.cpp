@@ -5,13 +5,13 @@
 #include "engine/destaque.h"
 #include "engine/preferencias_de_leitura.h"
 #include "engine/texto_1252.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -372,7 +372,7 @@ void Tfr_aberta::lerNomeDoDono() {
     const NomeDoDono dono = preferenciasDeLeitura::lerNomeDoDono();
     nomeDoDonoIlegivel_ = dono.estado == NomeDoDono::Estado::ilegivel;
     if (nomeDoDonoIlegivel_)
-        TDialog001::instancia().mostrarErro(preferenciasDeLeitura::mensagemDeErroDoNome());
+        caixaDeMensagem::mostrarErro(this, preferenciasDeLeitura::mensagemDeErroDoNome());
     if (dono.estado != NomeDoDono::Estado::lido)
         return;
     const bool semNome = dono.nome.empty();

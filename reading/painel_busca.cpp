@@ -4,13 +4,13 @@
 #include "engine/biblia.h"
 #include "engine/protocolo.h"
 #include "engine/texto_1252.h"
+#include "forms/impressao_avisada.h"
 #include "platform/controles.h"
 #include "platform/dicas.h"
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
-#include "reading/impressao_avisada.h"
 #include "reading/pag_aberta.h"
 
 #include <QButtonGroup>

@@ -4,12 +4,12 @@
 #include "engine/biblia.h"
 #include "engine/exportacao_html.h"
 #include "engine/texto_1252.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/texto_qt.h"
 #include "reading/listas_de_trecho.h"
 #include "reading/pag_aberta.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -140,8 +140,8 @@ void PainelExportacao::bt_exportar_para_htmlClick() {
          std::string(" ") + configuracao::creditosAutor, configuracao::versao});
     const std::string caminho = plataforma::caminhoDeQString(arquivo);
     if (!Funclib::gravarLinha(documento, caminho)) {
-        TDialog001::instancia().avisarFalhaAoGravar(caminho);
+        caixaDeMensagem::avisarFalhaAoGravar(this, caminho);
         return;
     }
-    TDialog001::instancia().mostrarMensagem(texto1252::deUtf8("Exportação Concluída!"));
+    caixaDeMensagem::mostrarMensagem(this, texto1252::deUtf8("Exportação Concluída!"));
 }

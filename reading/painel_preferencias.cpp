@@ -3,13 +3,13 @@
 #include "engine/estado_pagina.h"
 #include "engine/preferencias_de_leitura.h"
 #include "engine/protocolo.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/escolhas.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -90,7 +90,7 @@ void TPainelPreferencias::bt_definir_fonteClick() {
         return;
     const std::string arquivo = Funclib::caminhoDados("fontes.bbl");
     if (!Funclib::gravarFonte(arquivo, *fonte)) {
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivo);
         return;
     }
     livro_.carregarFontes();
@@ -105,8 +105,7 @@ void TPainelPreferencias::bt_definir_cor_de_fundo_das_paginasClick() {
     livro_.aplicarCorDasPaginas(cor);
     livro_.atualizar_moldura();
     if (!preferenciasDeLeitura::gravarCorDasPaginas(cor))
-        TDialog001::instancia().avisarFalhaAoGravar(
-            preferenciasDeLeitura::arquivoDaCorDasPaginas());
+        caixaDeMensagem::avisarFalhaAoGravar(this, preferenciasDeLeitura::arquivoDaCorDasPaginas());
 }
 
 void TPainelPreferencias::bt_definir_idiomaClick() {
@@ -129,7 +128,7 @@ void TPainelPreferencias::bt_fonte_pertence_aClick() {
         return;
     const std::string arquivo = Funclib::caminhoDados("fonte_pertence_a.bbl");
     if (!Funclib::gravarFonte(arquivo, *fonte)) {
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivo);
         return;
     }
     livro_.fonte_pertence_a = *fonte;
@@ -138,7 +137,7 @@ void TPainelPreferencias::bt_fonte_pertence_aClick() {
 
 bool TPainelPreferencias::gravarNome(const std::string& nome) {
     if (!preferenciasDeLeitura::gravarNomeDoDono(nome)) {
-        TDialog001::instancia().mostrarErro(preferenciasDeLeitura::mensagemDeErroDoNome());
+        caixaDeMensagem::mostrarErro(this, preferenciasDeLeitura::mensagemDeErroDoNome());
         return false;
     }
     livro_.label_pertence_a->setText(plataforma::paraQString(nome) + QStringLiteral("   "));
@@ -160,8 +159,8 @@ void TPainelPreferencias::bt_gravar_pretence_a1Click() {
         return;
     livro_.label_pertence_a->hide();
     const std::string margem(espacosDaMensagem, ' ');
-    TDialog001::instancia().mostrarMensagem(
-        margem + plataforma::deQString(livro_.texto_pertence_a) + ": " + nome + margem);
+    caixaDeMensagem::mostrarMensagem(this, margem + plataforma::deQString(livro_.texto_pertence_a) +
+                                               ": " + nome + margem);
 }
 
 void TPainelPreferencias::zoom(int passo) {

@@ -1,5 +1,7 @@
 #include "tools/anotacoes.h"
 
+#include "forms/caixa_de_mensagem.h"
+#include "forms/impressao_avisada.h"
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/data_e_hora.h"
@@ -7,8 +9,6 @@
 #include "platform/janelas.h"
 #include "platform/rtf.h"
 #include "platform/texto_qt.h"
-#include "reading/impressao_avisada.h"
-#include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
 #include <QAction>
@@ -36,12 +36,12 @@ QString texto(const char* utf8) {
 
 } // namespace
 
-bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento) {
+bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento, QWidget* dono) {
     documento.clear();
     const auto conteudo = Funclib::lerArquivo(arquivo);
     if (!conteudo) {
-        TDialog001::instancia().mostrarErro(
-            plataforma::deQString(texto("Não foi possível ler a anotação: ")) + arquivo);
+        caixaDeMensagem::mostrarErro(
+            dono, plataforma::deQString(texto("Não foi possível ler a anotação: ")) + arquivo);
         return false;
     }
     plataforma::lerRtf(QByteArray::fromStdString(*conteudo), documento);
@@ -49,12 +49,12 @@ bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento) {
 }
 
 bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
-                         const GravadorDeNota& gravador) {
+                         const GravadorDeNota& gravador, QWidget* dono) {
     const QByteArray rtf = plataforma::escreverRtf(documento);
     if (Funclib::criarPastas(notas::pastaDasNotas()) &&
         gravador(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), arquivo))
         return true;
-    TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+    caixaDeMensagem::avisarFalhaAoGravar(dono, arquivo);
     return false;
 }
 
@@ -164,15 +164,16 @@ void Tfr_anotacoes::mostrarMenu() {
 // closing its tool windows) comes here: typed text is never dropped without asking.
 void Tfr_anotacoes::done(int resultado) {
     if (resultado == QDialog::Rejected && alterado()) {
-        switch (TDialog001::instancia().perguntarComCancelar(plataforma::deQString(
-            texto("A anotação foi alterada. Deseja gravar as alterações?")))) {
-        case TDialog001::Resposta::sim:
+        switch (caixaDeMensagem::perguntarComCancelar(
+            this, plataforma::deQString(
+                      texto("A anotação foi alterada. Deseja gravar as alterações?")))) {
+        case caixaDeMensagem::Resposta::sim:
             // A good save closes the notebook as accepted; a failed one keeps it open.
             gravar();
             break;
-        case TDialog001::Resposta::cancelar:
+        case caixaDeMensagem::Resposta::cancelar:
             break;
-        case TDialog001::Resposta::nao:
+        case caixaDeMensagem::Resposta::nao:
             fecharDeVez(resultado);
             return;
         }
@@ -213,7 +214,7 @@ bool Tfr_anotacoes::carregarNota() {
     std::error_code erro;
     if (!std::filesystem::exists(arquivo, erro))
         return true;
-    return lerArquivoDeNota(arquivo, *bloco_de_notas->document());
+    return lerArquivoDeNota(arquivo, *bloco_de_notas->document(), this);
 }
 
 void Tfr_anotacoes::timer_sub_menuTimer() {
@@ -269,7 +270,7 @@ void Tfr_anotacoes::executar(Comando comando) {
 
 // A failed save keeps the notebook open with the text, and the old note stays whole.
 void Tfr_anotacoes::gravar() {
-    if (gravarArquivoDeNota(*bloco_de_notas->document(), arquivoDaNota(), gravadorDaNota))
+    if (gravarArquivoDeNota(*bloco_de_notas->document(), arquivoDaNota(), gravadorDaNota, this))
         accept();
 }
 
@@ -294,10 +295,13 @@ void Tfr_anotacoes::mudarCorDeFundo() {
     corDeFundo = plataforma::deQColor(sub_menu.corEscolhida);
     aplicarCorDeFundo();
     if (!notas::gravarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao(), corDeFundo))
-        TDialog001::instancia().mostrarErro(plataforma::deQString(texto(
-            "Devido a um erro de acesso a arquivo não foi possível gravar Configurações do Bloco "
-            "de Anotações! É possível continuar normalmente! Se o Problema Persistir, tente "
-            "reiniciar o computador.")));
+        caixaDeMensagem::mostrarErro(
+            this,
+            plataforma::deQString(texto(
+                "Devido a um erro de acesso a arquivo não foi possível gravar Configurações do "
+                "Bloco "
+                "de Anotações! É possível continuar normalmente! Se o Problema Persistir, tente "
+                "reiniciar o computador.")));
 }
 
 // With a selection the font changes it; without one, what is typed next.

@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QTextDocument;
 class QTextEdit;
+class QWidget;
 class QTimer;
 class Tfr_sub_menu_do_bloco_de_notas;
 
@@ -20,12 +21,13 @@ class Tfr_sub_menu_do_bloco_de_notas;
 using GravadorDeNota = std::function<bool(std::string_view, const std::string&)>;
 
 // Reads a note file into a document: RTF, or plain text for any other file. A file that
-// cannot be read is reported to the reader, leaves the document empty and gives false.
-bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento);
+// cannot be read is reported to the reader over the window `dono`, leaves the document empty and
+// gives false.
+bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento, QWidget* dono);
 // Writes a document as RTF into a note file, creating the notes folder; a failure is
 // reported to the reader (the old file stays whole) and gives false.
 [[nodiscard]] bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
-                                       const GravadorDeNota& gravador);
+                                       const GravadorDeNota& gravador, QWidget* dono);
 
 // The notebook: the rich-text note of one page side, with its floating menu beside it.
 // Created at start and reused; shown modally by the open book.

@@ -4,11 +4,11 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/marcas_de_texto.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/escolhas.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QPushButton>
 #include <QStatusBar>
@@ -36,11 +36,6 @@ std::string arquivoDeMarcas() {
 
 std::string arquivoDoPortaVersiculos() {
     return Funclib::caminhoDados("portavers.bbl");
-}
-
-// The archive's messages go to the program's message box.
-void relatarNaCaixa(const std::string& mensagem) {
-    TDialog001::instancia().mostrarErro(mensagem);
 }
 
 QPushButton* criarBotao(QWidget* pai, const char* nome, int coluna, int linha) {
@@ -107,6 +102,10 @@ std::optional<std::string> Tfr_backup::escolherParaAbrir(const char* filtro, Tip
     return plataforma::caminhoDeQString(escolhido);
 }
 
+Funclib::Relator Tfr_backup::relatarNaCaixa() {
+    return [this](const std::string& mensagem) { caixaDeMensagem::mostrarErro(this, mensagem); };
+}
+
 void Tfr_backup::mostrarStatus(const QString& texto) {
     status->showMessage(texto);
     // The working text must be seen before the work holds the window up.
@@ -138,7 +137,7 @@ void Tfr_backup::bt_realizar_backup_anotacoesClick() {
         return;
     mostrarStatus(textoTrabalhando);
     concluir(Funclib::PackDirectoryIntoFile(
-        pastaDeNotas(), backup::alvoDoBackup(*escolhido, Tipo::anotacoes), true, relatarNaCaixa));
+        pastaDeNotas(), backup::alvoDoBackup(*escolhido, Tipo::anotacoes), true, relatarNaCaixa()));
 }
 
 void Tfr_backup::bt_restaurar_backup_anotacoesClick() {
@@ -153,11 +152,11 @@ void Tfr_backup::bt_restaurar_backup_anotacoesClick() {
     // A program folder that has never held a note has no notes folder yet.
     const std::string destino = pastaDeNotas();
     if (!Funclib::criarPastas(destino)) {
-        TDialog001::instancia().avisarFalhaAoGravar(destino);
+        caixaDeMensagem::avisarFalhaAoGravar(this, destino);
         concluir(false);
         return;
     }
-    concluir(Funclib::UnPackFile(*escolhido, destino, true, relatarNaCaixa));
+    concluir(Funclib::UnPackFile(*escolhido, destino, true, relatarNaCaixa()));
 }
 
 void Tfr_backup::copiarParaBackup(const std::string& origem, const char* titulo, const char* filtro,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/arquivo_empacotado.h"
 #include "engine/backup.h"
 
 #include <QDialog>
@@ -48,6 +49,8 @@ public:
     QStatusBar* status;
 
 private:
+    // The archive's messages, told over this window.
+    Funclib::Relator relatarNaCaixa();
     // Sets the chooser up and opens it; none when the reader cancels.
     std::optional<std::string> escolherParaSalvar(const char* titulo, const char* filtro,
                                                   backup::Tipo tipo);

@@ -3,6 +3,7 @@
 #include "engine/texto_1252.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
+#include "platform/janelas.h"
 #include "platform/texto_qt.h"
 
 #include <QFrame>
@@ -13,13 +14,6 @@
 #include <QScreen>
 
 namespace {
-
-TDialog001* instanciaAtual = nullptr;
-
-TDialog001::Respondedor& respondedorDeReserva() {
-    static TDialog001::Respondedor respondedor;
-    return respondedor;
-}
 
 constexpr int alturaDaJanela = 153;
 constexpr int tamanhoDaFigura = 48;
@@ -84,29 +78,26 @@ TDialog001::TDialog001(QWidget* pai) : QDialog(pai) {
     connect(bt_ok_question, &QPushButton::clicked, this, [this] { responder(true, false); });
     connect(bt_nao, &QPushButton::clicked, this, [this] { responder(false, false); });
     connect(bt_cancelar, &QPushButton::clicked, this, [this] { responder(false, true); });
-
-    if (!instanciaAtual)
-        instanciaAtual = this;
 }
 
-TDialog001::~TDialog001() {
-    if (instanciaAtual == this)
-        instanciaAtual = nullptr;
-}
-
-TDialog001& TDialog001::instancia() {
-    if (!instanciaAtual)
-        instanciaAtual = new TDialog001;
-    // The reserve is looked up at each box, so a test may change it afterwards.
-    if (!instanciaAtual->respondedor_ && respondedorDeReserva())
-        instanciaAtual->respondedor_ = [](Tipo tipo, const std::string& texto) {
-            return respondedorDeReserva() && respondedorDeReserva()(tipo, texto);
-        };
-    return *instanciaAtual;
-}
-
-void TDialog001::definirRespondedorDeReserva(Respondedor respondedor) {
-    respondedorDeReserva() = std::move(respondedor);
+TDialog001::Resposta TDialog001::mostrarCaixa(const QWidget* dono, Tipo tipo,
+                                              const std::string& texto) {
+    TDialog001 caixa;
+    if (dono)
+        plataforma::definirDono(caixa, *dono->window());
+    switch (tipo) {
+    case Tipo::mensagem:
+        caixa.mostrarMensagem(texto);
+        return Resposta::sim;
+    case Tipo::erro:
+        caixa.mostrarErro(texto);
+        return Resposta::sim;
+    case Tipo::pergunta:
+        return caixa.perguntar(texto) ? Resposta::sim : Resposta::nao;
+    case Tipo::perguntaComCancelar:
+        return caixa.perguntarComCancelar(texto);
+    }
+    return Resposta::cancelar;
 }
 
 void TDialog001::responder(bool sim, bool cancelou) {
@@ -133,37 +124,16 @@ void TDialog001::mostrarPainelDeMensagem(Tipo tipo, const std::string& texto) {
 }
 
 void TDialog001::mostrarMensagem(const std::string& texto) {
-    if (respondedor_) {
-        respondedor_(Tipo::mensagem, texto);
-        return;
-    }
     mostrarPainelDeMensagem(Tipo::mensagem, texto);
     executar();
 }
 
-void TDialog001::avisarFalhaAoGravar(const std::string& arquivo) {
-    mostrarErro("N\xE3o foi poss\xEDvel gravar o arquivo\n" + arquivo +
-                "\n\nO conte\xFA"
-                "do anterior foi mantido.");
-}
-
-void TDialog001::avisarFalhaAoLer(const std::string& arquivo) {
-    mostrarErro("N\xE3o foi poss\xEDvel ler o arquivo\n" + arquivo +
-                "\n\nEle foi mantido como est\xE1 e nada ser\xE1 gravado sobre ele.");
-}
-
 void TDialog001::mostrarErro(const std::string& texto) {
-    if (respondedor_) {
-        respondedor_(Tipo::erro, texto);
-        return;
-    }
     mostrarPainelDeMensagem(Tipo::erro, texto);
     executar();
 }
 
 bool TDialog001::perguntar(const std::string& texto) {
-    if (respondedor_)
-        return respondedor_(Tipo::pergunta, texto);
     bt_ok_question->setGeometry(40, 8, 100, 28);
     bt_nao->setGeometry(155, 8, 100, 28);
     bt_cancelar->hide();
@@ -172,11 +142,6 @@ bool TDialog001::perguntar(const std::string& texto) {
 }
 
 TDialog001::Resposta TDialog001::perguntarComCancelar(const std::string& texto) {
-    cancelado = false;
-    if (respondedor_) {
-        const bool sim = respondedor_(Tipo::pergunta, texto);
-        return cancelado ? Resposta::cancelar : sim ? Resposta::sim : Resposta::nao;
-    }
     bt_ok_question->setGeometry(8, 8, 96, 28);
     bt_nao->setGeometry(112, 8, 96, 28);
     bt_cancelar->setGeometry(216, 8, 96, 28);

@@ -2,10 +2,10 @@
 
 #include "engine/bandeiras.h"
 #include "engine/dica_do_dia.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -96,7 +96,7 @@ void TDicaDoDia::bt_proxima_dicaClick() {
 
 void TDicaDoDia::check_mostrar_na_inicilizacaoClick(bool marcado) {
     if (!bandeiras::gravarMostrarDicaAoIniciar(marcado))
-        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDaDica());
+        caixaDeMensagem::avisarFalhaAoGravar(this, bandeiras::arquivoDaDica());
 }
 
 void TDicaDoDia::semearDoRelogio() {

@@ -2,9 +2,9 @@
 
 #include "engine/bandeiras.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
-#include "tools/dialog.h"
+#include "tools/aplicadores_das_ferramentas.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -78,7 +78,7 @@ void Tfr_dicas_rapidas::showEvent(QShowEvent* evento) {
 
 void Tfr_dicas_rapidas::cb_nao_mostrar_maisClick(bool marcado) {
     if (!bandeiras::gravarDicasRapidasDispensadas(marcado))
-        TDialog001::instancia().avisarFalhaAoGravar(bandeiras::arquivoDasDicasRapidas());
+        caixaDeMensagem::avisarFalhaAoGravar(this, bandeiras::arquivoDasDicasRapidas());
 }
 
 std::uint8_t mostrarDicasRapidas(bool sempre) {

@@ -2,10 +2,10 @@
 
 #include "engine/biblia.h"
 #include "engine/funclib.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/area_de_transferencia.h"
 #include "platform/controles.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QAbstractTableModel>
 #include <QGroupBox>
@@ -223,31 +223,31 @@ void Tfr_historico_versiculos::bt_ok_qtd_linhasClick() {
     const auto limite = g::lerLimiteDigitado(plataforma::deQString(ed_qtd_linhas->text()));
     switch (limite.tipo) {
     case g::LimiteDigitado::Tipo::invalido:
-        TDialog001::instancia().mostrarErro(mensagemLimiteInvalido);
+        caixaDeMensagem::mostrarErro(this, mensagemLimiteInvalido);
         ed_qtd_linhas->setText(QString::fromLatin1(limitePadrao));
         ed_qtd_linhas->setFocus();
         return;
     case g::LimiteDigitado::Tipo::pequeno:
-        TDialog001::instancia().mostrarMensagem(mensagemLimitePequeno);
+        caixaDeMensagem::mostrarMensagem(this, mensagemLimitePequeno);
         ed_qtd_linhas->setFocus();
         return;
     case g::LimiteDigitado::Tipo::valido:
         break;
     }
     if (!historico_.gravarLimite(limite.valor)) {
-        TDialog001::instancia().avisarFalhaAoGravar(arquivoLimite());
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivoLimite());
         return;
     }
     if (!historico_.manterUltimas(limite.valor))
-        TDialog001::instancia().avisarFalhaAoGravar(arquivoHistorico());
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivoHistorico());
     recarregar = true;
 }
 
 void Tfr_historico_versiculos::bt_limpar_historicoClick() {
-    if (!TDialog001::instancia().perguntar(perguntaLimpar))
+    if (!caixaDeMensagem::perguntar(this, perguntaLimpar))
         return;
     if (!historico_.limpar())
-        TDialog001::instancia().avisarFalhaAoGravar(arquivoHistorico());
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivoHistorico());
     recarregar = true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/pedido_de_versiculo.h"
 #include "engine/grade_do_historico.h"
 #include "engine/historico_versiculos.h"
+#include "forms/pedido_de_versiculo.h"
 #include "platform/janelas.h"
 
 #include <QDialog>

@@ -1,10 +1,10 @@
 #include "tools/musica_fundo.h"
 
 #include "engine/funclib.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/escolhas.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +90,7 @@ Funclib::ListaDeLinhas Tfr_musica_fundo::itens() const {
 
 void Tfr_musica_fundo::gravarConfiguracao() {
     if (!configuracao.gravar(ConfiguracaoMusica::arquivoPadrao()))
-        TDialog001::instancia().avisarFalhaAoGravar(ConfiguracaoMusica::arquivoPadrao());
+        caixaDeMensagem::avisarFalhaAoGravar(this, ConfiguracaoMusica::arquivoPadrao());
 }
 
 void Tfr_musica_fundo::iniciarMusica() {
@@ -98,7 +98,7 @@ void Tfr_musica_fundo::iniciarMusica() {
     // message box existed; the reader hears of it now.
     if (!configuracaoGravada_) {
         configuracaoGravada_ = true;
-        TDialog001::instancia().avisarFalhaAoGravar(ConfiguracaoMusica::arquivoPadrao());
+        caixaDeMensagem::avisarFalhaAoGravar(this, ConfiguracaoMusica::arquivoPadrao());
     }
     if (configuracao.tocarNaInicializacao()) {
         cb_musica->setEditText(plataforma::caminhoParaQString(configuracao.ultimoArquivo()));

@@ -1,11 +1,11 @@
 #include "tools/notas.h"
 
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
 #include "tools/anotacoes.h"
-#include "tools/dialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,7 +120,7 @@ bool Tfr_notas::verNota() {
     re_view->raise();
     re_view->setReadOnly(true);
     lista->setEnabled(false);
-    return lerArquivoDeNota(caminhoDaNota(), *re_view->document());
+    return lerArquivoDeNota(caminhoDaNota(), *re_view->document(), this);
 }
 
 void Tfr_notas::terminarEdicao() {
@@ -145,7 +145,7 @@ void Tfr_notas::bt_editClick() {
 
 // A failed save keeps the note open for editing with its text, and the old file whole.
 void Tfr_notas::bt_gravarClick() {
-    if (gravarArquivoDeNota(*re_view->document(), caminhoDaNota(), gravadorDaNota))
+    if (gravarArquivoDeNota(*re_view->document(), caminhoDaNota(), gravadorDaNota, this))
         terminarEdicao();
 }
 
@@ -182,14 +182,14 @@ void Tfr_notas::bt_dirClick() {
 
 void Tfr_notas::bt_delClick() {
     // Without a selected entry there is no file to delete.
-    if (lista->currentRow() < 0 || !TDialog001::instancia().perguntar(perguntaExcluir))
+    if (lista->currentRow() < 0 || !caixaDeMensagem::perguntar(this, perguntaExcluir))
         return;
     std::error_code erro;
     std::filesystem::remove(caminhoDaNota(), erro);
     if (erro) {
-        TDialog001::instancia().mostrarErro(
-            plataforma::deQString(QStringLiteral("Não foi possível excluir a anotação: ")) +
-            caminhoDaNota());
+        caixaDeMensagem::mostrarErro(
+            this, plataforma::deQString(QStringLiteral("Não foi possível excluir a anotação: ")) +
+                      caminhoDaNota());
         return;
     }
     const int linha = lista->currentRow();

@@ -3,12 +3,12 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/regras_de_busca.h"
+#include "forms/caixa_de_mensagem.h"
+#include "forms/impressao_avisada.h"
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
-#include "reading/impressao_avisada.h"
-#include "tools/dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -186,7 +186,7 @@ pv::ArquivoPortaVersiculos Tfr_porta_versiculos::lerArquivo() const {
 
 void Tfr_porta_versiculos::gravar(const pv::ArquivoPortaVersiculos& arquivo) const {
     if (!arquivo.gravar(arquivo_))
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo_);
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivo_);
 }
 
 std::string Tfr_porta_versiculos::nomeDoLivro(int livro) const {
@@ -202,7 +202,7 @@ void Tfr_porta_versiculos::carregarLista() {
     const auto arquivo = lerArquivo();
     // Told once, not at every refresh of the list, while the file stays unreadable.
     if (arquivo.naoLido() && !avisouLeitura_)
-        TDialog001::instancia().avisarFalhaAoLer(arquivo_);
+        caixaDeMensagem::avisarFalhaAoLer(this, arquivo_);
     avisouLeitura_ = arquivo.naoLido();
     for (const int n : arquivo.registrosVivos())
         lista_porta_versiculos->addItem(paraQString(
@@ -324,7 +324,7 @@ void Tfr_porta_versiculos::carregarPeriodicidade() {
 void Tfr_porta_versiculos::cb_periodicidadeChange(int indice) {
     agenda.definirIndice(indice, pv::AgendaPeriodica::Relogio::now());
     if (pv::intervaloDoIndice(indice) && !pv::gravarPeriodico(indice, arquivoPeriodico_))
-        TDialog001::instancia().avisarFalhaAoGravar(arquivoPeriodico_);
+        caixaDeMensagem::avisarFalhaAoGravar(this, arquivoPeriodico_);
 }
 
 // ---- Handlers ----
@@ -359,7 +359,7 @@ void Tfr_porta_versiculos::bt_gravar_comentarioClick() {
 
 void Tfr_porta_versiculos::bt_clearClick() {
     if (memo_comentario->toPlainText().isEmpty() ||
-        !TDialog001::instancia().perguntar(perguntaApagarComentario))
+        !caixaDeMensagem::perguntar(this, perguntaApagarComentario))
         return;
     memo_comentario->clear();
     bt_gravar_comentarioClick();
@@ -367,7 +367,7 @@ void Tfr_porta_versiculos::bt_clearClick() {
 
 void Tfr_porta_versiculos::bt_deleteClick() {
     const auto n = numeroDoSelecionado();
-    if (!n || !TDialog001::instancia().perguntar(perguntaExcluir))
+    if (!n || !caixaDeMensagem::perguntar(this, perguntaExcluir))
         return;
     auto arquivo = lerArquivo();
     if (arquivo.excluir(*n))
@@ -400,8 +400,8 @@ void Tfr_porta_versiculos::bt_imprimir_versiculoClick() {
 
 void Tfr_porta_versiculos::bt_imprimir_listaClick() {
     const int quantidade = lista_porta_versiculos->count();
-    if (quantidade > 0 && TDialog001::instancia().perguntar(
-                              pv::perguntaDeImpressao(perguntaImprimirLista, quantidade)))
+    if (quantidade > 0 && caixaDeMensagem::perguntar(
+                              this, pv::perguntaDeImpressao(perguntaImprimirLista, quantidade)))
         comandoPendente = Pedido::imprimirLista;
 }
 
@@ -426,7 +426,7 @@ void Tfr_porta_versiculos::copiarVersiculo(int livro, int capitulo, int versicul
 }
 
 void Tfr_porta_versiculos::mostrarErroDoPortaVersiculos(const std::string& linha) {
-    TDialog001::instancia().mostrarErro(std::string(9, ' ') + linha + "!" + std::string(10, ' '));
+    caixaDeMensagem::mostrarErro(this, std::string(9, ' ') + linha + "!" + std::string(10, ' '));
 }
 
 void Tfr_porta_versiculos::bt_gravar_versiculoClick() {

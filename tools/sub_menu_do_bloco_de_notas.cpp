@@ -1,10 +1,10 @@
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
+#include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/escolha_de_fonte.h"
 #include "platform/escolhas.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -54,7 +54,7 @@ QPushButton* Tfr_sub_menu_do_bloco_de_notas::botao(const char* nome, const char*
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_excluirClick() {
-    if (TDialog001::instancia().perguntar(plataforma::deQString(perguntaExcluir)))
+    if (caixaDeMensagem::perguntar(this, plataforma::deQString(perguntaExcluir)))
         comandoMenu = Comando::excluir;
 }
 

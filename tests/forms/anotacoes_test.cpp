@@ -1,7 +1,6 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/notas.h"
-#include "language/aplicadores.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/data_e_hora.h"
 #include "platform/escolha_de_fonte.h"
@@ -16,6 +15,7 @@
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
 #include "tools/anotacoes.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 

@@ -1,7 +1,6 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
-#include "language/aplicadores.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/escolhas.h"
 #include "platform/substituicao.h"
@@ -10,6 +9,7 @@
 #include "tests/support/limite_de_gravacao.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/backup.h"
 #include "tools/dialog.h"
 

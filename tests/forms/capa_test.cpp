@@ -1,7 +1,7 @@
+#include "desktop/aplicadores_do_desktop.h"
 #include "desktop/capa.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"

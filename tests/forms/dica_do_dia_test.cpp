@@ -1,9 +1,9 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 

@@ -2,7 +2,6 @@
 #include "engine/funclib.h"
 #include "engine/historico_versiculos.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/biblia_ficticia.h"
@@ -11,6 +10,7 @@
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
 #include "tests/support/volta_da_janela.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/dialog.h"
 #include "tools/historico_versiculos.h"
 

@@ -1,6 +1,5 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "platform/escolhas.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
@@ -8,6 +7,7 @@
 #include "tests/support/teste_qt.h"
 #include "tests/support/tocador_ficticio.h"
 #include "tests/support/volta_da_janela.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/musica_fundo.h"
 
 #include <QCheckBox>

@@ -2,7 +2,6 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
-#include "language/aplicadores.h"
 #include "platform/impressao.h"
 #include "platform/shell.h"
 #include "platform/substituicao.h"
@@ -10,6 +9,7 @@
 #include "tests/support/biblia_ficticia.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/dialog.h"
 #include "tools/porta_versiculos.h"
 

@@ -1,11 +1,11 @@
 #include "engine/linguagem_interface.h"
-#include "language/aplicadores.h"
 #include "platform/shell.h"
 #include "platform/substituicao.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/sobre.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/dialog.h"
+#include "forms/caixa_de_mensagem.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -20,11 +20,12 @@ inline int janelasQueFicaram() {
     return janelas.isEmpty() ? 0 : 1;
 }
 
-// A message box that a test reaches through TDialog001::instancia() without answering it
-// fails the test at once, instead of waiting for the time-out on a modal window.
-inline bool falharCaixaSemResposta(TDialog001::Tipo, const std::string& texto) {
+// A message box shown while no responder of the test is installed fails the test at
+// once, instead of waiting for the time-out on a modal window.
+inline caixaDeMensagem::Resposta falharCaixaSemResposta(const QWidget*, caixaDeMensagem::Tipo,
+                                                        const std::string& texto) {
     QTest::qFail(("message box with no answer: " + texto).c_str(), __FILE__, __LINE__);
-    return false;
+    return caixaDeMensagem::Resposta::cancelar;
 }
 
 // The offscreen platform with one screen of the given size (its own screen is 800 by
@@ -53,7 +54,7 @@ inline QByteArray offscreenComTela(int largura, int altura) {
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", plataforma);                                                    \
         QApplication app(argc, argv);                                                              \
-        TDialog001::definirRespondedorDeReserva(&falharCaixaSemResposta);                          \
+        caixaDeMensagem::substituirCaixa(&falharCaixaSemResposta);                                 \
         int falhas = 0;                                                                            \
         {                                                                                          \
             Classe teste;                                                                          \

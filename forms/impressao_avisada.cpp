@@ -1,18 +1,19 @@
-#include "reading/impressao_avisada.h"
+#include "forms/impressao_avisada.h"
 
 #include "engine/texto_1252.h"
+#include "forms/caixa_de_mensagem.h"
 #include "platform/texto_qt.h"
-#include "tools/dialog.h"
 
 bool imprimirEAvisar(const plataforma::TrabalhoDeImpressao& trabalho, QWidget* pai) {
     const auto resultado = plataforma::imprimir(trabalho, pai);
     const std::string arquivo = plataforma::caminhoDeQString(resultado.arquivo);
     using Como = plataforma::ResultadoDaImpressao::Como;
     if (resultado.como == Como::pdf)
-        TDialog001::instancia().mostrarMensagem(
+        caixaDeMensagem::mostrarMensagem(
+            pai,
             texto1252::deUtf8("Nenhuma impressora foi encontrada. A impressão foi gravada em:\n") +
-            plataforma::deQString(resultado.arquivo));
+                plataforma::deQString(resultado.arquivo));
     else if (resultado.como == Como::falhou)
-        TDialog001::instancia().avisarFalhaAoGravar(arquivo);
+        caixaDeMensagem::avisarFalhaAoGravar(pai, arquivo);
     return resultado.como != Como::cancelado;
 }

@@ -2,6 +2,7 @@
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/porta_versiculos.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
+#include "reading/aplicadores_do_livro.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
@@ -19,10 +20,6 @@
 
 namespace aplicadores {
 namespace {
-
-// The index page's words for a chapter list and a verse list.
-constexpr int linhaDoCapitulo = 15;
-constexpr int linhaDoVersiculo = 16;
 
 QStringList comoItens(const Funclib::ListaDeLinhas& linhas) {
     QStringList itens;
@@ -46,11 +43,6 @@ void aplicarMenuDeColuna(const Funclib::ListaDeLinhas& linhas, QMenu* menu) {
     for (int i = 0; i < 6; ++i)
         if (itens[i] < acoes.size())
             acoes[itens[i]]->setText(plataforma::paraQString(aplicador::linha(linhas, i + 1)));
-}
-
-PalavrasDoTrecho palavrasDoIndice(const Funclib::ListaDeLinhas& indice) {
-    return {plataforma::paraQString(aplicador::linha(indice, linhaDoCapitulo)),
-            plataforma::paraQString(aplicador::linha(indice, linhaDoVersiculo))};
 }
 
 } // namespace
@@ -98,21 +90,6 @@ void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
                                 QStringLiteral("/2010"));
     a.nomeAntigoTestamento = plataforma::paraQString(lingua.nomeAntigoTestamento());
     a.nomeNovoTestamento = plataforma::paraQString(lingua.nomeNovoTestamento());
-}
-
-PalavrasDoTrecho palavrasDoTrecho(const TLinguagemInterface& lingua) {
-    return palavrasDoIndice(lingua.lerArquivo("linguagem_indice_digital.bbl"));
-}
-
-void nomearCapituloEVersiculo(const PalavrasDoTrecho& palavras, const QString& linha,
-                              QWidget* capitulo, QWidget* versiculo) {
-    const auto nomear = [&linha](QWidget* lista, const QString& palavra) {
-        if (lista)
-            aplicador::definirNome(
-                lista, palavra.isEmpty() ? linha : linha + QStringLiteral(" - ") + palavra);
-    };
-    nomear(capitulo, palavras.capitulo);
-    nomear(versiculo, palavras.versiculo);
 }
 
 void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {

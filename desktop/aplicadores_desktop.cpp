@@ -1,19 +1,22 @@
 #include "configuracao_build.h"
+#include "desktop/aplicadores_do_desktop.h"
+#include "desktop/bloco_de_notas_do_livro.h"
 #include "desktop/capa.h"
 #include "desktop/desktop.h"
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
-#include "language/aplicadores.h"
 #include "language/idioma.h"
 #include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
 #include "platform/traducoes_do_qt.h"
+#include "reading/aplicadores_do_livro.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
 #include "tools/anotacoes.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
 #include "tools/porta_versiculos.h"
@@ -30,12 +33,7 @@
 #include <QToolButton>
 
 namespace aplicadores {
-namespace {
-
-constexpr int primeiraDica = 6;
-constexpr int primeiraCelula = 3;
-
-} // namespace
+namespace {} // namespace
 
 void aplicarDesktop(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& d) {
     using namespace aplicador;
@@ -85,45 +83,6 @@ void aplicarCapa(const TLinguagemInterface& lingua, Tfr_capa& c) {
              dica(4, c.bt_verDesktop)});
 }
 
-void aplicarDicaDoDia(const TLinguagemInterface& lingua, TDicaDoDia& d) {
-    using namespace aplicador;
-    const auto linhas = lingua.lerArquivo("linguagem_dica_do_dia.bbl");
-    aplicar(linhas, {legenda(1, &d), legenda(2, d.lb_voce_sabia),
-                     legenda(3, d.check_mostrar_na_inicilizacao), legenda(4, d.bt_proxima_dica),
-                     legenda(5, d.bt_fechar)});
-    d.dicas.clear();
-    for (std::size_t i = primeiraDica - 1; i < linhas.size(); ++i)
-        d.dicas.push_back(linhas[i]);
-}
-
-void aplicarDicasRapidas(const TLinguagemInterface& lingua, Tfr_dicas_rapidas& d) {
-    using namespace aplicador;
-    const auto linhas = lingua.lerArquivo("linguagem_dicas_rapidas.bbl");
-    aplicar(linhas, {legenda(1, &d), legenda(2, d.lb_titulo), nome(2, d.grid_help),
-                     legenda(19, d.bt_abrir_biblia), legenda(20, d.bt_fechar),
-                     legenda(21, d.cb_nao_mostrar_mais)});
-    for (int linha = 0; linha < d.grid_help->rowCount(); ++linha)
-        for (int coluna = 0; coluna < 2; ++coluna)
-            d.grid_help->item(linha, coluna)
-                ->setText(plataforma::paraQString(
-                    aplicador::linha(linhas, primeiraCelula + 2 * linha + coluna)));
-}
-
-void aplicarSobre(const TLinguagemInterface& lingua, Tfr_sobre& s) {
-    using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_sobre.bbl"),
-            {legenda(1, &s), legenda(2, s.bt_leiame), legenda(3, s.bt_ok), slot(4, &s.tituloLeiame),
-             legenda(5, s.memo_mensagem)});
-}
-
-void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
-    using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
-            {legenda(1, &i), legenda(2, i.gb_interface), nome(2, i.cb_idioma_da_interface),
-             legenda(3, i.gb_traducao), nome(6, i.cb_traducao_biblica_atual),
-             nome(7, i.cb_versao_traducao), legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
-}
-
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     // A language Qt has no translation for keeps Qt's windows in English.
     plataforma::carregarTraducoesDoQt(lingua.localidade());
@@ -141,8 +100,8 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
         aplicarPaineisDoLivro(lingua, *aberta);
     if (desktop.caixa())
         aplicarCaixa1(lingua, *desktop.caixa());
-    if (Tfr_aberta* aberta = desktop.aberta())
-        aplicarBlocoDeNotas(lingua, *aberta->fr_anotacoes);
+    if (BlocoDeNotasDoLivro* bloco = desktop.blocoDeNotas())
+        aplicarBlocoDeNotas(lingua, bloco->bloco());
     if (desktop.dicaDoDia())
         aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
     if (desktop.historico())

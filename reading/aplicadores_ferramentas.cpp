@@ -4,6 +4,7 @@
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
+#include "reading/aplicadores_do_livro.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/listas_de_trecho.h"
 #include "reading/pag_aberta.h"

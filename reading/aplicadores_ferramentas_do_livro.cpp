@@ -1,8 +1,8 @@
 // The open book's tools: the pen kit, the bookmarks and the preferences panel.
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
-#include "language/aplicadores.h"
 #include "platform/texto_qt.h"
+#include "reading/aplicadores_do_livro.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
 #include "reading/pag_aberta.h"

@@ -1,8 +1,8 @@
 // The appliers of the notebook, its floating menu and the notes list.
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
-#include "language/aplicadores.h"
 #include "tools/anotacoes.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/notas.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 

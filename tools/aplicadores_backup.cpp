@@ -1,6 +1,6 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
-#include "language/aplicadores.h"
+#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/backup.h"
 
 #include <QPushButton>

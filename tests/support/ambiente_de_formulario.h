@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/substituicao.h"
+#include "tests/support/pasta_temporaria.h"
+#include "tests/support/respondedor_de_mensagens.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Tfr_KORIMdesktop;
+class Tfr_aberta;
+
+// What a form test stands on, made afresh for each test function: a program folder of its
+// own holding the test translation and the test language, the message box answered by a
+// responder, and the sound and the shell replaced by recorders. Fakes go in only through
+// scoped guards, so nothing stays replaced after the test. The book and the desktop are
+// made when first asked for.
+//   std::optional<AmbienteDeFormulario> ambiente;
+//   void init() { ambiente.emplace(); }
+//   void cleanup() { QVERIFY(ambiente->terminar()); ambiente.reset(); }
+class AmbienteDeFormulario {
+public:
+    AmbienteDeFormulario();
+    ~AmbienteDeFormulario();
+    AmbienteDeFormulario(const AmbienteDeFormulario&) = delete;
+    AmbienteDeFormulario& operator=(const AmbienteDeFormulario&) = delete;
+
+    // The open book on the test translation, at the size it has on an 800 by 600 screen.
+    Tfr_aberta& livro();
+    // The desktop with its book made (the book is then the desktop's).
+    Tfr_KORIMdesktop& desktop();
+    // Closes the windows and tells whether the test used every answer it queued.
+    [[nodiscard]] bool terminar();
+
+    PastaDoProgramaTemporaria pasta;
+    RespondedorDeMensagens caixa;
+    // The sounds played and the files or addresses opened, in order.
+    std::vector<std::string> sons;
+    std::vector<std::string> abertos;
+
+private:
+    plataforma::Substituicao som_;
+    plataforma::Substituicao shell_;
+    std::unique_ptr<Tfr_aberta> livro_;
+    std::unique_ptr<Tfr_KORIMdesktop> desktop_;
+};
