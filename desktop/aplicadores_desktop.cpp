@@ -33,61 +33,12 @@
 #include <QToolButton>
 
 namespace aplicadores {
-namespace {} // namespace
-
-void aplicarDesktop(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& d) {
-    using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_desktop.bbl"),
-            {dica(1, d.bt_dicas_rapidas),
-             dica(2, d.bt_dica_do_dia),
-             dica(3, d.bt_backup),
-             dica(4, d.bt_cor_do_fundo),
-             legenda(5, d.menu_cor_do_fundo__escolher_cor),
-             legenda(6, d.menu_cor_do_fundo__cor_aleatoria),
-             legenda(7, d.menu_cor_do_fundo__cor_pela_capa),
-             dica(8, d.bt_fundo_musical),
-             dica(9, d.bt_skin),
-             dica(10, d.bt_bloco_de_notas),
-             dica(11, d.bt_porta_versiculos),
-             dica(12, d.bt_pag_aleatoria),
-             dica(13, d.bt_indice_digital),
-             dica(14, d.bt_minimizar),
-             dica(15, d.bt_fechar),
-             dica(16, d.click),
-             slot(17, &d.dicaAlternativa),
-             dica(18, d.bt_idioma),
-             dica(19, d.bt_imagem_de_fundo),
-             legenda(20, d.it_abrir_imagem_de_fundo),
-             legenda(21, d.it_img_fundo_centralizado),
-             legenda(22, d.it_img_fundoLadoalado1),
-             legenda(23, d.it_img_fundo_Expandido1),
-             legenda(24, d.it_img_fundo_Limpar1),
-             dica(25, d.bt_esconderDesktop),
-             dica(26, d.bt_trayIcon),
-             legenda(27, d.MenuItem1),
-             legenda(28, d.MenuItem3),
-             dica(29, d.bt_maximizar_restaurar),
-             dica(30, d.bt_historico_ultimas_acoes)});
-}
-
-void aplicarDialogos(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& d) {
-    using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_dialogs.bbl"),
-            {slot(1, &d.AbrirFiguraDialog.filtro), slot(2, &d.AbrirFiguraDialog.titulo)});
-}
-
-void aplicarCapa(const TLinguagemInterface& lingua, Tfr_capa& c) {
-    using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_capa_biblica.bbl"),
-            {dica(1, c.bt_sobre), dica(2, c.bt_fechar), slot(3, &c.perguntaSair),
-             dica(4, c.bt_verDesktop)});
-}
 
 void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     // A language Qt has no translation for keeps Qt's windows in English.
     plataforma::carregarTraducoesDoQt(lingua.localidade());
     plataforma::usarLocalidadeDaInterface(lingua.localidade());
-    aplicarDesktop(lingua, desktop);
+    desktop.aplicarLinguagem(lingua);
     if (desktop.musicaFundo())
         aplicarCaixaDeMusica(lingua, *desktop.musicaFundo());
     if (desktop.portaVersiculos()) {
@@ -95,7 +46,7 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
         desktop.portaVersiculos()->enderecoBuscaOnline = configuracao::servicoBusca;
     }
     if (desktop.capa())
-        aplicarCapa(lingua, *desktop.capa());
+        desktop.capa()->aplicarLinguagem(lingua);
     if (Tfr_aberta* aberta = desktop.aberta())
         aplicarPaineisDoLivro(lingua, *aberta);
     if (desktop.caixa())
@@ -111,3 +62,51 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
 }
 
 } // namespace aplicadores
+
+void Tfr_capa::aplicarLinguagem(const TLinguagemInterface& lingua) {
+    using namespace aplicador;
+    aplicar(
+        lingua.lerArquivo("linguagem_capa_biblica.bbl"),
+        {dica(1, bt_sobre), dica(2, bt_fechar), slot(3, &perguntaSair_), dica(4, bt_verDesktop)});
+}
+
+void Tfr_KORIMdesktop::aplicarLinguagem(const TLinguagemInterface& lingua) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_desktop.bbl"),
+            {dica(1, bt_dicas_rapidas),
+             dica(2, bt_dica_do_dia),
+             dica(3, bt_backup),
+             dica(4, bt_cor_do_fundo),
+             legenda(5, menu_cor_do_fundo__escolher_cor),
+             legenda(6, menu_cor_do_fundo__cor_aleatoria),
+             legenda(7, menu_cor_do_fundo__cor_pela_capa),
+             dica(8, bt_fundo_musical),
+             dica(9, bt_skin),
+             dica(10, bt_bloco_de_notas),
+             dica(11, bt_porta_versiculos),
+             dica(12, bt_pag_aleatoria),
+             dica(13, bt_indice_digital),
+             dica(14, bt_minimizar),
+             dica(15, bt_fechar),
+             dica(16, click),
+             slot(17, &dicaAlternativa),
+             dica(18, bt_idioma),
+             dica(19, bt_imagem_de_fundo),
+             legenda(20, it_abrir_imagem_de_fundo),
+             legenda(21, it_img_fundo_centralizado),
+             legenda(22, it_img_fundoLadoalado1),
+             legenda(23, it_img_fundo_Expandido1),
+             legenda(24, it_img_fundo_Limpar1),
+             dica(25, bt_esconderDesktop),
+             dica(26, bt_trayIcon),
+             legenda(27, MenuItem1),
+             legenda(28, MenuItem3),
+             dica(29, bt_maximizar_restaurar),
+             dica(30, bt_historico_ultimas_acoes)});
+}
+
+void Tfr_KORIMdesktop::aplicarDialogos(const TLinguagemInterface& lingua) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_dialogs.bbl"),
+            {slot(1, &AbrirFiguraDialog.filtro), slot(2, &AbrirFiguraDialog.titulo)});
+}

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <utility>
 
 using plataforma::criarControle;
 
@@ -52,18 +53,18 @@ Tfr_capa::Tfr_capa(QWidget* pai)
     bt_sobre->setFocusPolicy(Qt::NoFocus);
     bt_sobre->setGeometry(313, 15, 19, 16);
     connect(bt_sobre, &QToolButton::clicked, this,
-            [this] { comandoPendente = protocolo::PedidoDaCapa::sobre; });
+            [this] { comandoPendente_ = protocolo::PedidoDaCapa::sobre; });
 
     bt_fechar = criarCapsula(this, "bt_fechar", QStringLiteral("X"), "red");
     bt_fechar->setGeometry(330, 17, 22, 13);
     connect(bt_fechar, &QPushButton::clicked, this,
-            [this] { comandoPendente = protocolo::PedidoDaCapa::sair; });
+            [this] { comandoPendente_ = protocolo::PedidoDaCapa::sair; });
 
     bt_verDesktop = criarCapsula(this, "bt_verDesktop", QStringLiteral("dsk"), "blue");
     bt_verDesktop->setGeometry(290, 17, 22, 13);
     bt_verDesktop->hide();
     connect(bt_verDesktop, &QPushButton::clicked, this,
-            [this] { comandoPendente = protocolo::PedidoDaCapa::mostrarDesktop; });
+            [this] { comandoPendente_ = protocolo::PedidoDaCapa::mostrarDesktop; });
 
     const QScreen* tela = QGuiApplication::primaryScreen();
     if (tela)
@@ -72,6 +73,37 @@ Tfr_capa::Tfr_capa(QWidget* pai)
 
 std::uint8_t Tfr_capa::mostrarDicasRapidas(bool sempre) {
     return ::mostrarDicasRapidas(sempre);
+}
+
+protocolo::PedidoDaCapa Tfr_capa::tomarPedido() {
+    return std::exchange(comandoPendente_, protocolo::PedidoDaCapa::nenhum);
+}
+
+void Tfr_capa::mostrarBotaoDoDesktop() {
+    bt_verDesktop->show();
+    bt_sobre->move(bt_verDesktop->x() - bt_sobre->width(), bt_sobre->y());
+}
+
+void Tfr_capa::mostrarFigura(const QPixmap& figura) {
+    shape_capa->setPixmap(figura);
+}
+
+void Tfr_capa::usarTamanhoGrande(const QSize& tamanho) {
+    resize(tamanho);
+    bt_fechar->move(415, bt_fechar->y());
+    bt_sobre->move(400, bt_sobre->y());
+    bt_verDesktop->move(385, bt_verDesktop->y());
+}
+
+QPixmap Tfr_capa::figura() const {
+    return shape_capa->pixmap();
+}
+
+void Tfr_capa::colorirBotaoSobre(const QColor& cor) {
+    QPalette paleta = bt_sobre->palette();
+    paleta.setColor(QPalette::Button, cor);
+    bt_sobre->setPalette(paleta);
+    bt_sobre->setAutoFillBackground(true);
 }
 
 void Tfr_capa::descartar() {
@@ -112,14 +144,14 @@ void Tfr_capa::keyReleaseEvent(QKeyEvent* evento) {
     case Qt::Key_Space:
     case Qt::Key_Right:
         if (esperarJanela([] { mostrarDicasRapidas(false); }))
-            comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
+            comandoPendente_ = protocolo::PedidoDaCapa::abrirLivro;
         break;
     case Qt::Key_Left:
     case Qt::Key_Backspace: {
         bool sair = false;
-        const std::string pergunta = plataforma::deQString(perguntaSair);
+        const std::string pergunta = plataforma::deQString(perguntaSair_);
         if (esperarJanela([&] { sair = caixaDeMensagem::perguntar(this, pergunta); }) && sair)
-            comandoPendente = protocolo::PedidoDaCapa::sair;
+            comandoPendente_ = protocolo::PedidoDaCapa::sair;
         break;
     }
     default:
@@ -137,25 +169,25 @@ void Tfr_capa::eventoDoMouse(QEvent* evento) {
     switch (evento->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(evento);
-        arrastando = true;
-        arrasteX = mouse->position().toPoint().x();
-        arrasteY = mouse->position().toPoint().y();
+        arrastando_ = true;
+        arrasteX_ = mouse->position().toPoint().x();
+        arrasteY_ = mouse->position().toPoint().y();
         break;
     }
     case QEvent::MouseMove:
-        if (arrastando) {
+        if (arrastando_) {
             const QPoint ponto = static_cast<QMouseEvent*>(evento)->position().toPoint();
-            move(x() + ponto.x() - arrasteX, y() + ponto.y() - arrasteY);
+            move(x() + ponto.x() - arrasteX_, y() + ponto.y() - arrasteY_);
         }
         break;
     case QEvent::MouseButtonRelease:
-        arrastando = false;
+        arrastando_ = false;
         if (abrirDicasRapidas())
-            comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
+            comandoPendente_ = protocolo::PedidoDaCapa::abrirLivro;
         break;
     case QEvent::MouseButtonDblClick:
         if (esperarJanela([] { mostrarDicasRapidas(false); }))
-            comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
+            comandoPendente_ = protocolo::PedidoDaCapa::abrirLivro;
         break;
     default:
         break;
@@ -165,5 +197,5 @@ void Tfr_capa::eventoDoMouse(QEvent* evento) {
 void Tfr_capa::closeEvent(QCloseEvent* evento) {
     // Closing the cover quits the program, through the desktop.
     evento->ignore();
-    comandoPendente = protocolo::PedidoDaCapa::sair;
+    comandoPendente_ = protocolo::PedidoDaCapa::sair;
 }

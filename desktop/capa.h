@@ -8,6 +8,8 @@
 #include <functional>
 
 class QLabel;
+class QPixmap;
+class TLinguagemInterface;
 class QPushButton;
 class QToolButton;
 
@@ -30,17 +32,23 @@ public:
     // once and destroys itself when that window has closed, dropping what was answered.
     void descartar();
 
-    protocolo::PedidoDaCapa comandoPendente = protocolo::PedidoDaCapa::nenhum;
-    bool arrastando = false;
-    int arrasteX = 0;
-    int arrasteY = 0;
-    // The question asked before quitting from the keyboard.
-    QString perguntaSair;
+    // The request the cover has left for the desktop; taking it leaves none.
+    protocolo::PedidoDaCapa tomarPedido();
+    // Leaves a request as the cover's own buttons and keys do.
+    void pedir(protocolo::PedidoDaCapa pedido) { comandoPendente_ = pedido; }
 
-    QLabel* shape_capa;
-    QToolButton* bt_sobre;
-    QPushButton* bt_fechar;
-    QPushButton* bt_verDesktop;
+    // While the desktop is hidden the cover offers its button to show it, with the about
+    // button moved beside it.
+    void mostrarBotaoDoDesktop();
+    // The cover's picture; on a large screen the cover takes its large size, its buttons
+    // at its right edge.
+    void mostrarFigura(const QPixmap& figura);
+    void usarTamanhoGrande(const QSize& tamanho);
+    QPixmap figura() const;
+    // The about button takes the colour of the picture beneath it.
+    void colorirBotaoSobre(const QColor& cor);
+
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
 
 protected:
     void keyReleaseEvent(QKeyEvent* evento) override;
@@ -56,4 +64,15 @@ private:
 
     int janelasAbertas_ = 0;
     bool descartada_ = false;
+    protocolo::PedidoDaCapa comandoPendente_ = protocolo::PedidoDaCapa::nenhum;
+    bool arrastando_ = false;
+    int arrasteX_ = 0;
+    int arrasteY_ = 0;
+    // The question asked before quitting from the keyboard.
+    QString perguntaSair_;
+
+    QLabel* shape_capa;
+    QToolButton* bt_sobre;
+    QPushButton* bt_fechar;
+    QPushButton* bt_verDesktop;
 };

@@ -66,31 +66,10 @@ constexpr int elevacaoDoLivro = 6;
 // The history window opens under its button, this much to the left of it.
 constexpr int recuoDoHistorico = 50;
 
-// The bar's tool buttons in their order, with the icon each shows.
-struct BotaoDeFerramenta {
-    QToolButton* Tfr_KORIMdesktop::*membro;
-    const char* nome;
-    const char* icone;
-};
-constexpr BotaoDeFerramenta botoesDeFerramenta[] = {
-    {&Tfr_KORIMdesktop::bt_dicas_rapidas, "bt_dicas_rapidas", "dicas_rapidas"},
-    {&Tfr_KORIMdesktop::bt_dica_do_dia, "bt_dica_do_dia", "dica_do_dia"},
-    {&Tfr_KORIMdesktop::bt_idioma, "bt_idioma", "idioma"},
-    {&Tfr_KORIMdesktop::bt_backup, "bt_backup", "backup"},
-    {&Tfr_KORIMdesktop::bt_cor_do_fundo, "bt_cor_do_fundo", "cor_do_fundo"},
-    {&Tfr_KORIMdesktop::bt_imagem_de_fundo, "bt_imagem_de_fundo", "imagem_de_fundo"},
-    {&Tfr_KORIMdesktop::bt_fundo_musical, "bt_fundo_musical", "fundo_musical"},
-    {&Tfr_KORIMdesktop::bt_skin, "bt_skin", "capa"},
-    {&Tfr_KORIMdesktop::bt_bloco_de_notas, "bt_bloco_de_notas", "bloco_de_notas"},
-    {&Tfr_KORIMdesktop::bt_historico_ultimas_acoes, "bt_historico_ultimas_acoes", "historico"},
-    {&Tfr_KORIMdesktop::bt_porta_versiculos, "bt_porta_versiculos", "porta_versiculos"},
-    {&Tfr_KORIMdesktop::bt_pag_aleatoria, "bt_pag_aleatoria", "pag_aleatoria"},
-    {&Tfr_KORIMdesktop::bt_indice_digital, "bt_indice_digital", "indice_digital"},
-};
-
-QToolButton* criarBotaoDeFerramenta(QWidget* pai, const BotaoDeFerramenta& botao, int posicao) {
-    auto* bt = criarControle<QToolButton>(pai, botao.nome);
-    bt->setIcon(plataforma::icone(QString::fromLatin1(botao.icone)));
+QToolButton* criarBotaoDeFerramenta(QWidget* pai, const char* nome, const char* icone,
+                                    int posicao) {
+    auto* bt = criarControle<QToolButton>(pai, nome);
+    bt->setIcon(plataforma::icone(QString::fromLatin1(icone)));
     bt->setIconSize(QSize(22, 22));
     bt->setAutoRaise(true);
     // Reached with Tab, never by a click: the mouse leaves the keyboard where it was.
@@ -113,6 +92,22 @@ QToolButton* criarBotaoDeJanela(QWidget* pai, const char* nome, const QString& l
 }
 
 } // namespace
+
+const Tfr_KORIMdesktop::BotaoDeFerramenta Tfr_KORIMdesktop::botoesDeFerramenta[] = {
+    {&Tfr_KORIMdesktop::bt_dicas_rapidas, "bt_dicas_rapidas", "dicas_rapidas"},
+    {&Tfr_KORIMdesktop::bt_dica_do_dia, "bt_dica_do_dia", "dica_do_dia"},
+    {&Tfr_KORIMdesktop::bt_idioma, "bt_idioma", "idioma"},
+    {&Tfr_KORIMdesktop::bt_backup, "bt_backup", "backup"},
+    {&Tfr_KORIMdesktop::bt_cor_do_fundo, "bt_cor_do_fundo", "cor_do_fundo"},
+    {&Tfr_KORIMdesktop::bt_imagem_de_fundo, "bt_imagem_de_fundo", "imagem_de_fundo"},
+    {&Tfr_KORIMdesktop::bt_fundo_musical, "bt_fundo_musical", "fundo_musical"},
+    {&Tfr_KORIMdesktop::bt_skin, "bt_skin", "capa"},
+    {&Tfr_KORIMdesktop::bt_bloco_de_notas, "bt_bloco_de_notas", "bloco_de_notas"},
+    {&Tfr_KORIMdesktop::bt_historico_ultimas_acoes, "bt_historico_ultimas_acoes", "historico"},
+    {&Tfr_KORIMdesktop::bt_porta_versiculos, "bt_porta_versiculos", "porta_versiculos"},
+    {&Tfr_KORIMdesktop::bt_pag_aleatoria, "bt_pag_aleatoria", "pag_aleatoria"},
+    {&Tfr_KORIMdesktop::bt_indice_digital, "bt_indice_digital", "indice_digital"},
+};
 
 Tfr_KORIMdesktop::Tfr_KORIMdesktop(QWidget* pai)
     : QWidget(pai, Qt::Window), gerador_(static_cast<std::uint32_t>(std::time(nullptr))) {
@@ -188,7 +183,7 @@ void Tfr_KORIMdesktop::criarBarra() {
     QWidget* barra = menu_superior;
     int posicao = 0;
     for (const BotaoDeFerramenta& botao : botoesDeFerramenta)
-        this->*botao.membro = criarBotaoDeFerramenta(barra, botao, posicao++);
+        this->*botao.membro = criarBotaoDeFerramenta(barra, botao.nome, botao.icone, posicao++);
 
     relogio = criarControle<QLabel>(barra, "relogio");
     relogio->setText(QStringLiteral("00:00:00"));
@@ -475,12 +470,9 @@ void Tfr_KORIMdesktop::criarCapa() {
     if (capa_)
         return;
     capa_ = std::make_unique<Tfr_capa>();
-    if (!isVisible()) {
-        capa_->bt_verDesktop->show();
-        capa_->bt_sobre->move(capa_->bt_verDesktop->x() - capa_->bt_sobre->width(),
-                              capa_->bt_sobre->y());
-    }
-    aplicadores::aplicarCapa(lingua_, *capa_);
+    if (!isVisible())
+        capa_->mostrarBotaoDoDesktop();
+    capa_->aplicarLinguagem(lingua_);
     carregarFundo();
     carregarCapa();
     if (capa_)
@@ -551,9 +543,7 @@ void Tfr_KORIMdesktop::esconderDesktop() {
     if (capa_) {
         if (aberta_)
             aberta_->hide();
-        capa_->bt_verDesktop->show();
-        capa_->bt_sobre->move(capa_->bt_verDesktop->x() - capa_->bt_sobre->width(),
-                              capa_->bt_sobre->y());
+        capa_->mostrarBotaoDoDesktop();
     }
     if (aberta_)
         aberta_->bt_verDesktop->show();
@@ -730,7 +720,7 @@ void Tfr_KORIMdesktop::bt_dicas_rapidasClick() {
         criarCapa();
     const bool abrir = mostrarDicasRapidas(true) != 0;
     if (abrir && !livroVisivel() && capa_)
-        capa_->comandoPendente = protocolo::PedidoDaCapa::abrirLivro;
+        capa_->pedir(protocolo::PedidoDaCapa::abrirLivro);
 }
 
 void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
@@ -740,10 +730,11 @@ void Tfr_KORIMdesktop::bt_dica_do_diaClick() {
 
 void Tfr_KORIMdesktop::bt_idiomaClick() {
     Tfr_idioma idioma(this);
-    aplicadores::aplicarIdioma(lingua_, idioma);
+    idioma.aplicarLinguagem(lingua_);
     registrarJanelaDeFerramenta(&idioma);
     idioma.exec();
-    depoisDoIdioma(idioma.linguagemMudou, idioma.novaLinguagem, idioma.traducaoMudou);
+    depoisDoIdioma(idioma.escolha().linguagemMudou, idioma.escolha().novaLinguagem,
+                   idioma.escolha().traducaoMudou);
 }
 
 void Tfr_KORIMdesktop::bt_backupClick() {

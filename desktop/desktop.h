@@ -108,6 +108,38 @@ public:
     void janelasCriadas();
     bool foiPintado() const { return pintado_; }
 
+    Funclib::Cor corDoFundo() const { return cor_; }
+
+    // ---- Dispatcher ----
+    void timerTimer();
+
+    // ---- State ----
+    // Read by the plug-in host thread between its scans.
+    std::atomic<bool> fechando = false;
+    protocolo::PedidoDoDesktop comandoPendente = protocolo::PedidoDoDesktop::nenhum;
+    bool primeiraPintura = true;
+    bool primeiroTique = true;
+    bool maximizado = false;
+    int contadorRelogio = 60;
+    // The time the clock shows; tests set their own.
+    std::function<QTime()> horaDoRelogio = &QTime::currentTime;
+    bool arrastando = false;
+    int arrasteX = 0;
+    int arrasteY = 0;
+    QString dicaAlternativa;
+    // Set while a picture chooser is open; the verse holder postpones its display.
+    bool ocupado = false;
+
+    // The interface-language files of the desktop: its own, and the picture chooser's.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+    void aplicarDialogos(const TLinguagemInterface& lingua);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
     // ---- Tool bar and window buttons ----
     void bt_maximizar_restaurarClick();
     // Fills the screen without a frame (the first paint does so, and the button).
@@ -136,32 +168,20 @@ public:
     void it_abrir_imagem_de_fundoClick();
     void it_img_fundo_Limpar1Click();
     void bt_skinClick();
-    Funclib::Cor corDoFundo() const { return cor_; }
 
-    // ---- Dispatcher ----
-    void timerTimer();
-
-    // ---- State ----
-    // Read by the plug-in host thread between its scans.
-    std::atomic<bool> fechando = false;
-    protocolo::PedidoDoDesktop comandoPendente = protocolo::PedidoDoDesktop::nenhum;
-    bool primeiraPintura = true;
-    bool primeiroTique = true;
-    bool maximizado = false;
-    int contadorRelogio = 60;
-    // The time the clock shows; tests set their own.
-    std::function<QTime()> horaDoRelogio = &QTime::currentTime;
-    bool arrastando = false;
-    int arrasteX = 0;
-    int arrasteY = 0;
-    QString dicaAlternativa;
-    // Set while a picture chooser is open; the verse holder postpones its display.
-    bool ocupado = false;
     // The cover picture chooser's filter and title, from the language file of dialogs.
     struct DialogoDeFigura {
         QString filtro;
         QString titulo;
     } AbrirFiguraDialog;
+
+    // The bar's tool buttons in their order, with the icon each shows.
+    struct BotaoDeFerramenta {
+        QToolButton* Tfr_KORIMdesktop::*membro;
+        const char* nome;
+        const char* icone;
+    };
+    static const BotaoDeFerramenta botoesDeFerramenta[13];
 
     // ---- Controls ----
     QGroupBox* menu_superior;
@@ -206,12 +226,6 @@ public:
     // The notification-area icon while the program sits there.
     QObject* trayIcon = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
-private:
     // Creation, one group of controls each.
     void criarBarra();
     void criarBotoesDeJanela();

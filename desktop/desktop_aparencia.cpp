@@ -49,7 +49,7 @@ QColor corNoPonto(const QImage& figura, QPoint ponto) {
 }
 
 QImage figuraDaCapa(const Tfr_capa& capa) {
-    return plataforma::imagemParaBitmap(capa.shape_capa->pixmap());
+    return plataforma::imagemParaBitmap(capa.figura());
 }
 
 } // namespace
@@ -208,10 +208,7 @@ void Tfr_KORIMdesktop::it_img_fundo_Limpar1Click() {
 
 void Tfr_KORIMdesktop::colorirBotaoSobre() {
     const QColor cor = corNoPonto(figuraDaCapa(*capa_), pontoDaCorDoSobre);
-    QPalette paleta = capa_->bt_sobre->palette();
-    paleta.setColor(QPalette::Button, cor);
-    capa_->bt_sobre->setPalette(paleta);
-    capa_->bt_sobre->setAutoFillBackground(true);
+    capa_->colorirBotaoSobre(cor);
 }
 
 void Tfr_KORIMdesktop::carregarCapa() {
@@ -219,13 +216,9 @@ void Tfr_KORIMdesktop::carregarCapa() {
         return;
     QPixmap figura(arquivo(aparencia::arquivoDaCapa()));
     if (!figura.isNull()) {
-        capa_->shape_capa->setPixmap(figura);
-        if (areaDaTela().width() > larguraMinimaDaTelaParaCapaGrande) {
-            capa_->resize(tamanhoGrandeDaCapa);
-            capa_->bt_fechar->move(415, capa_->bt_fechar->y());
-            capa_->bt_sobre->move(400, capa_->bt_sobre->y());
-            capa_->bt_verDesktop->move(385, capa_->bt_verDesktop->y());
-        }
+        capa_->mostrarFigura(figura);
+        if (areaDaTela().width() > larguraMinimaDaTelaParaCapaGrande)
+            capa_->usarTamanhoGrande(tamanhoGrandeDaCapa);
     } else {
         figura = QPixmap(arquivo(aparencia::capaOriginal()));
         if (figura.isNull()) {
@@ -236,14 +229,14 @@ void Tfr_KORIMdesktop::carregarCapa() {
             sair();
             return;
         }
-        capa_->shape_capa->setPixmap(figura);
+        capa_->mostrarFigura(figura);
     }
     colorirBotaoSobre();
 }
 
 void Tfr_KORIMdesktop::bt_skinClick() {
     ocupado = true;
-    aplicadores::aplicarDialogos(lingua_, *this);
+    aplicarDialogos(lingua_);
     const QString escolhida = plataforma::escolherImagem(AbrirFiguraDialog.filtro,
                                                          arquivo(Funclib::caminhoDados("capas")),
                                                          nullptr, AbrirFiguraDialog.titulo, this);
@@ -253,7 +246,7 @@ void Tfr_KORIMdesktop::bt_skinClick() {
         if (!capa_)
             fecharLivro();
         if (capa_) {
-            capa_->shape_capa->setPixmap(figura);
+            capa_->mostrarFigura(figura);
             if (!aparencia::gravarArquivoDaCapa(plataforma::caminhoDeQString(escolhida)))
                 caixaDeMensagem::avisarFalhaAoGravar(this, aparencia::arquivoDaCapaAtual());
             colorirBotaoSobre();

@@ -133,9 +133,9 @@ void Tfr_KORIMdesktop::atenderDesktop() {
 }
 
 void Tfr_KORIMdesktop::atenderCapa() {
-    if (!capa_ || capa_->comandoPendente == protocolo::PedidoDaCapa::nenhum)
+    if (!capa_)
         return;
-    switch (tomar(capa_->comandoPendente, protocolo::PedidoDaCapa::nenhum)) {
+    switch (capa_->tomarPedido()) {
     case protocolo::PedidoDaCapa::abrirLivro:
         abrirLivro();
         break;

@@ -2,12 +2,9 @@
 
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
-#include "language/idioma.h"
 #include "platform/texto_qt.h"
 
-#include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
+#include <QWidget>
 
 namespace aplicadores {
 namespace {
@@ -36,14 +33,6 @@ void nomearCapituloEVersiculo(const PalavrasDoTrecho& palavras, const QString& l
     };
     nomear(capitulo, palavras.capitulo);
     nomear(versiculo, palavras.versiculo);
-}
-
-void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& i) {
-    using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
-            {legenda(1, &i), legenda(2, i.gb_interface), nome(2, i.cb_idioma_da_interface),
-             legenda(3, i.gb_traducao), nome(6, i.cb_traducao_biblica_atual),
-             nome(7, i.cb_versao_traducao), legenda(4, i.bt_ok), legenda(5, i.bt_cancelar)});
 }
 
 } // namespace aplicadores

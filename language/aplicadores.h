@@ -6,10 +6,8 @@
 
 class QWidget;
 class TLinguagemInterface;
-class Tfr_idioma;
 
-// What the appliers of several windows share, and the language window's applier. Each
-// window's own applier stands beside it.
+// What the appliers of several windows share; each window's own applier stands beside it.
 namespace aplicadores {
 
 // The index page's words for a chapter list and a verse list, which name the passage
@@ -25,7 +23,5 @@ PalavrasDoTrecho palavrasDoIndice(const Funclib::ListaDeLinhas& indice);
 // a null list is skipped, and a missing word leaves the row's line alone.
 void nomearCapituloEVersiculo(const PalavrasDoTrecho& palavras, const QString& linha,
                               QWidget* capitulo, QWidget* versiculo);
-
-void aplicarIdioma(const TLinguagemInterface& lingua, Tfr_idioma& idioma);
 
 } // namespace aplicadores

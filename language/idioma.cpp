@@ -2,8 +2,10 @@
 
 #include "configuracao_build.h"
 #include "engine/escolha_de_idioma.h"
+#include "engine/linguagem_interface.h"
 #include "engine/texto_1252.h"
 #include "forms/caixa_de_mensagem.h"
+#include "language/aplicador.h"
 #include "platform/controles.h"
 #include "platform/texto_qt.h"
 
@@ -91,9 +93,7 @@ void Tfr_idioma::showEvent(QShowEvent* evento) {
     // A restore from minimised keeps the reader's pending choices.
     if (!abertura_.aoMostrar(*evento))
         return;
-    linguagemMudou = false;
-    novaLinguagem.clear();
-    traducaoMudou = false;
+    escolha_ = {};
     preencher(cb_idioma_da_interface, escolhaDeIdioma::linguagensDaInterface());
     selecionar(cb_idioma_da_interface, escolhaDeIdioma::linguagemAtual());
     preencher(cb_traducao_biblica_atual, escolhaDeIdioma::linguagensDaTraducao());
@@ -145,13 +145,18 @@ void Tfr_idioma::mostrarLinhas(const std::vector<std::string>& linhas) {
 }
 
 void Tfr_idioma::bt_okClick() {
-    const auto resultado = escolhaDeIdioma::gravarEscolha(escolhido(cb_idioma_da_interface),
-                                                          escolhido(cb_traducao_biblica_atual),
-                                                          escolhido(cb_versao_traducao));
-    linguagemMudou = resultado.linguagemMudou;
-    novaLinguagem = resultado.novaLinguagem;
-    traducaoMudou = resultado.traducaoMudou;
-    for (const auto& arquivo : resultado.naoGravados)
+    escolha_ = escolhaDeIdioma::gravarEscolha(escolhido(cb_idioma_da_interface),
+                                              escolhido(cb_traducao_biblica_atual),
+                                              escolhido(cb_versao_traducao));
+    for (const auto& arquivo : escolha_.naoGravados)
         caixaDeMensagem::avisarFalhaAoGravar(this, arquivo);
     accept();
+}
+
+void Tfr_idioma::aplicarLinguagem(const TLinguagemInterface& lingua) {
+    using namespace aplicador;
+    aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
+            {legenda(1, this), legenda(2, gb_interface), nome(2, cb_idioma_da_interface),
+             legenda(3, gb_traducao), nome(6, cb_traducao_biblica_atual),
+             nome(7, cb_versao_traducao), legenda(4, bt_ok), legenda(5, bt_cancelar)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/escolha_de_idioma.h"
 #include "platform/janelas.h"
 
 #include <QDialog>
@@ -9,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
+class TLinguagemInterface;
 
 // The choice of interface language and Bible translation. OK writes the pointer files
 // of what changed; the desktop then follows the result fields.
@@ -18,10 +20,16 @@ class Tfr_idioma : public QDialog {
 public:
     explicit Tfr_idioma(QWidget* pai = nullptr);
 
-    bool linguagemMudou = false;
-    std::string novaLinguagem;
-    bool traducaoMudou = false;
+    // What OK changed; nothing when the window was cancelled.
+    const escolhaDeIdioma::Resultado& escolha() const { return escolha_; }
 
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+private:
     QGroupBox* gb_interface;
     QComboBox* cb_idioma_da_interface;
     QGroupBox* gb_traducao;
@@ -31,11 +39,6 @@ public:
     QPushButton* bt_ok;
     QPushButton* bt_cancelar;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-
-private:
     void cb_traducao_biblica_atualChange();
     // The versions of the chosen translation language, the first one selected.
     void preencherVersoes();
@@ -47,4 +50,5 @@ private:
     void mostrarLinhas(const std::vector<std::string>& linhas);
 
     plataforma::AberturaDeJanela abertura_;
+    escolhaDeIdioma::Resultado escolha_;
 };

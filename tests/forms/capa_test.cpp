@@ -1,12 +1,11 @@
-#include "desktop/aplicadores_do_desktop.h"
 #include "desktop/capa.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
-#include "tools/dialog.h"
 #include "tools/dicas_rapidas.h"
 
 #include <QLabel>
@@ -16,6 +15,7 @@
 
 namespace {
 
+using controlesDaJanela::achar;
 using Pedido = protocolo::PedidoDaCapa;
 
 void clicar(QWidget* alvo) {
@@ -34,17 +34,13 @@ void fecharDicasCom(const char* botao) {
 class CapaTest : public QObject {
     Q_OBJECT
 
-    TDialog001 dialogo;
-    std::vector<std::string> perguntas;
-    bool resposta = false;
+    std::optional<AmbienteDeFormulario> ambiente;
 
 private Q_SLOTS:
-    void init() {
-        perguntas.clear();
-        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            perguntas.push_back(t);
-            return resposta;
-        });
+    void init() { ambiente.emplace(); }
+    void cleanup() {
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     // Every control of the cover, found by its name, with its class; with the shipped
@@ -56,59 +52,57 @@ private Q_SLOTS:
                                    {"bt_verDesktop", "QPushButton"}});
     }
     void controlsOfTheCover() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_capa capa;
-        aplicadores::aplicarCapa(TLinguagemInterface(), capa);
+        capa.aplicarLinguagem(TLinguagemInterface());
         controlesDaJanela::verificar(&capa);
     }
 
     void withQuickTipsOffAClickDoesNothingADoubleClickOrEnterOpens() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         pasta.escrever("dados/help_flag.bbl", "OK\r\n");
         Tfr_capa capa;
-        clicar(capa.shape_capa);
-        QCOMPARE(capa.comandoPendente, Pedido::nenhum);
-        enviarMouse(capa.shape_capa, QEvent::MouseButtonDblClick, {50, 50});
-        QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
-        capa.comandoPendente = Pedido::nenhum;
+        clicar(achar<QLabel>(capa, "shape_capa"));
+        QCOMPARE(capa.tomarPedido(), Pedido::nenhum);
+        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseButtonDblClick, {50, 50});
+        QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
         QTest::keyRelease(&capa, Qt::Key_Return);
-        QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
+        QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
     }
 
     void withQuickTipsOnAClickShowsThemAndTheirAnswerDecides() {
-        PastaDoProgramaTemporaria pasta;
         Tfr_capa capa;
         fecharDicasCom("bt_fechar");
-        clicar(capa.shape_capa);
-        QCOMPARE(capa.comandoPendente, Pedido::nenhum);
+        clicar(achar<QLabel>(capa, "shape_capa"));
+        QCOMPARE(capa.tomarPedido(), Pedido::nenhum);
         fecharDicasCom("bt_abrir_biblia");
-        clicar(capa.shape_capa);
-        QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
+        clicar(achar<QLabel>(capa, "shape_capa"));
+        QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
     }
 
     void enterOpensEvenWhenTheTipsAreClosedOtherwise() {
-        PastaDoProgramaTemporaria pasta;
         Tfr_capa capa;
         for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Right}) {
-            capa.comandoPendente = Pedido::nenhum;
             fecharDicasCom("bt_fechar");
             QTest::keyRelease(&capa, tecla);
-            QCOMPARE(capa.comandoPendente, Pedido::abrirLivro);
+            QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
         }
     }
 
     void backspaceAsksBeforeQuitting() {
-        PastaDoProgramaTemporaria pasta;
+        ambiente->pasta.escrever("dados/linguagens/Teste/linguagem_capa_biblica.bbl",
+                                 "Sobre\r\nFechar\r\nDeseja sair?\r\nDesktop\r\n");
         Tfr_capa capa;
-        capa.perguntaSair = QStringLiteral("Deseja sair?");
-        resposta = false;
+        capa.aplicarLinguagem(TLinguagemInterface());
+        ambiente->caixa.responder(false);
         QTest::keyRelease(&capa, Qt::Key_Backspace);
-        QCOMPARE(capa.comandoPendente, Pedido::nenhum);
-        QCOMPARE(perguntas, std::vector<std::string>{"Deseja sair?"});
-        resposta = true;
+        QCOMPARE(capa.tomarPedido(), Pedido::nenhum);
+        QCOMPARE(ambiente->caixa.textos(), std::vector<std::string>{"Deseja sair?"});
+        QCOMPARE(ambiente->caixa.mensagens()[0].dono, &capa);
+        ambiente->caixa.responder(true);
         QTest::keyRelease(&capa, Qt::Key_Left);
-        QCOMPARE(capa.comandoPendente, Pedido::sair);
+        QCOMPARE(capa.tomarPedido(), Pedido::sair);
     }
 
     void buttonsAndClosingLeaveTheirRequests() {
@@ -117,26 +111,29 @@ private Q_SLOTS:
             std::function<void()> acao;
             Pedido pedido;
         };
-        for (const Caso& c : {Caso{[&] { capa.bt_sobre->click(); }, Pedido::sobre},
-                              Caso{[&] { capa.bt_verDesktop->click(); }, Pedido::mostrarDesktop},
-                              Caso{[&] { capa.bt_fechar->click(); }, Pedido::sair},
-                              Caso{[&] { capa.close(); }, Pedido::sair}}) {
-            capa.comandoPendente = Pedido::nenhum;
+        for (const Caso& c :
+             {Caso{[&] { achar<QToolButton>(capa, "bt_sobre")->click(); }, Pedido::sobre},
+              Caso{[&] { achar<QPushButton>(capa, "bt_verDesktop")->click(); },
+                   Pedido::mostrarDesktop},
+              Caso{[&] { achar<QPushButton>(capa, "bt_fechar")->click(); }, Pedido::sair},
+              Caso{[&] { capa.close(); }, Pedido::sair}}) {
             c.acao();
-            QCOMPARE(capa.comandoPendente, c.pedido);
+            QCOMPARE(capa.tomarPedido(), c.pedido);
         }
     }
 
     void draggingMovesTheCover() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         pasta.escrever("dados/help_flag.bbl", "OK\r\n");
         Tfr_capa capa;
         capa.move(100, 100);
-        enviarMouse(capa.shape_capa, QEvent::MouseButtonPress, {10, 10});
-        enviarMouse(capa.shape_capa, QEvent::MouseMove, {40, 25});
-        enviarMouse(capa.shape_capa, QEvent::MouseButtonRelease, {40, 25});
+        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseButtonPress, {10, 10});
+        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseMove, {40, 25});
+        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseButtonRelease, {40, 25});
         QCOMPARE(capa.pos(), QPoint(130, 115));
-        QVERIFY(!capa.arrastando);
+        // Released, the pointer no longer carries the cover.
+        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseMove, {80, 60});
+        QCOMPARE(capa.pos(), QPoint(130, 115));
     }
 };
 

@@ -19,6 +19,7 @@
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_preferencias.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -26,7 +27,6 @@
 #include "tests/support/tocador_ficticio.h"
 #include "tests/support/traducao_ficticia.h"
 #include "tools/backup.h"
-#include "tools/dialog.h"
 #include "tools/dica_do_dia.h"
 #include "tools/historico_versiculos.h"
 #include "tools/musica_fundo.h"
@@ -53,6 +53,8 @@
 #include <functional>
 
 namespace {
+
+using controlesDaJanela::achar;
 
 const QColor verde(0, 160, 0);
 const QColor azul(0, 0, 200);
@@ -111,25 +113,21 @@ QPoint centroDaCapa(const Tfr_KORIMdesktop& d) {
 class DesktopTest : public QObject {
     Q_OBJECT
 
-    TDialog001 dialogo;
-    std::vector<std::string> sons;
+    std::optional<AmbienteDeFormulario> ambiente;
     std::vector<std::string> acoes;
-    std::vector<std::string> mensagens;
-    const plataforma::Substituicao somGravado{plataforma::substituirSom,
-                                              [this](const std::string& s) { sons.push_back(s); }};
-    const plataforma::Substituicao acoesGravadas{
-        plataforma::substituirAcoesDaAplicacao,
-        [this](std::string_view a) { acoes.emplace_back(a); }};
+    std::optional<plataforma::Substituicao> acoesGravadas;
 
 private Q_SLOTS:
     void init() {
-        sons.clear();
+        ambiente.emplace();
         acoes.clear();
-        mensagens.clear();
-        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            mensagens.push_back(t);
-            return true;
-        });
+        acoesGravadas.emplace(plataforma::substituirAcoesDaAplicacao,
+                              [this](std::string_view a) { acoes.emplace_back(a); });
+    }
+    void cleanup() {
+        acoesGravadas.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     // Every control of the desktop, its menus and tray menu included, found by its name,
@@ -179,41 +177,41 @@ private Q_SLOTS:
         });
     }
     void controlsOfTheDesktop() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_KORIMdesktop desktop;
-        aplicadores::aplicarDesktop(desktop.lingua(), desktop);
+        desktop.aplicarLinguagem(desktop.lingua());
         controlesDaJanela::verificar(&desktop);
     }
 
     // The picture-only buttons are named by their hints, in the language of the moment,
     // and the arrow's name follows its toggling hint.
     void aLanguageChangeRenamesThePictureButtons() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         controlesDaJanela::usarLinguagem(pasta, "English");
         Tfr_KORIMdesktop desktop;
         for (const char* lingua : {"Portugues", "English"}) {
             QVERIFY(desktop.lingua().definirLinguagem(lingua));
-            aplicadores::aplicarDesktop(desktop.lingua(), desktop);
+            desktop.aplicarLinguagem(desktop.lingua());
             const auto linha = [&](int n) {
                 return plataforma::paraQString(Funclib::lerLinha(
                     n - 1, pasta.dados("linguagens/") + lingua + "/linguagem_desktop.bbl"));
             };
-            QCOMPARE(desktop.bt_skin->accessibleName(), linha(9));
-            QCOMPARE(desktop.bt_skin->accessibleDescription(), linha(9));
-            QCOMPARE(desktop.bt_fechar->accessibleName(), linha(15));
-            QCOMPARE(desktop.click->accessibleName(), linha(16));
-            desktop.click->click();
-            QCOMPARE(desktop.click->accessibleName(), linha(17));
-            desktop.click->click();
+            QCOMPARE(achar<QToolButton>(desktop, "bt_skin")->accessibleName(), linha(9));
+            QCOMPARE(achar<QToolButton>(desktop, "bt_skin")->accessibleDescription(), linha(9));
+            QCOMPARE(achar<QToolButton>(desktop, "bt_fechar")->accessibleName(), linha(15));
+            QCOMPARE(achar<QToolButton>(desktop, "click")->accessibleName(), linha(16));
+            achar<QToolButton>(desktop, "click")->click();
+            QCOMPARE(achar<QToolButton>(desktop, "click")->accessibleName(), linha(17));
+            achar<QToolButton>(desktop, "click")->click();
         }
     }
 
     void firstStartWithoutFlagHidesTheDesktopAndItsCoverButtonBringsItBack() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         QVERIFY(desktop.criarAberta());
@@ -223,23 +221,24 @@ private Q_SLOTS:
         QVERIFY(!desktop.isVisible());
         QVERIFY(desktop.capa());
         QVERIFY(desktop.capa()->isVisible());
-        QVERIFY(desktop.capa()->bt_verDesktop->isVisible());
-        QCOMPARE(desktop.capa()->bt_sobre->x(),
-                 desktop.capa()->bt_verDesktop->x() - desktop.capa()->bt_sobre->width());
+        QVERIFY(achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->isVisible());
+        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->x(),
+                 achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->x() -
+                     achar<QToolButton>(*desktop.capa(), "bt_sobre")->width());
         QCOMPARE(conteudo(pasta.dados("cfg/showdesktop_flag.bbl")),
                  std::optional<std::string>("n\xE3o\r\n"));
 
-        desktop.capa()->bt_verDesktop->click();
+        achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->click();
         QTRY_VERIFY(desktop.isVisible());
         QCOMPARE(conteudo(pasta.dados("cfg/showdesktop_flag.bbl")),
                  std::optional<std::string>("sim\r\n"));
         QVERIFY(desktop.capa());
-        QVERIFY(desktop.capa()->bt_verDesktop->isHidden());
+        QVERIFY(achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->isHidden());
         QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
     }
 
     void withTheFlagTheDesktopShowsFilledAndTheCoverCentred() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("dados/cfg/showdesktop_flag.bbl", "sim\r\n");
         Tfr_KORIMdesktop desktop;
@@ -251,42 +250,44 @@ private Q_SLOTS:
         QVERIFY(desktop.maximizado);
         QVERIFY(!desktop.aberta()->isVisible());
         QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
-        QVERIFY(desktop.capa()->bt_verDesktop->isHidden());
+        QVERIFY(achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->isHidden());
     }
 
     void maximiseThenRestoreKeepsTheSizeAndOnlyRegainsTheBorder() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         desktop.move(40, 30);
         const QRect tela = desktop.screen()->geometry();
-        desktop.bt_maximizar_restaurarClick();
+        achar<QToolButton>(desktop, "bt_maximizar_restaurar")->click();
         QVERIFY(desktop.maximizado);
         QCOMPARE(desktop.pos(), QPoint(0, 0));
         QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
         QVERIFY(desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(desktop.bt_fechar->x(), tela.width() - 30);
+        QCOMPARE(achar<QToolButton>(desktop, "bt_fechar")->x(), tela.width() - 30);
         QVERIFY(desktop.capa());
 
-        desktop.bt_maximizar_restaurarClick();
+        achar<QToolButton>(desktop, "bt_maximizar_restaurar")->click();
         QVERIFY(!desktop.maximizado);
         QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
         QVERIFY(!desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
 
         desktop.move(25, 25);
-        desktop.bt_maximizar_restaurarClick();
+        achar<QToolButton>(desktop, "bt_maximizar_restaurar")->click();
         QCOMPARE(desktop.pos(), QPoint(0, 0));
     }
 
     void draggingTheBarKeepsTheCoverCentred() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         desktop.move(10, 10);
         desktop.criarCapa();
-        enviarMouse(desktop.menu_superior, QEvent::MouseButtonPress, {100, 20});
-        enviarMouse(desktop.menu_superior, QEvent::MouseMove, {130, 45});
-        enviarMouse(desktop.menu_superior, QEvent::MouseButtonRelease, {130, 45});
+        enviarMouse(achar<QGroupBox>(desktop, "menu_superior"), QEvent::MouseButtonPress,
+                    {100, 20});
+        enviarMouse(achar<QGroupBox>(desktop, "menu_superior"), QEvent::MouseMove, {130, 45});
+        enviarMouse(achar<QGroupBox>(desktop, "menu_superior"), QEvent::MouseButtonRelease,
+                    {130, 45});
         QCOMPARE(desktop.pos(), QPoint(40, 35));
         QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
         QVERIFY(!desktop.arrastando);
@@ -294,64 +295,66 @@ private Q_SLOTS:
 
     void theArrowPressedTwiceRestoresPositionsAndHint() {
         Tfr_KORIMdesktop desktop;
-        desktop.click->setToolTip(QStringLiteral("Esconder"));
+        achar<QToolButton>(desktop, "click")->setToolTip(QStringLiteral("Esconder"));
         desktop.dicaAlternativa = QStringLiteral("Mostrar");
         const auto posicoes = [&] {
-            return std::vector<int>{desktop.menu_superior->y(), desktop.gb_click->y(),
-                                    desktop.menu_plugin->y()};
+            return std::vector<int>{achar<QGroupBox>(desktop, "menu_superior")->y(),
+                                    achar<QGroupBox>(desktop, "gb_click")->y(),
+                                    achar<PainelDePlugins>(desktop, "menu_plugin")->y()};
         };
         const auto antes = posicoes();
-        desktop.click->click();
-        QCOMPARE(desktop.menu_superior->y(), -35);
-        QCOMPARE(desktop.gb_click->y(), -10);
-        QCOMPARE(desktop.menu_plugin->y(), -5);
-        QCOMPARE(desktop.click->arrowType(), Qt::DownArrow);
-        QCOMPARE(desktop.click->toolTip(), QStringLiteral("Mostrar"));
-        desktop.click->click();
+        achar<QToolButton>(desktop, "click")->click();
+        QCOMPARE(achar<QGroupBox>(desktop, "menu_superior")->y(), -35);
+        QCOMPARE(achar<QGroupBox>(desktop, "gb_click")->y(), -10);
+        QCOMPARE(achar<PainelDePlugins>(desktop, "menu_plugin")->y(), -5);
+        QCOMPARE(achar<QToolButton>(desktop, "click")->arrowType(), Qt::DownArrow);
+        QCOMPARE(achar<QToolButton>(desktop, "click")->toolTip(), QStringLiteral("Mostrar"));
+        achar<QToolButton>(desktop, "click")->click();
         QCOMPARE(posicoes(), antes);
-        QCOMPARE(desktop.click->arrowType(), Qt::UpArrow);
-        QCOMPARE(desktop.click->toolTip(), QStringLiteral("Esconder"));
+        QCOMPARE(achar<QToolButton>(desktop, "click")->arrowType(), Qt::UpArrow);
+        QCOMPARE(achar<QToolButton>(desktop, "click")->toolTip(), QStringLiteral("Esconder"));
     }
 
     void randomPageFromTheClosedBookLandsOnABiblePageWithTheFlipSound() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         QVERIFY(desktop.criarAberta());
         desktop.executarPrimeiraPintura();
         QVERIFY(desktop.capa());
-        sons.clear();
-        desktop.bt_pag_aleatoria->click();
+        ambiente->sons.clear();
+        achar<QToolButton>(desktop, "bt_pag_aleatoria")->click();
         QTRY_VERIFY(desktop.aberta()->isVisible());
         QVERIFY(!desktop.capa());
         QVERIFY(desktop.aberta()->livro_atual >= 0);
         QVERIFY(desktop.aberta()->pagina_atual >= 1);
         QVERIFY(desktop.aberta()->col1->isVisible());
         QVERIFY(desktop.aberta()->col2->isVisible());
-        QCOMPARE(sons.back(), std::string("dados/snd/flip1.wav"));
+        QCOMPARE(ambiente->sons.back(), std::string("dados/snd/flip1.wav"));
         QCOMPARE(desktop.comandoPendente, protocolo::PedidoDoDesktop::nenhum);
 
         // The book's close request brings the cover back, with its sound.
         desktop.aberta()->bt_fechar->click();
         QTRY_VERIFY(desktop.capa());
         QVERIFY(!desktop.aberta()->isVisible());
-        QCOMPARE(sons.back(), std::string("dados/snd/fechar_capa.wav"));
+        QCOMPARE(ambiente->sons.back(), std::string("dados/snd/fechar_capa.wav"));
     }
 
     void coverRequestFourQuitsAsTheCloseButton() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         const auto estadoAoSair = [this](const std::function<void(Tfr_KORIMdesktop&)>& acao) {
             Tfr_KORIMdesktop desktop;
             desktop.executarPrimeiraPintura();
             acao(desktop);
             const bool fechou = QTest::qWaitFor([&] { return desktop.fechando.load(); });
-            return std::tuple{fechou, desktop.timer->isActive(), acoes};
+            return std::tuple{fechou, achar<QTimer>(desktop, "timer")->isActive(), acoes};
         };
-        const auto pelaCapa =
-            estadoAoSair([](Tfr_KORIMdesktop& d) { d.capa()->bt_fechar->click(); });
+        const auto pelaCapa = estadoAoSair(
+            [](Tfr_KORIMdesktop& d) { achar<QPushButton>(*d.capa(), "bt_fechar")->click(); });
         acoes.clear();
-        const auto peloBotao = estadoAoSair([](Tfr_KORIMdesktop& d) { d.bt_fechar->click(); });
+        const auto peloBotao =
+            estadoAoSair([](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_fechar")->click(); });
         QCOMPARE(pelaCapa, peloBotao);
         QCOMPARE(pelaCapa, (std::tuple{true, false, std::vector<std::string>{"encerrar"}}));
     }
@@ -364,16 +367,16 @@ private Q_SLOTS:
         QTime agora = inicio;
         desktop.horaDoRelogio = [&agora] { return agora; };
         // The test runs the ticks itself.
-        desktop.timer->stop();
+        achar<QTimer>(desktop, "timer")->stop();
         desktop.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desktop));
-        ContadorDePinturas pinturas(desktop.menu_superior);
+        ContadorDePinturas pinturas(achar<QGroupBox>(desktop, "menu_superior"));
         std::vector<int> repintadaNaMudanca;
         for (int mudanca = 1; mudanca <= 130; ++mudanca) {
             agora = inicio.addSecs(mudanca);
             const int antes = pinturas.quantidade;
             desktop.timerTimer();
-            QCOMPARE(desktop.relogio->text(), plataforma::horaLonga(agora));
+            QCOMPARE(achar<QLabel>(desktop, "relogio")->text(), plataforma::horaLonga(agora));
             // Ticks within the same second change nothing.
             desktop.timerTimer();
             if (pinturas.quantidade != antes)
@@ -383,7 +386,7 @@ private Q_SLOTS:
     }
 
     void sameColourWritesNothingAnotherIsWrittenAsColourText() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         Tfr_KORIMdesktop desktop;
         QColor proposta;
         const plataforma::Substituicao mesmaCor(plataforma::substituirEscolherCor,
@@ -391,23 +394,23 @@ private Q_SLOTS:
                                                     proposta = c;
                                                     return c;
                                                 });
-        desktop.menu_cor_do_fundo__escolher_cor->trigger();
+        achar<QAction>(desktop, "menu_cor_do_fundo__escolher_cor")->trigger();
         QCOMPARE(proposta, QColor(0x40, 0x80, 0x80));
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("fundo.bbl")));
         QVERIFY(acoes.empty());
 
         const plataforma::Substituicao vermelho(plataforma::substituirEscolherCor,
                                                 [](const QColor&) { return QColor(255, 0, 0); });
-        desktop.menu_cor_do_fundo__escolher_cor->trigger();
+        achar<QAction>(desktop, "menu_cor_do_fundo__escolher_cor")->trigger();
         QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("clRed\r\n"));
         QCOMPARE(acoes, std::vector<std::string>{"minimizarERestaurar"});
         QCOMPARE(desktop.palette().color(QPalette::Window), QColor(255, 0, 0));
     }
 
     void randomColourIsWrittenAndShown() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         Tfr_KORIMdesktop desktop;
-        desktop.menu_cor_do_fundo__cor_aleatoria->trigger();
+        achar<QAction>(desktop, "menu_cor_do_fundo__cor_aleatoria")->trigger();
         const auto escrita = Funclib::corDoTexto(Funclib::lerLinha(0, pasta.dados("fundo.bbl")));
         QVERIFY(escrita);
         QCOMPARE(*escrita, desktop.corDoFundo());
@@ -415,21 +418,21 @@ private Q_SLOTS:
     }
 
     void colourFromTheCoverClosesTheOpenBookFirst() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         QVERIFY(desktop.criarAberta());
         desktop.criarCapa();
         desktop.abrirLivro();
         QVERIFY(!desktop.capa());
-        desktop.menu_cor_do_fundo__cor_pela_capa->trigger();
+        achar<QAction>(desktop, "menu_cor_do_fundo__cor_pela_capa")->trigger();
         QVERIFY(desktop.capa());
         QVERIFY(!desktop.aberta()->isVisible());
         QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("$0000A000\r\n"));
     }
 
     void missingColourFileGetsTheDesignColour() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         desktop.criarCapa();
@@ -437,7 +440,7 @@ private Q_SLOTS:
     }
 
     void tilingAHundredPixelPictureDrawsEightBySix() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         QImage ladrilho(100, 100, QImage::Format_RGB32);
         ladrilho.fill(azul);
@@ -449,10 +452,10 @@ private Q_SLOTS:
 
         Tfr_KORIMdesktop desktop;
         desktop.resize(798, 568);
-        desktop.aplicarPapelDeParede(3);
-        QVERIFY(desktop.it_img_fundoLadoalado1->isChecked());
+        achar<QAction>(desktop, "it_img_fundoLadoalado1")->trigger();
+        QVERIFY(achar<QAction>(desktop, "it_img_fundoLadoalado1")->isChecked());
         QCOMPARE(conteudo(pasta.dados("cfg/idximgfundo.var")), std::optional<std::string>("3\r\n"));
-        const QImage mosaico = desktop.img_fundo->pixmap().toImage();
+        const QImage mosaico = achar<QLabel>(desktop, "img_fundo")->pixmap().toImage();
         QCOMPARE(mosaico.size(), QSize(798, 568));
         int cantos = 0;
         for (int y = 0; y < mosaico.height(); ++y)
@@ -464,7 +467,7 @@ private Q_SLOTS:
     }
 
     void choosingAWallpaperWithoutPlacementStretchesItAndCancelChangesNothing() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         const std::string arquivo = pasta.dados("wallpaper/azul.png");
         escreverFigura(arquivo, {50, 40}, azul);
@@ -478,7 +481,7 @@ private Q_SLOTS:
                 pastaOferecida = p;
                 return QString();
             });
-        desktop.it_abrir_imagem_de_fundo->trigger();
+        achar<QAction>(desktop, "it_abrir_imagem_de_fundo")->trigger();
         QVERIFY(ocupadoNaEscolha);
         QCOMPARE(pastaOferecida, plataforma::caminhoParaQString(pasta.dados("wallpaper")));
         QVERIFY(!desktop.ocupado);
@@ -489,35 +492,36 @@ private Q_SLOTS:
             [&](const QString&, const QString&, const QString&) {
                 return plataforma::caminhoParaQString(arquivo);
             });
-        desktop.it_abrir_imagem_de_fundo->trigger();
+        achar<QAction>(desktop, "it_abrir_imagem_de_fundo")->trigger();
         QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")),
                  std::optional<std::string>(arquivo + "\r\n"));
         QCOMPARE(conteudo(pasta.dados("cfg/idximgfundo.var")), std::optional<std::string>("4\r\n"));
-        QVERIFY(desktop.img_fundo->hasScaledContents());
-        QCOMPARE(desktop.img_fundo->geometry(), desktop.rect());
+        QVERIFY(achar<QLabel>(desktop, "img_fundo")->hasScaledContents());
+        QCOMPARE(achar<QLabel>(desktop, "img_fundo")->geometry(), desktop.rect());
 
-        desktop.it_img_fundo_Limpar1->trigger();
+        achar<QAction>(desktop, "it_img_fundo_Limpar1")->trigger();
         QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")), std::optional<std::string>("\r\n"));
-        QVERIFY(desktop.img_fundo->isHidden());
-        QVERIFY(desktop.it_img_fundo_Expandido1->isChecked());
+        QVERIFY(achar<QLabel>(desktop, "img_fundo")->isHidden());
+        QVERIFY(achar<QAction>(desktop, "it_img_fundo_Expandido1")->isChecked());
     }
 
     void staleCoverPathShowsTheStandardCoverAndKeepsThePath() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         const std::string velha = pasta.dados("capas/apagada.jpg") + "\r\n";
         pasta.escrever("dados/capas/capa_atual.bbl", velha);
         Tfr_KORIMdesktop desktop;
         desktop.criarCapa();
-        const QImage figura = desktop.capa()->shape_capa->pixmap().toImage();
+        const QImage figura = achar<QLabel>(*desktop.capa(), "shape_capa")->pixmap().toImage();
         QCOMPARE(figura.pixelColor(200, 300), verde);
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>(velha));
-        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), verde);
-        QVERIFY(mensagens.empty());
+        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->palette().color(QPalette::Button),
+                 verde);
+        QVERIFY(ambiente->caixa.vazio());
     }
 
     void choosingACoverStoresItsPathAndColoursTheAboutButton() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         const std::string vinho = pasta.dados("capas/vinho.png");
         escreverFigura(vinho, {450, 640}, azul);
@@ -530,36 +534,41 @@ private Q_SLOTS:
             [&](const QString&, const QString&, const QString&) {
                 return plataforma::caminhoParaQString(vinho);
             });
-        desktop.bt_skin->click();
+        achar<QToolButton>(desktop, "bt_skin")->click();
         QVERIFY(desktop.capa());
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")),
                  std::optional<std::string>(vinho + "\r\n"));
-        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), azul);
+        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->palette().color(QPalette::Button),
+                 azul);
         QVERIFY(!desktop.ocupado);
     }
 
     void aCoverFileThatIsNoPictureChangesNothing() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         const std::string quebrada = pasta.dados("capas/quebrada.jpg");
         pasta.escrever("dados/capas/quebrada.jpg", "not a picture");
         pasta.escrever("dados/capas/capa_atual.bbl", "\r\n");
         Tfr_KORIMdesktop desktop;
         desktop.criarCapa();
-        plataforma::substituirEscolherImagem([&](const QString&, const QString&, const QString&) {
-            return plataforma::caminhoParaQString(quebrada);
-        });
-        desktop.bt_skin->click();
+        const plataforma::Substituicao figura(plataforma::substituirEscolherImagem,
+                                              [&](const QString&, const QString&, const QString&) {
+                                                  return plataforma::caminhoParaQString(quebrada);
+                                              });
+        achar<QToolButton>(desktop, "bt_skin")->click();
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>("\r\n"));
-        QCOMPARE(desktop.capa()->shape_capa->pixmap().toImage().pixelColor(200, 300), verde);
-        QCOMPARE(desktop.capa()->bt_sobre->palette().color(QPalette::Button), verde);
+        QCOMPARE(
+            achar<QLabel>(*desktop.capa(), "shape_capa")->pixmap().toImage().pixelColor(200, 300),
+            verde);
+        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->palette().color(QPalette::Button),
+                 verde);
         QVERIFY(!desktop.ocupado);
     }
 
     // The host hands a plug-in's scan to the main thread also while a modal window is
     // open; a COMMAND then opens the book under the cover's own handler.
     void aCommandWhileTheCoverWaitsOnItsQuickTipsOpensTheBookSafely() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("dados/help_flag.bbl", "\r\n"); // a click shows the quick tips
         escreverPedidoDePlugin(pasta, comandoSalmo23);
@@ -573,8 +582,9 @@ private Q_SLOTS:
             escondidaEViva = capa && capa->isHidden();
             dicas->findChild<QPushButton*>(QStringLiteral("bt_abrir_biblia"))->click();
         });
-        enviarMouse(capa->shape_capa, QEvent::MouseButtonPress, {50, 50});
-        enviarMouse(capa->shape_capa, QEvent::MouseButtonRelease, {50, 50});
+        QLabel* figura = achar<QLabel>(*capa, "shape_capa");
+        enviarMouse(figura, QEvent::MouseButtonPress, {50, 50});
+        enviarMouse(figura, QEvent::MouseButtonRelease, {50, 50});
         QVERIFY(escondidaEViva);
         QVERIFY(!desktop.capa());
         QVERIFY(desktop.aberta()->isVisible());
@@ -592,24 +602,26 @@ private Q_SLOTS:
             const char* nome;
             std::function<void(Tfr_KORIMdesktop&)> abrir;
         } janelas[] = {
-            {"language choice", [](Tfr_KORIMdesktop& d) { d.bt_idiomaClick(); }},
+            {"language choice",
+             [](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_idioma")->click(); }},
             {"about box", [](Tfr_KORIMdesktop& d) { d.mostrarSobre(); }},
-            {"backup", [](Tfr_KORIMdesktop& d) { d.bt_backupClick(); }},
-            {"notes list", [](Tfr_KORIMdesktop& d) { d.bt_bloco_de_notasClick(); }},
+            {"backup", [](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_backup")->click(); }},
+            {"notes list",
+             [](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_bloco_de_notas")->click(); }},
             {"verse holder",
              [&](Tfr_KORIMdesktop& d) {
                  d.definirPortaVersiculos(&porta);
-                 d.bt_porta_versiculosClick();
+                 achar<QToolButton>(d, "bt_porta_versiculos")->click();
              }},
             {"background music",
              [&](Tfr_KORIMdesktop& d) {
                  d.definirMusicaFundo(&musica);
-                 d.bt_fundo_musicalClick();
+                 achar<QToolButton>(d, "bt_fundo_musical")->click();
              }},
             {"history",
              [&](Tfr_KORIMdesktop& d) {
                  d.definirHistorico(&historico);
-                 d.bt_historico_ultimas_acoesClick();
+                 achar<QToolButton>(d, "bt_historico_ultimas_acoes")->click();
              }},
             {"notebook",
              [](Tfr_KORIMdesktop& d) {
@@ -621,7 +633,7 @@ private Q_SLOTS:
              }},
         };
         for (const auto& j : janelas) {
-            PastaDoProgramaTemporaria pasta;
+            const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
             prepararPasta(pasta);
             pasta.escrever("dados/notas/3_esq.bbl", "nota");
             escreverPedidoDePlugin(pasta, comandoSalmo23);
@@ -645,7 +657,7 @@ private Q_SLOTS:
     }
 
     void readMeIsLoadedByTheDispatcherAndItsLossEndsTheProgram() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("leiame.txt", "Bem-vindo ao Korim\r\n");
         Tfr_KORIMdesktop desktop;
@@ -686,7 +698,7 @@ private Q_SLOTS:
     // Music set to play at start begins at the dispatcher's first tick, which comes only
     // after the desktop's first paint.
     void musicSetToPlayAtStartBeginsAfterTheFirstPaint() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("dados/musicas/hino.wav", "x");
         pasta.escrever("dados/musicas/cfgmusica.bbl", pasta.dados("musicas/hino.wav") +
@@ -718,7 +730,7 @@ private Q_SLOTS:
 
     // The backup button opens the backup window modally with its language file applied.
     void backupButtonOpensTheBackupWindow() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("dados/linguagens/Teste/linguagem_backup.bbl", "C\xF3pia\r\nNotas\r\n");
         Tfr_KORIMdesktop desktop;
@@ -733,14 +745,14 @@ private Q_SLOTS:
             legenda = backup->bt_realizar_backup_anotacoes->text();
             janela->close();
         });
-        desktop.bt_backup->click();
+        achar<QToolButton>(desktop, "bt_backup")->click();
         QCOMPARE(titulo, QString::fromUtf8("Cópia"));
         QCOMPARE(legenda, QStringLiteral("Notas"));
         QVERIFY(!desktop.findChild<Tfr_backup*>());
     }
 
     void historyRequestOpensTheBookAtTheVerse() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         Tfr_KORIMdesktop desktop;
         QVERIFY(desktop.criarAberta());
@@ -763,7 +775,7 @@ private Q_SLOTS:
     // Qt's own windows (choosers, standard buttons) speak the interface language, and
     // change with it.
     void qtsOwnWindowsSpeakTheInterfaceLanguage() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         controlesDaJanela::usarLinguagem(pasta, "English");
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
@@ -781,7 +793,7 @@ private Q_SLOTS:
     }
 
     void verseBoxCopyAddsTheVerseToTheHolder() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_KORIMdesktop desktop;
@@ -810,8 +822,8 @@ private Q_SLOTS:
         QCOMPARE((std::array{registro->livro, registro->capitulo, registro->versiculo}),
                  (std::array{18, 22, 0}));
         copiar();
-        QTRY_COMPARE(mensagens.size(), std::size_t{1});
-        QVERIFY(mensagens[0].find(Funclib::lerLinha(
+        QTRY_COMPARE(ambiente->caixa.mensagens().size(), std::size_t{1});
+        QVERIFY(ambiente->caixa.mensagens()[0].texto.find(Funclib::lerLinha(
                     37, pasta.dados("linguagens/Portugues/linguagem_porta_versiculos.bbl"))) !=
                 std::string::npos);
         QCOMPARE(porta.lista_porta_versiculos->count(), 1);
@@ -820,7 +832,7 @@ private Q_SLOTS:
     }
 
     void versionChangeRebuildsTheBookAndClosesIt() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         std::filesystem::copy(pasta.dados("bbl/Teste/KJV"), pasta.dados("bbl/Teste/KJV2"));
         Tfr_KORIMdesktop desktop;
@@ -830,10 +842,10 @@ private Q_SLOTS:
         const Tfr_aberta* antiga = desktop.aberta();
         quandoAbrirModal([](QWidget* janela) {
             auto* idioma = qobject_cast<Tfr_idioma*>(janela);
-            idioma->cb_versao_traducao->setCurrentText(QStringLiteral("KJV2"));
-            idioma->bt_ok->click();
+            achar<QComboBox>(*idioma, "cb_versao_traducao")->setCurrentText(QStringLiteral("KJV2"));
+            achar<QPushButton>(*idioma, "bt_ok")->click();
         });
-        desktop.bt_idiomaClick();
+        achar<QToolButton>(desktop, "bt_idioma")->click();
         QVERIFY(desktop.aberta() != antiga);
         QVERIFY(!desktop.aberta()->isVisible());
         QVERIFY(desktop.capa());
@@ -843,7 +855,7 @@ private Q_SLOTS:
     }
 
     void languageChangeRereadsTheTestamentsWithoutRebuildingTheBook() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         std::filesystem::copy(pasta.dados("linguagens/Teste"), pasta.dados("linguagens/Outra"));
         pasta.escrever("dados/linguagens/Outra/testamentos.bbl", "Velho\r\nNovo\r\n");
@@ -853,8 +865,9 @@ private Q_SLOTS:
         const Tfr_aberta* antiga = desktop.aberta();
         quandoAbrirModal([](QWidget* janela) {
             auto* idioma = qobject_cast<Tfr_idioma*>(janela);
-            idioma->cb_idioma_da_interface->setCurrentText(QStringLiteral("Outra"));
-            idioma->bt_ok->click();
+            achar<QComboBox>(*idioma, "cb_idioma_da_interface")
+                ->setCurrentText(QStringLiteral("Outra"));
+            achar<QPushButton>(*idioma, "bt_ok")->click();
         });
         desktop.aberta()->pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::escolherIdioma;
         QTRY_COMPARE(desktop.lingua().pasta, std::string("Outra"));
@@ -867,7 +880,7 @@ private Q_SLOTS:
     // The first paint's language pass reaches every panel of the open book, the pen kit,
     // the bookmarks and the preferences included.
     void theFirstPaintGivesEveryPanelOfTheBookItsTexts() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_KORIMdesktop desktop;
@@ -887,7 +900,7 @@ private Q_SLOTS:
     }
 
     void firstTickShowsTheTipOfTheDayWhenAsked() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("dados/cfg/showtips.flag", " 1\r\n");
         Tfr_KORIMdesktop desktop;
@@ -900,7 +913,7 @@ private Q_SLOTS:
             mostrada = dica.memo_dica->toPlainText();
             QVERIFY(dica.check_mostrar_na_inicilizacao->isChecked());
             // The dispatcher keeps running while the tip is open.
-            QTRY_VERIFY(desktop.relogio->text() != QStringLiteral("00:00:00"));
+            QTRY_VERIFY(achar<QLabel>(desktop, "relogio")->text() != QStringLiteral("00:00:00"));
             janela->close();
         });
         QTRY_VERIFY(!desktop.primeiroTique);
@@ -910,7 +923,7 @@ private Q_SLOTS:
     // The tip asked for by the first tick opens after the tick; when the program closes in
     // between, it no longer opens (it would hold the close up).
     void aWindowAskedForJustBeforeClosingDoesNotOpen() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         prepararPasta(pasta);
         pasta.escrever("dados/cfg/showtips.flag", " 1\r\n");
         Tfr_KORIMdesktop desktop;

@@ -343,7 +343,7 @@ private Q_SLOTS:
             historico->grid_actions->selectRow(0);
             historico->bt_abrir_no_versiculo->click();
         });
-        desktop.bt_historico_ultimas_acoesClick();
+        desktop.findChild<QToolButton*>(QStringLiteral("bt_historico_ultimas_acoes"))->click();
         const QToolButton* bt = desktop.bt_historico_ultimas_acoes;
         QCOMPARE(posicao,
                  desktop.mapToGlobal(QPoint(desktop.menu_superior->x() + bt->x() - 50,

@@ -1,14 +1,13 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/texto_1252.h"
-#include "language/aplicadores.h"
 #include "language/idioma.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/pastas_de_idiomas.h"
 #include "tests/support/teste_qt.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -17,6 +16,8 @@
 #include <functional>
 
 namespace {
+
+using controlesDaJanela::achar;
 
 QStringList itens(const QComboBox* lista) {
     QStringList todos;
@@ -30,8 +31,7 @@ QStringList itens(const QComboBox* lista) {
 class IdiomaTest : public QObject {
     Q_OBJECT
 
-    TDialog001 dialogo;
-    std::vector<std::string> erros;
+    std::optional<AmbienteDeFormulario> ambiente;
 
     // Opens the dialog, runs `escolher` inside it, and gives whether it was accepted.
     bool abrir(Tfr_idioma& idioma, const std::function<void(Tfr_idioma&)>& escolher) {
@@ -40,12 +40,10 @@ class IdiomaTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        erros.clear();
-        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            erros.push_back(t);
-            return true;
-        });
+    void init() { ambiente.emplace(AmbienteDeFormulario::Pasta::vazia); }
+    void cleanup() {
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     // Every control of the language dialog, found by its name, with its class; with the
@@ -62,77 +60,86 @@ private Q_SLOTS:
                                    {"bt_cancelar", "QPushButton"}});
     }
     void controlsOfTheLanguageDialog() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         controlesDaJanela::usarLinguagem(pasta, "Portugues");
         Tfr_idioma idioma;
-        aplicadores::aplicarIdioma(TLinguagemInterface(), idioma);
+        idioma.aplicarLinguagem(TLinguagemInterface());
         controlesDaJanela::verificar(&idioma);
     }
 
     void opensOnTheCurrentChoicesWithSortedLists() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
-            QCOMPARE(itens(i.cb_idioma_da_interface),
+            QCOMPARE(itens(achar<QComboBox>(i, "cb_idioma_da_interface")),
                      QStringList({QStringLiteral("English"), QStringLiteral("Portugues")}));
-            QCOMPARE(i.cb_idioma_da_interface->currentText(), QStringLiteral("Portugues"));
-            QCOMPARE(i.cb_traducao_biblica_atual->currentText(), QStringLiteral("Portugues"));
+            QCOMPARE(achar<QComboBox>(i, "cb_idioma_da_interface")->currentText(),
+                     QStringLiteral("Portugues"));
+            QCOMPARE(achar<QComboBox>(i, "cb_traducao_biblica_atual")->currentText(),
+                     QStringLiteral("Portugues"));
             QCOMPARE(
-                itens(i.cb_versao_traducao),
+                itens(achar<QComboBox>(i, "cb_versao_traducao")),
                 QStringList({QStringLiteral("AA"), QStringLiteral("ARC"), QStringLiteral("NVI")}));
-            QCOMPARE(i.cb_versao_traducao->currentText(), QStringLiteral("ARC"));
-            QCOMPARE(i.memo_versao_traducao->toPlainText(), QStringLiteral("Almeida\nRevista"));
+            QCOMPARE(achar<QComboBox>(i, "cb_versao_traducao")->currentText(),
+                     QStringLiteral("ARC"));
+            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(),
+                     QStringLiteral("Almeida\nRevista"));
             // A version picked from the list shows its info.bbl, which may be missing.
-            i.cb_versao_traducao->setCurrentIndex(0);
-            QCOMPARE(i.memo_versao_traducao->toPlainText(), QString());
-            i.cb_versao_traducao->setCurrentIndex(1);
-            QCOMPARE(i.memo_versao_traducao->toPlainText(),
+            achar<QComboBox>(i, "cb_versao_traducao")->setCurrentIndex(0);
+            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(), QString());
+            achar<QComboBox>(i, "cb_versao_traducao")->setCurrentIndex(1);
+            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(),
                      QStringLiteral("Almeida Revista e Corrigida"));
-            i.bt_cancelar->click();
+            achar<QPushButton>(i, "bt_cancelar")->click();
         });
-        QVERIFY(erros.empty());
+        QVERIFY(ambiente->caixa.vazio());
     }
 
     void restoringFromMinimisedKeepsThePendingChoices() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
-            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
-            i.cb_versao_traducao->setCurrentText(QStringLiteral("NVI"));
+            achar<QComboBox>(i, "cb_idioma_da_interface")
+                ->setCurrentText(QStringLiteral("English"));
+            achar<QComboBox>(i, "cb_versao_traducao")->setCurrentText(QStringLiteral("NVI"));
             i.showMinimized();
             i.showNormal();
-            QCOMPARE(i.cb_idioma_da_interface->currentText(), QStringLiteral("English"));
-            QCOMPARE(i.cb_versao_traducao->currentText(), QStringLiteral("NVI"));
-            i.bt_cancelar->click();
+            QCOMPARE(achar<QComboBox>(i, "cb_idioma_da_interface")->currentText(),
+                     QStringLiteral("English"));
+            QCOMPARE(achar<QComboBox>(i, "cb_versao_traducao")->currentText(),
+                     QStringLiteral("NVI"));
+            achar<QPushButton>(i, "bt_cancelar")->click();
         });
     }
 
     void okWithoutChangesWritesNoPointerFile() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
         const auto traducao = pasta.dados("bbl/diretorio_idioma_atual.bbl");
         std::filesystem::last_write_time(linguagem, std::filesystem::file_time_type{});
         std::filesystem::last_write_time(traducao, std::filesystem::file_time_type{});
         Tfr_idioma idioma;
-        QVERIFY(abrir(idioma, [](Tfr_idioma& i) { i.bt_ok->click(); }));
-        QVERIFY(!idioma.linguagemMudou);
-        QVERIFY(!idioma.traducaoMudou);
+        QVERIFY(abrir(idioma, [](Tfr_idioma& i) { achar<QPushButton>(i, "bt_ok")->click(); }));
+        QVERIFY(!idioma.escolha().linguagemMudou);
+        QVERIFY(!idioma.escolha().traducaoMudou);
         QCOMPARE(std::filesystem::last_write_time(linguagem), std::filesystem::file_time_type{});
         QCOMPARE(std::filesystem::last_write_time(traducao), std::filesystem::file_time_type{});
     }
 
     void cancelAfterChangingEveryListWritesNothing() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(!abrir(idioma, [](Tfr_idioma& i) {
-            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
-            i.cb_traducao_biblica_atual->setCurrentText(QStringLiteral("English"));
-            i.bt_cancelar->click();
+            achar<QComboBox>(i, "cb_idioma_da_interface")
+                ->setCurrentText(QStringLiteral("English"));
+            achar<QComboBox>(i, "cb_traducao_biblica_atual")
+                ->setCurrentText(QStringLiteral("English"));
+            achar<QPushButton>(i, "bt_cancelar")->click();
         }));
         QCOMPARE(Funclib::lerArquivo(pasta.dados("linguagens/diretorio_linguagem_atual.bbl")),
                  std::optional<std::string>("Portugues\r\n"));
@@ -141,57 +148,63 @@ private Q_SLOTS:
     }
 
     void otherTranslationLanguageOffersItsFirstVersion() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [](Tfr_idioma& i) {
-            i.cb_traducao_biblica_atual->setCurrentText(QStringLiteral("English"));
-            QCOMPARE(i.cb_versao_traducao->currentText(), QStringLiteral("KJV"));
-            QCOMPARE(i.memo_versao_traducao->toPlainText(), QStringLiteral("King James"));
-            i.bt_ok->click();
+            achar<QComboBox>(i, "cb_traducao_biblica_atual")
+                ->setCurrentText(QStringLiteral("English"));
+            QCOMPARE(achar<QComboBox>(i, "cb_versao_traducao")->currentText(),
+                     QStringLiteral("KJV"));
+            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(),
+                     QStringLiteral("King James"));
+            achar<QPushButton>(i, "bt_ok")->click();
         }));
-        QVERIFY(idioma.traducaoMudou);
-        QVERIFY(!idioma.linguagemMudou);
+        QVERIFY(idioma.escolha().traducaoMudou);
+        QVERIFY(!idioma.escolha().linguagemMudou);
         QCOMPARE(Funclib::lerArquivo(pasta.dados("bbl/diretorio_idioma_atual.bbl")),
                  std::optional<std::string>("English\r\nKJV\r\n"));
     }
 
     void versionWithoutTranslationFileCannotBeConfirmed() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
-            i.cb_traducao_biblica_atual->setCurrentText(QStringLiteral("Greek"));
-            QVERIFY(!i.bt_ok->isEnabled());
-            i.cb_traducao_biblica_atual->setCurrentText(QStringLiteral("English"));
-            QVERIFY(i.bt_ok->isEnabled());
-            i.bt_cancelar->click();
+            achar<QComboBox>(i, "cb_traducao_biblica_atual")
+                ->setCurrentText(QStringLiteral("Greek"));
+            QVERIFY(!achar<QPushButton>(i, "bt_ok")->isEnabled());
+            achar<QComboBox>(i, "cb_traducao_biblica_atual")
+                ->setCurrentText(QStringLiteral("English"));
+            QVERIFY(achar<QPushButton>(i, "bt_ok")->isEnabled());
+            achar<QPushButton>(i, "bt_cancelar")->click();
         });
-        QCOMPARE(erros.size(), std::size_t{1});
-        QVERIFY(erros[0].rfind(texto1252::deUtf8("A Tradução solicitada é inválida ou não é mais "
-                                                 "compatível com esta versão.") +
-                                   std::string(21, ' ') +
-                                   texto1252::deUtf8("Será necessário reinstalar"),
-                               0) == 0);
+        QCOMPARE(ambiente->caixa.mensagens().size(), std::size_t{1});
+        QVERIFY(ambiente->caixa.mensagens()[0].texto.rfind(
+                    texto1252::deUtf8("A Tradução solicitada é inválida ou não é mais "
+                                      "compatível com esta versão.") +
+                        std::string(21, ' ') + texto1252::deUtf8("Será necessário reinstalar"),
+                    0) == 0);
     }
 
     void languageChangeAlone() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [](Tfr_idioma& i) {
-            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
-            i.bt_ok->click();
+            achar<QComboBox>(i, "cb_idioma_da_interface")
+                ->setCurrentText(QStringLiteral("English"));
+            achar<QPushButton>(i, "bt_ok")->click();
         }));
-        QVERIFY(idioma.linguagemMudou);
-        QCOMPARE(idioma.novaLinguagem, std::string("English"));
-        QVERIFY(!idioma.traducaoMudou);
+        QVERIFY(idioma.escolha().linguagemMudou);
+        QCOMPARE(idioma.escolha().novaLinguagem, std::string("English"));
+        QVERIFY(!idioma.escolha().traducaoMudou);
         QCOMPARE(Funclib::lerArquivo(pasta.dados("linguagens/diretorio_linguagem_atual.bbl")),
                  std::optional<std::string>("English\r\n"));
     }
 
     void aPointerThatCannotBeSavedIsReportedAndNotTaken() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         escreverPastasDeIdiomas(pasta);
         const auto linguagem = pasta.dados("linguagens/diretorio_linguagem_atual.bbl");
         Tfr_idioma idioma;
@@ -199,12 +212,13 @@ private Q_SLOTS:
             // A folder in the file's place can never be written over.
             std::filesystem::remove(linguagem);
             std::filesystem::create_directory(linguagem);
-            i.cb_idioma_da_interface->setCurrentText(QStringLiteral("English"));
-            i.bt_ok->click();
+            achar<QComboBox>(i, "cb_idioma_da_interface")
+                ->setCurrentText(QStringLiteral("English"));
+            achar<QPushButton>(i, "bt_ok")->click();
         }));
-        QVERIFY(!idioma.linguagemMudou);
-        QCOMPARE(erros.size(), std::size_t{1});
-        QVERIFY(erros[0].find(linguagem) != std::string::npos);
+        QVERIFY(!idioma.escolha().linguagemMudou);
+        QCOMPARE(ambiente->caixa.mensagens().size(), std::size_t{1});
+        QVERIFY(ambiente->caixa.mensagens()[0].texto.find(linguagem) != std::string::npos);
     }
 };
 

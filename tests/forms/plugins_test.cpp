@@ -10,7 +10,6 @@
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
-#include "tools/dialog.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -211,7 +210,6 @@ private Q_SLOTS:
         pasta.escrever("dados/plugins/teste/conf/logo.jpg", "");
         pasta.escrever("dados/plugins/teste/teste.exe", "#!/bin/sh\n");
         Funclib::criarPastas(pasta.dados("plugins/teste/work"));
-        TDialog001 dialogo;
         Tfr_aberta aberta;
         QVERIFY(aberta.traducaoCarregada());
         aberta.show();

@@ -15,11 +15,12 @@ constexpr int alturaDoLivro = 532;
 
 } // namespace
 
-AmbienteDeFormulario::AmbienteDeFormulario()
+AmbienteDeFormulario::AmbienteDeFormulario(Pasta conteudo)
     : som_(plataforma::substituirSom, [this](const std::string& som) { sons.push_back(som); }),
       shell_(plataforma::substituirExecutar,
              [this](const std::string& alvo) { abertos.push_back(alvo); }) {
-    traducaoFicticia::escrever(pasta.caminho());
+    if (conteudo == Pasta::comTraducao)
+        traducaoFicticia::escrever(pasta.caminho());
 }
 
 AmbienteDeFormulario::~AmbienteDeFormulario() = default;

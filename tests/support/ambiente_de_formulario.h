@@ -21,7 +21,11 @@ class Tfr_aberta;
 //   void cleanup() { QVERIFY(ambiente->terminar()); ambiente.reset(); }
 class AmbienteDeFormulario {
 public:
-    AmbienteDeFormulario();
+    // What the program folder starts with: the test translation and language, or nothing
+    // (for the windows that list what the folder holds).
+    enum class Pasta { comTraducao, vazia };
+
+    explicit AmbienteDeFormulario(Pasta conteudo = Pasta::comTraducao);
     ~AmbienteDeFormulario();
     AmbienteDeFormulario(const AmbienteDeFormulario&) = delete;
     AmbienteDeFormulario& operator=(const AmbienteDeFormulario&) = delete;
