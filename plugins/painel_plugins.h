@@ -28,6 +28,8 @@ public:
 
     // Rebuilds the list, then folds or unfolds the panel.
     void bt_pluginsClick();
+
+private:
     void bt_hide_bt_pluginClick();
     void lb_pluginsClick();
     void bt_plugin_executarClick();
@@ -50,7 +52,6 @@ public:
     QPushButton* bt_plugin_executar = nullptr;
     QCheckBox* check_plugin_ativado = nullptr;
 
-private:
     // The selected plug-in's folder name, or nothing.
     QString selecionado() const;
     std::string selecionadoNoMotor() const;

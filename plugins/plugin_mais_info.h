@@ -22,6 +22,10 @@ public:
     void preencher(const DescritorPlugin& info, const Funclib::ListaDeLinhas& maisInfo,
                    const QPixmap& logo);
 
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
     QFrame* panel_topo;
     QLabel* img_plugin;
     QLineEdit* ed_nome;
@@ -33,7 +37,4 @@ public:
     QLabel* lb_nome_autor;
     QLabel* lb_email_autor;
     QLabel* lb_hp_autor;
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 };

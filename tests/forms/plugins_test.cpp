@@ -6,6 +6,7 @@
 #include "plugins/painel_plugins.h"
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -23,15 +24,19 @@
 #include <memory>
 #include <vector>
 
+using controlesDaJanela::achar;
+
 class PluginsTest : public QObject {
     Q_OBJECT
 
-    std::vector<std::string> abertos;
-    const plataforma::Substituicao aberturaGravada{
-        plataforma::substituirExecutar, [this](const std::string& s) { abertos.push_back(s); }};
+    std::optional<AmbienteDeFormulario> ambiente;
 
 private Q_SLOTS:
-    void init() { abertos.clear(); }
+    void init() { ambiente.emplace(AmbienteDeFormulario::Pasta::vazia); }
+    void cleanup() {
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
+    }
 
     // Every control of the plug-in panel, found by its name, with its class; its fixed
     // captions name each one a reader acts on (the list by its title).
@@ -49,7 +54,6 @@ private Q_SLOTS:
                                    {"check_plugin_ativado", "QCheckBox"}});
     }
     void controlsOfThePluginPanel() {
-        PastaDoProgramaTemporaria pasta;
         AnfitriaoDoDesktop anfitriao({[] { return nullptr; }, {}, {}, {}});
         KORIMpluginServer servidor(anfitriao, [](const std::string&, const std::string&) {});
         Tfr_plugin_mais_info info;
@@ -92,27 +96,28 @@ private Q_SLOTS:
                           "Brasil"};
         info.preencher(d, {"linha 1", "linha 2"}, QPixmap(10, 10));
         QCOMPARE(info.windowTitle(), QStringLiteral("KORIM Plug-in :: Info"));
-        QCOMPARE(info.ed_nome->text(), QStringLiteral("Versículo"));
-        QCOMPARE(info.ed_ver->text(), QStringLiteral("1.0"));
-        QCOMPARE(info.lb_nome_autor->text(), QStringLiteral("Ana - Brasil"));
-        QCOMPARE(info.memo_info->toPlainText(), QStringLiteral("linha 1\nlinha 2"));
-        QTest::mouseClick(info.lb_email_autor, Qt::LeftButton);
-        QTest::mouseClick(info.lb_hp_autor, Qt::LeftButton);
-        QCOMPARE(abertos,
+        QCOMPARE(achar<QLineEdit>(info, "ed_nome")->text(), QStringLiteral("Versículo"));
+        QCOMPARE(achar<QLineEdit>(info, "ed_ver")->text(), QStringLiteral("1.0"));
+        QCOMPARE(achar<QLabel>(info, "lb_nome_autor")->text(), QStringLiteral("Ana - Brasil"));
+        QCOMPARE(achar<QPlainTextEdit>(info, "memo_info")->toPlainText(),
+                 QStringLiteral("linha 1\nlinha 2"));
+        QTest::mouseClick(achar<QLabel>(info, "lb_email_autor"), Qt::LeftButton);
+        QTest::mouseClick(achar<QLabel>(info, "lb_hp_autor"), Qt::LeftButton);
+        QCOMPARE(ambiente->abertos,
                  std::vector<std::string>{"mailto:ana@example.org%3Fattach%3D%2Fetc%2Fpasswd"});
 
         d[infoPlugin::email].clear();
         d[infoPlugin::paginaPessoal] = "https://example.org/ana";
         info.preencher(d, {}, QPixmap());
-        QTest::mouseClick(info.lb_email_autor, Qt::LeftButton);
-        QTest::mouseClick(info.lb_hp_autor, Qt::LeftButton);
-        QCOMPARE(abertos.size(), size_t{3});
-        QCOMPARE(abertos[1], std::string("mailto:"));
-        QCOMPARE(abertos[2], std::string("https://example.org/ana"));
+        QTest::mouseClick(achar<QLabel>(info, "lb_email_autor"), Qt::LeftButton);
+        QTest::mouseClick(achar<QLabel>(info, "lb_hp_autor"), Qt::LeftButton);
+        QCOMPARE(ambiente->abertos.size(), size_t{3});
+        QCOMPARE(ambiente->abertos[1], std::string("mailto:"));
+        QCOMPARE(ambiente->abertos[2], std::string("https://example.org/ana"));
     }
 
     void panelFoldsListsSortedAndSwitchesPlugins() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         const auto plugin = [&pasta](const std::string& nome, const std::string& tipo) {
             const std::string base = "dados/plugins/" + nome + "/";
             pasta.escrever(base + "conf/info.txt", "[NAME]" + nome + "\r\n[EMAIL]\r\n");
@@ -135,43 +140,46 @@ private Q_SLOTS:
         Tfr_plugin_mais_info info;
         PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
         // Until its first build the panel shows folded, without its list.
-        QCOMPARE(painel.height(), painel.bt_plugins->height() + 15);
-        QVERIFY(!painel.lb_plugins);
+        QCOMPARE(painel.height(), achar<QPushButton>(painel, "bt_plugins")->height() + 15);
+        QVERIFY(!painel.findChild<QListWidget*>(QStringLiteral("lb_plugins")));
 
         painel.bt_pluginsClick(); // the first run builds the list and folds the panel
-        QCOMPARE(painel.height(), painel.bt_plugins->height() + 15);
+        QCOMPARE(painel.height(), achar<QPushButton>(painel, "bt_plugins")->height() + 15);
         painel.bt_pluginsClick();
         QCOMPARE(painel.height(), PainelDePlugins::alturaAberta);
-        QCOMPARE(painel.lb_plugins->count(), 2);
-        QCOMPARE(painel.lb_plugins->item(0)->text(), QStringLiteral("Alfa"));
+        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->count(), 2);
+        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->item(0)->text(), QStringLiteral("Alfa"));
 
-        painel.lb_plugins->setCurrentRow(0);
-        painel.lb_pluginsClick();
-        QVERIFY(painel.bt_plugin_executar->isEnabled());
-        QVERIFY(!painel.check_plugin_ativado->isEnabled());
-        QVERIFY(painel.memo_plugin_info->toPlainText().startsWith(QStringLiteral("Alfa\n")));
-        painel.bt_plugin_executar->click();
-        QCOMPARE(painel.bt_plugin_executar->text(), QStringLiteral("executar"));
+        achar<QListWidget>(painel, "lb_plugins")->setCurrentRow(0);
+        QVERIFY(achar<QPushButton>(painel, "bt_plugin_executar")->isEnabled());
+        QVERIFY(!achar<QCheckBox>(painel, "check_plugin_ativado")->isEnabled());
+        QVERIFY(achar<QPlainTextEdit>(painel, "memo_plugin_info")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Alfa\n")));
+        achar<QPushButton>(painel, "bt_plugin_executar")->click();
+        QCOMPARE(achar<QPushButton>(painel, "bt_plugin_executar")->text(),
+                 QStringLiteral("executar"));
         QCOMPARE(iniciados, std::vector<std::string>{pasta.dados("plugins/Alfa/Alfa.exe")});
 
-        painel.lb_plugins->setCurrentRow(1);
-        painel.lb_pluginsClick();
-        QVERIFY(!painel.bt_plugin_executar->isEnabled());
-        QVERIFY(painel.check_plugin_ativado->isEnabled());
-        QVERIFY(painel.check_plugin_ativado->isChecked());
-        painel.check_plugin_ativado->click(); // untick an active, running plug-in
+        achar<QListWidget>(painel, "lb_plugins")->setCurrentRow(1);
+        QVERIFY(!achar<QPushButton>(painel, "bt_plugin_executar")->isEnabled());
+        QVERIFY(achar<QCheckBox>(painel, "check_plugin_ativado")->isEnabled());
+        QVERIFY(achar<QCheckBox>(painel, "check_plugin_ativado")->isChecked());
+        achar<QCheckBox>(painel, "check_plugin_ativado")
+            ->click(); // untick an active, running plug-in
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("plugins/zeta/conf/isactive.flg")));
         QVERIFY(Funclib::arquivoExiste(pasta.dados("plugins/zeta/work/finalize")));
 
-        painel.bt_hide_bt_pluginClick();
-        QCOMPARE(painel.x(), -(painel.bt_plugins->width() + painel.bt_plugins->x() + 5));
-        QCOMPARE(painel.bt_hide_bt_plugin->text(), QStringLiteral(">"));
-        painel.bt_hide_bt_pluginClick();
+        achar<QPushButton>(painel, "bt_hide_bt_plugin")->click();
+        QCOMPARE(painel.x(), -(achar<QPushButton>(painel, "bt_plugins")->width() +
+                               achar<QPushButton>(painel, "bt_plugins")->x() + 5));
+        QCOMPARE(achar<QPushButton>(painel, "bt_hide_bt_plugin")->text(), QStringLiteral(">"));
+        achar<QPushButton>(painel, "bt_hide_bt_plugin")->click();
         QCOMPARE(painel.x(), 0);
     }
 
     void listIsSortedIgnoringCaseAndTheKeyboardSelectionShowsItsDetails() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         for (const std::string nome : {"Beta", "alfa"}) {
             const std::string base = "dados/plugins/" + nome + "/";
             pasta.escrever(base + "conf/info.txt", "[NAME]" + nome + "\r\n");
@@ -186,24 +194,30 @@ private Q_SLOTS:
         PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
         painel.bt_pluginsClick();
         painel.bt_pluginsClick();
-        QCOMPARE(painel.lb_plugins->count(), 2);
-        QCOMPARE(painel.lb_plugins->item(0)->text(), QStringLiteral("alfa"));
-        QCOMPARE(painel.lb_plugins->item(1)->text(), QStringLiteral("Beta"));
+        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->count(), 2);
+        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->item(0)->text(), QStringLiteral("alfa"));
+        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->item(1)->text(), QStringLiteral("Beta"));
 
         painel.show();
-        painel.lb_plugins->setFocus();
-        QTest::mouseClick(painel.lb_plugins->viewport(), Qt::LeftButton, {},
-                          painel.lb_plugins->visualItemRect(painel.lb_plugins->item(0)).center());
-        QVERIFY(painel.memo_plugin_info->toPlainText().startsWith(QStringLiteral("alfa\n")));
-        QTest::keyClick(painel.lb_plugins, Qt::Key_Down);
-        QCOMPARE(painel.lb_plugins->currentRow(), 1);
-        QVERIFY(painel.memo_plugin_info->toPlainText().startsWith(QStringLiteral("Beta\n")));
-        QCOMPARE(painel.img_plugin->toolTip(), QStringLiteral("Beta"));
+        achar<QListWidget>(painel, "lb_plugins")->setFocus();
+        QTest::mouseClick(achar<QListWidget>(painel, "lb_plugins")->viewport(), Qt::LeftButton, {},
+                          achar<QListWidget>(painel, "lb_plugins")
+                              ->visualItemRect(achar<QListWidget>(painel, "lb_plugins")->item(0))
+                              .center());
+        QVERIFY(achar<QPlainTextEdit>(painel, "memo_plugin_info")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("alfa\n")));
+        QTest::keyClick(achar<QListWidget>(painel, "lb_plugins"), Qt::Key_Down);
+        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->currentRow(), 1);
+        QVERIFY(achar<QPlainTextEdit>(painel, "memo_plugin_info")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Beta\n")));
+        QCOMPARE(achar<QLabel>(painel, "img_plugin")->toolTip(), QStringLiteral("Beta"));
     }
 
     // The thread hands requests to the main thread, where they turn the real book.
     void requestsAreAnsweredAndTurnTheBook() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         traducaoFicticia::escrever(pasta.caminho());
         pasta.escrever("dados/plugins/teste/conf/info.txt", "[NAME]teste\r\n");
         pasta.escrever("dados/plugins/teste/conf/plugintype.txt", "EXECUTAVEL\r\n");
