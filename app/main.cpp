@@ -1,7 +1,17 @@
 #include "app/aplicacao.h"
+#include "configuracao_build.h"
 #include "engine/biblia.h"
+#include "engine/linha_de_comando.h"
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // Read before Qt starts: the help and the version need no display.
+    const auto linha = linhaDeComando::interpretar({argv + 1, argv + argc}, configuracao::versao);
+    if (linha.acao != linhaDeComando::Acao::executar) {
+        std::fputs(linha.texto.c_str(), linha.acao == linhaDeComando::Acao::erro ? stderr : stdout);
+        return linhaDeComando::codigoDeSaida(linha.acao);
+    }
     // The translation loads while Qt starts.
     CargaAntecipada carga;
     KorimApplication app(argc, argv);
