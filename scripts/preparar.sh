@@ -14,7 +14,7 @@ PACOTES=(
     xvfb xauth x11-utils xdg-utils poppler-utils python3 python3-pil lame
     fonts-liberation2 fonts-croscore fonts-dejavu fonts-comic-neue
     gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
-    qt6-translations-l10n openbox xdotool xclip dbus at-spi2-core python3-pyatspi pulseaudio
+    qt6-translations-l10n desktop-file-utils openbox xdotool xclip dbus at-spi2-core python3-pyatspi pulseaudio
 )
 
 instalar_pacotes() {

@@ -16,6 +16,7 @@ montar
 [ -d "$tmp/korim/dados/notas" ] || falha "the notes folder is not created"
 grep -q "$tmp/korim/dados/capas/original.jpg" "$tmp/korim/dados/capas/capa_atual.bbl" || falha "no current cover"
 grep -q "^Exec=\"$tmp/korim/korim\"" "$tmp/korim/korim.desktop" || falha "desktop entry"
+desktop-file-validate "$tmp/korim/korim.desktop" || falha "desktop entry refused by desktop-file-validate"
 
 # The reader changes settings and writes data; a shipped file is damaged.
 for f in fontes.bbl cfg/showdesktop_flag.bbl marcador.bbl ultimos_versiculos_acessados.bbl \

@@ -94,7 +94,7 @@ def resource_file(output):
 
 DESKTOP_ENTRY = """[Desktop Entry]
 Type=Application
-Version=1.5
+Version=1.4
 Name=Korim
 GenericName=Bible Reader
 GenericName[pt_BR]=Leitor da Bíblia
