@@ -6,7 +6,6 @@
 #include "engine/historico_versiculos.h"
 #include "engine/linguagem_interface.h"
 #include "reading/pag_aberta.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/historico_versiculos.h"
 
 #include <QTableView>
@@ -36,19 +35,19 @@ Funclib::ListaDeLinhas historicoDeMil(const Biblia& biblia) {
 void BM_HistoricoMil(benchmark::State& estado) {
     Tfr_aberta& livro = bench::livro();
     Tfr_historico_versiculos historico;
-    historico.fonteDaBiblia = [&livro] { return &livro.biblia(); };
-    aplicadores::aplicarHistoricoVersiculos(TLinguagemInterface(), historico);
+    historico.definirFonteDaBiblia([&livro] { return &livro.biblia(); });
+    historico.aplicarLinguagem(TLinguagemInterface());
+    const auto* grade = historico.findChild<QTableView*>(QStringLiteral("grid_actions"));
     // The folder is shared with the other benchmarks: its history comes back afterwards.
     const auto anterior = Funclib::lerArquivo(historico.arquivoHistorico());
     if (!Funclib::gravarLinhas(historicoDeMil(livro.biblia()), historico.arquivoHistorico()))
         throw std::runtime_error("could not write the history");
     historico.show();
     for (auto _ : estado) {
-        historico.recarregar = true;
-        historico.reloadTimerTimer();
-        historico.grid_actions->viewport()->repaint();
+        historico.recarregar();
+        grade->viewport()->repaint();
     }
-    estado.counters["linhas"] = historico.grid_actions->model()->rowCount();
+    estado.counters["linhas"] = grade->model()->rowCount();
     if (!Funclib::gravarArquivo(anterior.value_or(HistoricoVersiculos::cabecalho() + "\r\n"),
                                 historico.arquivoHistorico()))
         throw std::runtime_error("could not restore the history");

@@ -2,6 +2,7 @@
 // from the notebook, under the offscreen platform, in the benchmarks' own program folder.
 #include "bench/livro_do_bench.h"
 #include "engine/funclib.h"
+#include "engine/linguagem_interface.h"
 #include "engine/notas.h"
 #include "platform/rtf.h"
 #include "platform/texto_qt.h"
@@ -44,11 +45,10 @@ void BM_ListaDeNotas1000(benchmark::State& estado) {
             throw std::runtime_error("could not write a note");
     }
     Tfr_notas lista;
-    lista.palavraDireita = "Coluna Direita";
-    lista.palavraEsquerda = "Coluna Esquerda";
+    lista.aplicarLinguagem(TLinguagemInterface());
     for (auto _ : estado)
         lista.preencherLista(notas::livroDaPaginaDaNota(livro.biblia().ferramentas));
-    estado.counters["entradas"] = lista.lista->count();
+    estado.counters["entradas"] = lista.findChild<QListWidget*>(QStringLiteral("lista"))->count();
 }
 BENCHMARK(BM_ListaDeNotas1000)->Unit(benchmark::kMillisecond);
 
@@ -86,6 +86,9 @@ QByteArray notaGrande() {
 struct BlocoDoBench {
     Tfr_sub_menu_do_bloco_de_notas menu;
     Tfr_anotacoes bloco{menu};
+    QTextDocument& documento() {
+        return *bloco.findChild<QTextEdit*>(QStringLiteral("bloco_de_notas"))->document();
+    }
 };
 
 void BM_AbrirNotaGrande(benchmark::State& estado) {
@@ -96,7 +99,7 @@ void BM_AbrirNotaGrande(benchmark::State& estado) {
         throw std::runtime_error("could not write the note");
     BlocoDoBench b;
     for (auto _ : estado)
-        lerArquivoDeNota(arquivo, *b.bloco.bloco_de_notas->document(), nullptr);
+        lerArquivoDeNota(arquivo, b.documento(), nullptr);
     estado.counters["bytes"] = static_cast<double>(rtf.size());
 }
 BENCHMARK(BM_AbrirNotaGrande)->Unit(benchmark::kMillisecond);
@@ -105,10 +108,9 @@ void BM_GravarNotaGrande(benchmark::State& estado) {
     const NotasDoBench pasta;
     const std::string arquivo = notas::caminhoDoArquivo({120, notas::Lado::esquerdo});
     BlocoDoBench b;
-    plataforma::lerRtf(notaGrande(), *b.bloco.bloco_de_notas->document());
+    plataforma::lerRtf(notaGrande(), b.documento());
     for (auto _ : estado)
-        if (!gravarArquivoDeNota(*b.bloco.bloco_de_notas->document(), arquivo,
-                                 Funclib::gravarArquivo, nullptr))
+        if (!gravarArquivoDeNota(b.documento(), arquivo, nullptr))
             throw std::runtime_error("could not save the note");
     estado.counters["bytes"] = static_cast<double>(std::filesystem::file_size(arquivo));
 }

@@ -3,7 +3,6 @@
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
 #include "reading/pag_aberta.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/porta_versiculos.h"
 
 #include <benchmark/benchmark.h>
@@ -26,8 +25,8 @@ void BM_PortaVersiculos500(benchmark::State& estado) {
     if (!colecao.gravar(Funclib::caminhoDados("portavers.bbl")))
         throw std::runtime_error("could not write the verse holder");
     Tfr_porta_versiculos porta;
-    porta.fonteDaBiblia = [&livro] { return &livro.biblia(); };
-    aplicadores::aplicarPortaVersiculos(TLinguagemInterface(), porta);
+    porta.definirFonteDaBiblia([&livro] { return &livro.biblia(); });
+    porta.aplicarLinguagem(TLinguagemInterface());
     for (auto _ : estado) {
         porta.carregarLista();
         porta.mostrarAleatorio();

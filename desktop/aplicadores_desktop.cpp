@@ -16,9 +16,10 @@
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
 #include "tools/anotacoes.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
+#include "tools/historico_versiculos.h"
+#include "tools/musica_fundo.h"
 #include "tools/porta_versiculos.h"
 #include "tools/sobre.h"
 
@@ -40,10 +41,10 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     plataforma::usarLocalidadeDaInterface(lingua.localidade());
     desktop.aplicarLinguagem(lingua);
     if (desktop.musicaFundo())
-        aplicarCaixaDeMusica(lingua, *desktop.musicaFundo());
+        desktop.musicaFundo()->aplicarLinguagem(lingua);
     if (desktop.portaVersiculos()) {
-        aplicarPortaVersiculos(lingua, *desktop.portaVersiculos());
-        desktop.portaVersiculos()->enderecoBuscaOnline = configuracao::servicoBusca;
+        desktop.portaVersiculos()->aplicarLinguagem(lingua);
+        desktop.portaVersiculos()->definirEnderecoBuscaOnline(configuracao::servicoBusca);
     }
     if (desktop.capa())
         desktop.capa()->aplicarLinguagem(lingua);
@@ -52,11 +53,11 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     if (desktop.caixa())
         aplicarCaixa1(lingua, *desktop.caixa());
     if (BlocoDeNotasDoLivro* bloco = desktop.blocoDeNotas())
-        aplicarBlocoDeNotas(lingua, bloco->bloco());
+        bloco->bloco().aplicarLinguagem(lingua);
     if (desktop.dicaDoDia())
-        aplicarDicaDoDia(lingua, *desktop.dicaDoDia());
+        desktop.dicaDoDia()->aplicarLinguagem(lingua);
     if (desktop.historico())
-        aplicarHistoricoVersiculos(lingua, *desktop.historico());
+        desktop.historico()->aplicarLinguagem(lingua);
     if (desktop.aberta())
         aplicarRotulosDaTraducao(*desktop.aberta());
 }

@@ -22,7 +22,6 @@
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "tools/anotacoes.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/backup.h"
 #include "tools/dica_do_dia.h"
 #include "tools/dicas_rapidas.h"
@@ -325,7 +324,7 @@ bool Tfr_KORIMdesktop::criarAberta(std::unique_ptr<Biblia> carregada) {
         registrarJanelaDeFerramenta(&blocoDeNotas_->menu());
         aberta_->aoRegistrarHistorico = [this] {
             if (historico_)
-                historico_->recarregar = true;
+                historico_->pedirRecarga();
         };
         // The book's desktop button shows only while the desktop is hidden.
         aberta_->bt_verDesktop->setVisible(!isVisible() && !primeiraPintura);
@@ -378,9 +377,7 @@ void Tfr_KORIMdesktop::timer_porta_versiculosTimer() {
     if (!portaVersiculos_)
         return;
     portaVersiculos_->carregarPeriodicidade();
-    const bool exibir = portaVersiculos_->exibirNaInicializacao();
-    portaVersiculos_->check_exibir_na_inicializacao->setChecked(exibir);
-    if (exibir)
+    if (portaVersiculos_->carregarExibirNaInicializacao())
         bt_porta_versiculosClick();
 }
 
@@ -388,9 +385,8 @@ void Tfr_KORIMdesktop::definirPortaVersiculos(Tfr_porta_versiculos* porta) {
     portaVersiculos_ = porta;
     if (!porta)
         return;
-    porta->fonteDaBiblia = [this]() -> const Biblia* {
-        return aberta_ ? &aberta_->biblia() : nullptr;
-    };
+    porta->definirFonteDaBiblia(
+        [this]() -> const Biblia* { return aberta_ ? &aberta_->biblia() : nullptr; });
     registrarJanelaDeFerramenta(porta);
 }
 
@@ -405,9 +401,8 @@ void Tfr_KORIMdesktop::definirHistorico(Tfr_historico_versiculos* historico) {
     definirPedidoDoHistorico(historico);
     if (!historico)
         return;
-    historico->fonteDaBiblia = [this]() -> const Biblia* {
-        return aberta_ ? &aberta_->biblia() : nullptr;
-    };
+    historico->definirFonteDaBiblia(
+        [this]() -> const Biblia* { return aberta_ ? &aberta_->biblia() : nullptr; });
     registrarJanelaDeFerramenta(historico);
 }
 
@@ -427,7 +422,7 @@ void Tfr_KORIMdesktop::bt_historico_ultimas_acoesClick() {
 void Tfr_KORIMdesktop::bt_fundo_musicalClick() {
     if (!musicaFundo_)
         return;
-    aplicadores::aplicarCaixaDeMusica(lingua_, *musicaFundo_);
+    musicaFundo_->aplicarLinguagem(lingua_);
     musicaFundo_->exec();
 }
 
@@ -445,11 +440,11 @@ void Tfr_KORIMdesktop::bt_bloco_de_notasClick() {
     if (!aberta_)
         return;
     Tfr_notas lista(this);
-    aplicadores::aplicarNotas(lingua_, lista);
+    lista.aplicarLinguagem(lingua_);
     registrarJanelaDeFerramenta(&lista);
     if (!lista.preencherLista(notas::livroDaPaginaDaNota(aberta_->biblia().ferramentas))) {
         const std::string margem(11, ' ');
-        caixaDeMensagem::mostrarMensagem(this, margem + lista.mensagemSemNotas + margem);
+        caixaDeMensagem::mostrarMensagem(this, margem + lista.mensagemSemNotas() + margem);
         return;
     }
     lista.exec();
@@ -554,7 +549,7 @@ void Tfr_KORIMdesktop::esconderDesktop() {
 
 void Tfr_KORIMdesktop::mostrarSobre() {
     Tfr_sobre sobre(this);
-    aplicadores::aplicarSobre(lingua_, sobre);
+    sobre.aplicarLinguagem(lingua_);
     registrarJanelaDeFerramenta(&sobre);
     sobre_ = &sobre;
     sobre.exec();
@@ -739,7 +734,7 @@ void Tfr_KORIMdesktop::bt_idiomaClick() {
 
 void Tfr_KORIMdesktop::bt_backupClick() {
     Tfr_backup backup(this);
-    aplicadores::aplicarBackup(lingua_, backup);
+    backup.aplicarLinguagem(lingua_);
     registrarJanelaDeFerramenta(&backup);
     backup.exec();
 }

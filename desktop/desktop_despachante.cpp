@@ -70,7 +70,7 @@ void Tfr_KORIMdesktop::primeiroTiqueDoTimer() {
         return;
     primeiroTique = false;
     if (dicaDoDia_ && bandeiras::mostrarDicaAoIniciar()) {
-        dicaDoDia_->check_mostrar_na_inicilizacao->setChecked(true);
+        dicaDoDia_->marcarMostrarNaInicializacao();
         foraDoTique([this] { dicaDoDia_->exec(); });
     }
 }
@@ -104,10 +104,10 @@ void Tfr_KORIMdesktop::abrirNaBiblia() {
 void Tfr_KORIMdesktop::atenderMusica() {
     if (!musicaFundo_)
         return;
-    if (!musicaFundo_->iniciado)
+    if (!musicaFundo_->iniciada())
         musicaFundo_->iniciarMusica();
     musicaFundo_->repetirSeParado();
-    if (tomar(musicaFundo_->arquivoInvalido, false))
+    if (musicaFundo_->tomarArquivoInvalido())
         caixaDeMensagem::mostrarErro(this,
                                      "Arquivo de M\xFAsica Inv\xE1lido\n\nInvalid Audio File");
 }
@@ -186,16 +186,14 @@ void Tfr_KORIMdesktop::atenderAberta() {
 }
 
 void Tfr_KORIMdesktop::atenderSobre() {
-    if (!sobre_ || tomar(sobre_->leiameCarregar, protocolo::PedidoDoSobre::nenhum) !=
-                       protocolo::PedidoDoSobre::carregarLeiame)
+    if (!sobre_ || sobre_->tomarPedidoDoLeiame() != protocolo::PedidoDoSobre::carregarLeiame)
         return;
     const auto texto = Funclib::lerArquivo(Funclib::pastaDoPrograma() + "/leiame.txt");
     if (!texto) {
         sair();
         return;
     }
-    if (sobre_->memo_leiame)
-        sobre_->memo_leiame->setPlainText(plataforma::paraQString(*texto));
+    sobre_->mostrarLeiame(plataforma::paraQString(*texto));
 }
 
 void Tfr_KORIMdesktop::atenderCaixa() {
@@ -236,10 +234,10 @@ void Tfr_KORIMdesktop::atenderHistorico() {
 
 void Tfr_KORIMdesktop::atenderPortaVersiculos() {
     using Pedido = protocolo::PedidoDoPortaVersiculos;
-    if (!portaVersiculos_ || portaVersiculos_->comandoPendente == Pedido::nenhum)
+    if (!portaVersiculos_)
         return;
     Tfr_porta_versiculos& porta = *portaVersiculos_;
-    switch (tomar(porta.comandoPendente, Pedido::nenhum)) {
+    switch (porta.tomarPedido()) {
     case Pedido::aleatorio:
         porta.mostrarAleatorio();
         break;
@@ -255,14 +253,10 @@ void Tfr_KORIMdesktop::atenderPortaVersiculos() {
     case Pedido::incluir:
         if (!porta.incluirVersiculo()) {
             caixaDeMensagem::mostrarErro(this, std::string(11, ' ') +
-                                                   porta.mensagemVersiculoInexistente +
+                                                   porta.mensagemVersiculoInexistente() +
                                                    std::string(16, ' '));
             return;
         }
-        // The reloaded list has no selection: the new verse, the last entry, is shown.
-        if (porta.lista_porta_versiculos->currentRow() < 0)
-            porta.lista_porta_versiculos->setCurrentRow(porta.lista_porta_versiculos->count() - 1);
-        porta.mostrarSelecionado();
         break;
     case Pedido::imprimirLista:
         porta.imprimirLista();
@@ -273,13 +267,13 @@ void Tfr_KORIMdesktop::atenderPortaVersiculos() {
 }
 
 void Tfr_KORIMdesktop::exibicaoPeriodica() {
-    if (!portaVersiculos_ ||
-        portaVersiculos_->agenda.passo(porta_versiculos::AgendaPeriodica::Relogio::now(),
-                                       ocupado) != porta_versiculos::AgendaPeriodica::Passo::exibir)
+    if (!portaVersiculos_ || portaVersiculos_->passoPeriodico(
+                                 porta_versiculos::AgendaPeriodica::Relogio::now(), ocupado) !=
+                                 porta_versiculos::AgendaPeriodica::Passo::exibir)
         return;
     trazerParaFrente();
     if (portaVersiculos_->isVisible())
-        portaVersiculos_->comandoPendente = protocolo::PedidoDoPortaVersiculos::aleatorio;
+        portaVersiculos_->pedirAleatorio();
     else
         foraDoTique([this] { bt_porta_versiculosClick(); });
 }

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <string_view>
 
 using notas::Comando;
 
@@ -49,10 +50,11 @@ bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento, QWid
 }
 
 bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
-                         const GravadorDeNota& gravador, QWidget* dono) {
+                         QWidget* dono) {
     const QByteArray rtf = plataforma::escreverRtf(documento);
     if (Funclib::criarPastas(notas::pastaDasNotas()) &&
-        gravador(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), arquivo))
+        Funclib::gravarArquivo(
+            std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())), arquivo))
         return true;
     caixaDeMensagem::avisarFalhaAoGravar(dono, arquivo);
     return false;
@@ -111,9 +113,9 @@ QAction* Tfr_anotacoes::acao(const char* nome, const char* rotulo, const QKeySeq
 
 bool Tfr_anotacoes::preparar(int livroDaPagina, int paginaDaNota, notas::Lado ladoDaNota,
                              const std::string& nomeDoLivro) {
-    livro = livroDaPagina;
-    pagina = paginaDaNota;
-    lado = ladoDaNota;
+    livro_ = livroDaPagina;
+    pagina_ = paginaDaNota;
+    lado_ = ladoDaNota;
     const char* coluna =
         ladoDaNota == notas::Lado::esquerdo ? " (Coluna Esquerda)." : " (Coluna Direita).";
     label_titulo->setText(texto("Anotação - ") + plataforma::paraQString(nomeDoLivro) +
@@ -137,8 +139,7 @@ bool Tfr_anotacoes::alterado() const {
 // typed: the note is loaded by preparar only.
 void Tfr_anotacoes::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
-    sub_menu.comandoMenu = Comando::nenhum;
-    sub_menu.corEscolhida = plataforma::paraQColor(corDeFundo);
+    sub_menu.abrirComOBloco(plataforma::paraQColor(corDeFundo_));
     timer_sub_menu->start();
     // The menu is shown once the notebook is on the screen, so the window manager knows
     // its owner (and does not lift the book over it with the notebook).
@@ -191,7 +192,7 @@ void Tfr_anotacoes::fecharDeVez(int resultado) {
 }
 
 void Tfr_anotacoes::carregarConfiguracao() {
-    corDeFundo = notas::carregarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao());
+    corDeFundo_ = notas::carregarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao());
     aplicarCorDeFundo();
     QFont fonte(QStringLiteral("Times New Roman"), 10);
     bloco_de_notas->document()->setDefaultFont(fonte);
@@ -202,7 +203,7 @@ void Tfr_anotacoes::carregarConfiguracao() {
 
 void Tfr_anotacoes::aplicarCorDeFundo() {
     QPalette paleta = bloco_de_notas->palette();
-    paleta.setColor(QPalette::Base, plataforma::paraQColor(corDeFundo));
+    paleta.setColor(QPalette::Base, plataforma::paraQColor(corDeFundo_));
     paleta.setColor(QPalette::Text, Qt::black);
     bloco_de_notas->setPalette(paleta);
 }
@@ -218,11 +219,7 @@ bool Tfr_anotacoes::carregarNota() {
 }
 
 void Tfr_anotacoes::timer_sub_menuTimer() {
-    const Comando comando = sub_menu.comandoMenu;
-    if (comando == Comando::nenhum)
-        return;
-    sub_menu.comandoMenu = Comando::nenhum;
-    executar(comando);
+    executar(sub_menu.tomarComando());
 }
 
 void Tfr_anotacoes::executar(Comando comando) {
@@ -270,7 +267,7 @@ void Tfr_anotacoes::executar(Comando comando) {
 
 // A failed save keeps the notebook open with the text, and the old note stays whole.
 void Tfr_anotacoes::gravar() {
-    if (gravarArquivoDeNota(*bloco_de_notas->document(), arquivoDaNota(), gravadorDaNota, this))
+    if (gravarArquivoDeNota(*bloco_de_notas->document(), arquivoDaNota(), this))
         accept();
 }
 
@@ -292,9 +289,9 @@ void Tfr_anotacoes::Imprimir1Click() {
 }
 
 void Tfr_anotacoes::mudarCorDeFundo() {
-    corDeFundo = plataforma::deQColor(sub_menu.corEscolhida);
+    corDeFundo_ = plataforma::deQColor(sub_menu.corEscolhida());
     aplicarCorDeFundo();
-    if (!notas::gravarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao(), corDeFundo))
+    if (!notas::gravarCorDoBlocoDeNotas(notas::arquivoDeConfiguracao(), corDeFundo_))
         caixaDeMensagem::mostrarErro(
             this,
             plataforma::deQString(texto(
@@ -307,7 +304,7 @@ void Tfr_anotacoes::mudarCorDeFundo() {
 // With a selection the font changes it; without one, what is typed next.
 void Tfr_anotacoes::mudarFonte() {
     QTextCharFormat formato;
-    formato.setFont(sub_menu.fonteEscolhida);
+    formato.setFont(sub_menu.fonteEscolhida());
     QTextCursor cursor = bloco_de_notas->textCursor();
     if (cursor.hasSelection())
         cursor.mergeCharFormat(formato);

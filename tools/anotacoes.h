@@ -4,9 +4,7 @@
 #include "engine/notas.h"
 
 #include <QDialog>
-#include <functional>
 #include <string>
-#include <string_view>
 
 class QAction;
 class QLabel;
@@ -15,19 +13,18 @@ class QTextDocument;
 class QTextEdit;
 class QWidget;
 class QTimer;
+class TLinguagemInterface;
 class Tfr_sub_menu_do_bloco_de_notas;
-
-// Writes a note file (through a temporary file and a rename); tests put a failing one in.
-using GravadorDeNota = std::function<bool(std::string_view, const std::string&)>;
 
 // Reads a note file into a document: RTF, or plain text for any other file. A file that
 // cannot be read is reported to the reader over the window `dono`, leaves the document empty and
 // gives false.
 bool lerArquivoDeNota(const std::string& arquivo, QTextDocument& documento, QWidget* dono);
-// Writes a document as RTF into a note file, creating the notes folder; a failure is
-// reported to the reader (the old file stays whole) and gives false.
+// Writes a document as RTF into a note file (through a temporary file and a rename),
+// creating the notes folder; a failure is reported to the reader (the old file stays whole)
+// and gives false.
 [[nodiscard]] bool gravarArquivoDeNota(const QTextDocument& documento, const std::string& arquivo,
-                                       const GravadorDeNota& gravador, QWidget* dono);
+                                       QWidget* dono);
 
 // The notebook: the rich-text note of one page side, with its floating menu beside it.
 // Created at start and reused; shown modally by the open book.
@@ -37,6 +34,8 @@ class Tfr_anotacoes : public QDialog {
 public:
     explicit Tfr_anotacoes(Tfr_sub_menu_do_bloco_de_notas& menu, QWidget* pai = nullptr);
 
+    // The captions of linguagem_bloco_de_notas.bbl, the floating menu's included.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
     // Hands over the page side and its title and loads its note (a new one gets the date
     // line); the caller then shows the notebook with exec(). False, with the reader told,
     // when the side's note is there but cannot be read: the notebook must not be shown,
@@ -45,36 +44,16 @@ public:
                                 const std::string& nomeDoLivro);
     // Typed text not yet saved.
     bool alterado() const;
-    std::string arquivoDaNota() const { return notas::caminhoDoArquivo({pagina, lado}); }
-
-    // Runs the menu's pending command (the timer does it every 10 ms).
-    void timer_sub_menuTimer();
-    void executar(notas::Comando comando);
-
-    int livro = 0;
-    int pagina = 0;
-    notas::Lado lado = notas::Lado::esquerdo;
-    Funclib::Cor corDeFundo = notas::corInicialDoBlocoDeNotas;
-    GravadorDeNota gravadorDaNota = Funclib::gravarArquivo;
-
-    Tfr_sub_menu_do_bloco_de_notas& sub_menu;
-    QLabel* label_titulo;
-    QTextEdit* bloco_de_notas;
-    QTimer* timer_sub_menu;
-    QMenu* pop_anotacoes;
-    QAction* Desfazer1;
-    QAction* Recortar1;
-    QAction* Copiar1;
-    QAction* colar1;
-    QAction* Excluir1;
-    QAction* Selecionartudo1;
-    QAction* Imprimir1;
+    std::string arquivoDaNota() const { return notas::caminhoDoArquivo({pagina_, lado_}); }
 
 protected:
     void showEvent(QShowEvent* evento) override;
     void done(int resultado) override;
 
 private:
+    // Runs the menu's pending command (the timer does it every 10 ms).
+    void timer_sub_menuTimer();
+    void executar(notas::Comando comando);
     QAction* acao(const char* nome, const char* texto, const QKeySequence& atalho);
     void mostrarMenu();
     void fecharDeVez(int resultado);
@@ -89,4 +68,22 @@ private:
     void mudarFonte();
     void acrescentarDataEHora();
     void Imprimir1Click();
+
+    int livro_ = 0;
+    int pagina_ = 0;
+    notas::Lado lado_ = notas::Lado::esquerdo;
+    Funclib::Cor corDeFundo_ = notas::corInicialDoBlocoDeNotas;
+
+    Tfr_sub_menu_do_bloco_de_notas& sub_menu;
+    QLabel* label_titulo;
+    QTextEdit* bloco_de_notas;
+    QTimer* timer_sub_menu;
+    QMenu* pop_anotacoes;
+    QAction* Desfazer1;
+    QAction* Recortar1;
+    QAction* Copiar1;
+    QAction* colar1;
+    QAction* Excluir1;
+    QAction* Selecionartudo1;
+    QAction* Imprimir1;
 };

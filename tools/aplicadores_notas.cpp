@@ -2,7 +2,6 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
 #include "tools/anotacoes.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/notas.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
@@ -12,53 +11,35 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-namespace aplicadores {
-
-void aplicarBlocoDeNotas(const TLinguagemInterface& lingua, Tfr_anotacoes& b) {
+void Tfr_anotacoes::aplicarLinguagem(const TLinguagemInterface& lingua) {
     using namespace aplicador;
-    Tfr_sub_menu_do_bloco_de_notas& m = b.sub_menu;
-    aplicar(lingua.lerArquivo("linguagem_bloco_de_notas.bbl"), {legenda(1, &b),
-                                                                nome(1, b.bloco_de_notas),
-                                                                legenda(2, b.Desfazer1),
-                                                                legenda(3, b.Recortar1),
-                                                                legenda(4, b.Copiar1),
-                                                                legenda(5, b.colar1),
-                                                                legenda(6, b.Excluir1),
-                                                                legenda(7, b.Selecionartudo1),
-                                                                legenda(8, b.Imprimir1),
-                                                                legenda(9, &m),
-                                                                legenda(10, m.bt_limpar),
-                                                                dica(11, m.bt_limpar),
-                                                                legenda(12, m.bt_imprimir),
-                                                                dica(13, m.bt_imprimir),
-                                                                legenda(14, m.bt_cor_de_fundo),
-                                                                dica(15, m.bt_cor_de_fundo),
-                                                                legenda(16, m.bt_fonte),
-                                                                dica(17, m.bt_fonte),
-                                                                legenda(18, m.bt_copiar),
-                                                                dica(19, m.bt_copiar),
-                                                                legenda(20, m.bt_colar),
-                                                                dica(21, m.bt_colar),
-                                                                legenda(22, m.bt_data_e_hora),
-                                                                dica(23, m.bt_data_e_hora),
-                                                                legenda(24, m.bt_excluir),
-                                                                dica(25, m.bt_excluir),
-                                                                legenda(26, m.bt_gravar),
-                                                                dica(27, m.bt_gravar),
-                                                                legenda(28, m.bt_cancelar),
-                                                                dica(29, m.bt_cancelar),
-                                                                slot(30, &m.perguntaExcluir)});
+    const auto linhas = lingua.lerArquivo("linguagem_bloco_de_notas.bbl");
+    aplicar(linhas, {legenda(1, this), nome(1, bloco_de_notas), legenda(2, Desfazer1),
+                     legenda(3, Recortar1), legenda(4, Copiar1), legenda(5, colar1),
+                     legenda(6, Excluir1), legenda(7, Selecionartudo1), legenda(8, Imprimir1)});
+    sub_menu.aplicarLinguagem(linhas);
 }
 
-void aplicarNotas(const TLinguagemInterface& lingua, Tfr_notas& n) {
+void Tfr_sub_menu_do_bloco_de_notas::aplicarLinguagem(const Funclib::ListaDeLinhas& linhas) {
+    using namespace aplicador;
+    aplicar(linhas,
+            {legenda(9, this),           legenda(10, bt_limpar),      dica(11, bt_limpar),
+             legenda(12, bt_imprimir),   dica(13, bt_imprimir),       legenda(14, bt_cor_de_fundo),
+             dica(15, bt_cor_de_fundo),  legenda(16, bt_fonte),       dica(17, bt_fonte),
+             legenda(18, bt_copiar),     dica(19, bt_copiar),         legenda(20, bt_colar),
+             dica(21, bt_colar),         legenda(22, bt_data_e_hora), dica(23, bt_data_e_hora),
+             legenda(24, bt_excluir),    dica(25, bt_excluir),        legenda(26, bt_gravar),
+             dica(27, bt_gravar),        legenda(28, bt_cancelar),    dica(29, bt_cancelar),
+             slot(30, &perguntaExcluir_)});
+}
+
+void Tfr_notas::aplicarLinguagem(const TLinguagemInterface& lingua) {
     using namespace aplicador;
     aplicar(lingua.lerArquivo("linguagem_notas.bbl"),
-            {legenda(1, n.bt_edit), dica(2, n.bt_edit), legenda(3, n.bt_del), dica(4, n.bt_del),
-             legenda(5, n.bt_gravar), dica(6, n.bt_gravar), dica(7, n.bt_fechar),
-             legenda(8, n.bt_back_to_menu), nome(8, n.lista), dica(9, n.bt_back_to_menu),
-             dica(10, n.bt_esq), dica(11, n.bt_dir), slot(12, &n.palavraDireita),
-             slot(13, &n.palavraEsquerda), slot(14, &n.mensagemSemNotas),
-             slot(15, &n.perguntaExcluir), legenda(16, &n), nome(17, n.re_view)});
+            {legenda(1, bt_edit), dica(2, bt_edit), legenda(3, bt_del), dica(4, bt_del),
+             legenda(5, bt_gravar), dica(6, bt_gravar), dica(7, bt_fechar),
+             legenda(8, bt_back_to_menu), nome(8, lista), dica(9, bt_back_to_menu),
+             dica(10, bt_esq), dica(11, bt_dir), slot(12, &palavraDireita_),
+             slot(13, &palavraEsquerda_), slot(14, &mensagemSemNotas_), slot(15, &perguntaExcluir_),
+             legenda(16, this), nome(17, re_view)});
 }
-
-} // namespace aplicadores

@@ -83,20 +83,20 @@ Tfr_backup::Tfr_backup(QWidget* pai) : QDialog(pai) {
 
 std::optional<std::string> Tfr_backup::escolherParaSalvar(const char* titulo, const char* filtro,
                                                           Tipo tipo) {
-    salvar = {QString::fromUtf8(titulo), QString::fromUtf8(filtro),
-              QString::fromLatin1(backup::extensaoDe(tipo))};
-    const QString escolhido =
-        plataforma::escolherArquivoParaGravar(salvar.filtro, salvar.extensao, this, salvar.titulo);
+    salvar_ = {QString::fromUtf8(titulo), QString::fromUtf8(filtro),
+               QString::fromLatin1(backup::extensaoDe(tipo))};
+    const QString escolhido = plataforma::escolherArquivoParaGravar(
+        salvar_.filtro, salvar_.extensao, this, salvar_.titulo);
     if (escolhido.isEmpty())
         return std::nullopt;
     return plataforma::caminhoDeQString(escolhido);
 }
 
 std::optional<std::string> Tfr_backup::escolherParaAbrir(const char* filtro, Tipo tipo) {
-    abrir = {QString::fromUtf8(tituloDeRestauracao), QString::fromUtf8(filtro),
-             QString::fromLatin1(backup::extensaoDe(tipo))};
+    abrir_ = {QString::fromUtf8(tituloDeRestauracao), QString::fromUtf8(filtro),
+              QString::fromLatin1(backup::extensaoDe(tipo))};
     const QString escolhido =
-        plataforma::escolherArquivoParaAbrir(abrir.filtro, abrir.titulo, this);
+        plataforma::escolherArquivoParaAbrir(abrir_.filtro, abrir_.titulo, this);
     if (escolhido.isEmpty())
         return std::nullopt;
     return plataforma::caminhoDeQString(escolhido);
@@ -113,7 +113,7 @@ void Tfr_backup::mostrarStatus(const QString& texto) {
 }
 
 void Tfr_backup::concluir(bool feito) {
-    mostrarStatus(feito ? textoConcluido : QStringLiteral("ERROR!"));
+    mostrarStatus(feito ? textoConcluido_ : QStringLiteral("ERROR!"));
 }
 
 void Tfr_backup::concluir(Resultado resultado) {
@@ -135,7 +135,7 @@ void Tfr_backup::bt_realizar_backup_anotacoesClick() {
                            filtroDeAnotacoes, Tipo::anotacoes);
     if (!escolhido)
         return;
-    mostrarStatus(textoTrabalhando);
+    mostrarStatus(textoTrabalhando_);
     concluir(Funclib::PackDirectoryIntoFile(
         pastaDeNotas(), backup::alvoDoBackup(*escolhido, Tipo::anotacoes), true, relatarNaCaixa()));
 }
@@ -144,7 +144,7 @@ void Tfr_backup::bt_restaurar_backup_anotacoesClick() {
     const auto escolhido = escolherParaAbrir(filtroDeAnotacoes, Tipo::anotacoes);
     if (!escolhido)
         return;
-    mostrarStatus(textoTrabalhando);
+    mostrarStatus(textoTrabalhando_);
     if (!backup::extensaoCorreta(*escolhido, Tipo::anotacoes)) {
         concluir(Resultado::extensaoErrada);
         return;
@@ -164,7 +164,7 @@ void Tfr_backup::copiarParaBackup(const std::string& origem, const char* titulo,
     const auto escolhido = escolherParaSalvar(titulo, filtro, tipo);
     if (!escolhido)
         return;
-    mostrarStatus(textoTrabalhando);
+    mostrarStatus(textoTrabalhando_);
     concluir(backup::fazerCopia(origem, *escolhido, tipo));
 }
 
@@ -172,7 +172,7 @@ void Tfr_backup::restaurarCopia(const std::string& destino, const char* filtro, 
     const auto escolhido = escolherParaAbrir(filtro, tipo);
     if (!escolhido)
         return;
-    mostrarStatus(textoTrabalhando);
+    mostrarStatus(textoTrabalhando_);
     concluir(backup::restaurarCopia(*escolhido, destino, tipo));
 }
 

@@ -10,6 +10,7 @@
 
 class QPushButton;
 class QStatusBar;
+class TLinguagemInterface;
 
 // Backup and restore of the reader's own data: the annotations (a packed archive of
 // dados/notas), the marks of the current translation and the verse holder (copies of
@@ -20,35 +21,25 @@ class Tfr_backup : public QDialog {
 public:
     explicit Tfr_backup(QWidget* pai = nullptr);
 
+    // The captions, hints and status texts of linguagem_backup.bbl.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+
+    // What a chooser was set to before it opened.
+    struct Escolhedor {
+        QString titulo;
+        QString filtro;
+        QString extensao;
+    };
+    const Escolhedor& ultimoEscolhedorParaSalvar() const { return salvar_; }
+    const Escolhedor& ultimoEscolhedorParaAbrir() const { return abrir_; }
+
+private:
     void bt_realizar_backup_anotacoesClick();
     void bt_restaurar_backup_anotacoesClick();
     void bt_realizar_backup_sublinhadosClick();
     void bt_restaurar_backup_sublinhadosClick();
     void bt_realizar_backup_porta_versiculosClick();
     void bt_restaurar_backup_porta_versiculosClick();
-
-    // What a chooser was last set to before it opened.
-    struct Escolhedor {
-        QString titulo;
-        QString filtro;
-        QString extensao;
-    };
-    Escolhedor salvar;
-    Escolhedor abrir;
-
-    // The status texts while the work runs and when it has ended, from the language file.
-    QString textoTrabalhando;
-    QString textoConcluido;
-
-    QPushButton* bt_realizar_backup_anotacoes;
-    QPushButton* bt_realizar_backup_sublinhados;
-    QPushButton* bt_realizar_backup_porta_versiculos;
-    QPushButton* bt_restaurar_backup_anotacoes;
-    QPushButton* bt_restaurar_backup_sublinhados;
-    QPushButton* bt_restaurar_backup_porta_versiculos;
-    QStatusBar* status;
-
-private:
     // The archive's messages, told over this window.
     Funclib::Relator relatarNaCaixa();
     // Sets the chooser up and opens it; none when the reader cancels.
@@ -61,4 +52,18 @@ private:
     void copiarParaBackup(const std::string& origem, const char* titulo, const char* filtro,
                           backup::Tipo tipo);
     void restaurarCopia(const std::string& destino, const char* filtro, backup::Tipo tipo);
+
+    Escolhedor salvar_;
+    Escolhedor abrir_;
+    // The status texts while the work runs and when it has ended, from the language file.
+    QString textoTrabalhando_;
+    QString textoConcluido_;
+
+    QPushButton* bt_realizar_backup_anotacoes;
+    QPushButton* bt_realizar_backup_sublinhados;
+    QPushButton* bt_realizar_backup_porta_versiculos;
+    QPushButton* bt_restaurar_backup_anotacoes;
+    QPushButton* bt_restaurar_backup_sublinhados;
+    QPushButton* bt_restaurar_backup_porta_versiculos;
+    QStatusBar* status;
 };

@@ -101,8 +101,8 @@ TDialog001::Resposta TDialog001::mostrarCaixa(const QWidget* dono, Tipo tipo,
 }
 
 void TDialog001::responder(bool sim, bool cancelou) {
-    cancelado = cancelou;
-    resposta = sim;
+    cancelado_ = cancelou;
+    resposta_ = sim;
     accept();
 }
 
@@ -138,7 +138,7 @@ bool TDialog001::perguntar(const std::string& texto) {
     bt_nao->setGeometry(155, 8, 100, 28);
     bt_cancelar->hide();
     mostrarPergunta(texto);
-    return resposta;
+    return resposta_;
 }
 
 TDialog001::Resposta TDialog001::perguntarComCancelar(const std::string& texto) {
@@ -147,10 +147,10 @@ TDialog001::Resposta TDialog001::perguntarComCancelar(const std::string& texto) 
     bt_cancelar->setGeometry(216, 8, 96, 28);
     bt_cancelar->show();
     // Esc or the close box keep things as they are, as CANCELAR does.
-    cancelado = true;
+    cancelado_ = true;
     mostrarPergunta(texto);
     bt_cancelar->hide();
-    return cancelado ? Resposta::cancelar : resposta ? Resposta::sim : Resposta::nao;
+    return cancelado_ ? Resposta::cancelar : resposta_ ? Resposta::sim : Resposta::nao;
 }
 
 void TDialog001::mostrarPergunta(const std::string& texto) {
@@ -165,7 +165,7 @@ void TDialog001::mostrarPergunta(const std::string& texto) {
     re_question->setPlainText(q);
     re_question->setToolTip(q);
     panel_question->show();
-    resposta = false;
+    resposta_ = false;
     executar();
 }
 

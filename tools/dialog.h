@@ -26,14 +26,25 @@ public:
     // TDialog001 owned by the asking window shows the text and waits for the answer.
     static Resposta mostrarCaixa(const QWidget* dono, Tipo tipo, const std::string& texto);
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
     void mostrarMensagem(const std::string& texto);
     void mostrarErro(const std::string& texto);
     bool perguntar(const std::string& texto);
     // A question with a third button, CANCELAR; Esc and the close box cancel too.
     Resposta perguntarComCancelar(const std::string& texto);
+    void mostrarPainelDeMensagem(Tipo tipo, const std::string& texto);
+    // Lays out the question panel with the buttons placed by the caller and waits for
+    // the answer.
+    void mostrarPergunta(const std::string& texto);
+    void centralizar();
+    void executar();
+    void responder(bool sim, bool cancelou);
 
-    bool resposta = false;
-    bool cancelado = false;
+    bool resposta_ = false;
+    bool cancelado_ = false;
 
     QFrame* panel_message;
     QLabel* img_message;
@@ -47,16 +58,4 @@ public:
     QPushButton* bt_ok_question;
     QPushButton* bt_nao;
     QPushButton* bt_cancelar;
-
-protected:
-    void showEvent(QShowEvent* evento) override;
-
-private:
-    void mostrarPainelDeMensagem(Tipo tipo, const std::string& texto);
-    // Lays out the question panel with the buttons placed by the caller and waits for
-    // the answer.
-    void mostrarPergunta(const std::string& texto);
-    void centralizar();
-    void executar();
-    void responder(bool sim, bool cancelou);
 };

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 using plataforma::criarControle;
 
@@ -24,12 +25,14 @@ QString texto(const char* utf8) {
 
 } // namespace
 
-TDicaDoDia::TDicaDoDia(QWidget* pai) : QDialog(pai), gerador_(std::random_device{}()) {
+TDicaDoDia::TDicaDoDia(Sorteio sorteio, QWidget* pai)
+    : QDialog(pai), sorteio_(std::move(sorteio)), gerador_(std::random_device{}()) {
     setObjectName(QStringLiteral("DicaDoDia"));
     setWindowTitle(texto("Dica do Dia"));
     setModal(true);
     setFixedSize(430, 250);
-    sorteio = [this] { return static_cast<std::uint32_t>(gerador_()); };
+    if (!sorteio_)
+        sorteio_ = [this] { return static_cast<std::uint32_t>(gerador_()); };
 
     Image1 = criarControle<QLabel>(this, "Image1");
     Image2 = criarControle<QLabel>(this, "Image2");
@@ -87,11 +90,15 @@ void TDicaDoDia::hideEvent(QHideEvent* evento) {
 
 void TDicaDoDia::bt_proxima_dicaClick() {
     const auto escolhida =
-        dicaDoDia::escolherDica(dicas, plataforma::deQString(memo_dica->toPlainText()), sorteio,
+        dicaDoDia::escolherDica(dicas_, plataforma::deQString(memo_dica->toPlainText()), sorteio_,
                                 [this] { semearDoRelogio(); });
     if (!escolhida)
         throw std::out_of_range("Lista de dicas vazia");
-    memo_dica->setPlainText(plataforma::paraQString(dicas[*escolhida]));
+    memo_dica->setPlainText(plataforma::paraQString(dicas_[*escolhida]));
+}
+
+void TDicaDoDia::marcarMostrarNaInicializacao() {
+    check_mostrar_na_inicilizacao->setChecked(true);
 }
 
 void TDicaDoDia::check_mostrar_na_inicilizacaoClick(bool marcado) {

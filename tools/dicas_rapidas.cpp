@@ -4,7 +4,6 @@
 #include "engine/linguagem_interface.h"
 #include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
-#include "tools/aplicadores_das_ferramentas.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -53,7 +52,7 @@ Tfr_dicas_rapidas::Tfr_dicas_rapidas(QWidget* pai) : QDialog(pai) {
     bt_abrir_biblia = criarControle<QPushButton>(this, "bt_abrir_biblia");
     bt_abrir_biblia->setGeometry(318, 328, 120, 32);
     connect(bt_abrir_biblia, &QPushButton::clicked, this, [this] {
-        abrirBiblia = true;
+        abrirBiblia_ = true;
         close();
     });
     bt_fechar = criarControle<QPushButton>(this, "bt_fechar");
@@ -62,12 +61,12 @@ Tfr_dicas_rapidas::Tfr_dicas_rapidas(QWidget* pai) : QDialog(pai) {
     connect(bt_fechar, &QPushButton::clicked, this, &QDialog::close);
 
     const TLinguagemInterface lingua;
-    aplicadores::aplicarDicasRapidas(lingua, *this);
+    aplicarLinguagem(lingua);
 }
 
 bool Tfr_dicas_rapidas::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate)
-        abrirBiblia = false;
+        abrirBiblia_ = false;
     return QDialog::event(evento);
 }
 
@@ -86,5 +85,5 @@ std::uint8_t mostrarDicasRapidas(bool sempre) {
         return 0;
     Tfr_dicas_rapidas dicas;
     dicas.exec();
-    return dicas.abrirBiblia ? 1 : 0;
+    return dicas.abrirBiblia_ ? 1 : 0;
 }

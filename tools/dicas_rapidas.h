@@ -7,6 +7,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TLinguagemInterface;
 
 // The quick tips: a grid of short explanations, shown by the cover until the reader asks
 // not to see them again, and by the desktop's button whenever asked.
@@ -17,21 +18,25 @@ public:
     // Applies its language file itself.
     explicit Tfr_dicas_rapidas(QWidget* pai = nullptr);
 
+protected:
+    bool event(QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    friend std::uint8_t mostrarDicasRapidas(bool sempre);
+
+    // The captions and the grid's cells of linguagem_dicas_rapidas.bbl.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+    void cb_nao_mostrar_maisClick(bool marcado);
+
     // Closed with the open-the-Bible button.
-    bool abrirBiblia = false;
+    bool abrirBiblia_ = false;
 
     QLabel* lb_titulo;
     QTableWidget* grid_help;
     QPushButton* bt_abrir_biblia;
     QPushButton* bt_fechar;
     QCheckBox* cb_nao_mostrar_mais;
-
-protected:
-    bool event(QEvent* evento) override;
-    void showEvent(QShowEvent* evento) override;
-
-private:
-    void cb_nao_mostrar_maisClick(bool marcado);
 };
 
 // Shows the quick tips modally and gives 1 when they were closed with their

@@ -197,19 +197,27 @@ void Tfr_historico_versiculos::hideEvent(QHideEvent* evento) {
 }
 
 std::string Tfr_historico_versiculos::nomeDoLivro(int livro) const {
-    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    const Biblia* biblia = fonteDaBiblia_ ? fonteDaBiblia_() : nullptr;
     return biblia ? biblia->ferramentas.nomeLivro(livro) : std::string();
 }
 
+void Tfr_historico_versiculos::definirFonteDaBiblia(std::function<const Biblia*()> fonte) {
+    fonteDaBiblia_ = std::move(fonte);
+}
+
 void Tfr_historico_versiculos::reloadTimerTimer() {
-    if (!std::exchange(recarregar, false))
-        return;
+    if (recarregar_)
+        recarregar();
+}
+
+void Tfr_historico_versiculos::recarregar() {
+    recarregar_ = false;
     static const ListaVersiculos semTraducao;
-    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    const Biblia* biblia = fonteDaBiblia_ ? fonteDaBiblia_() : nullptr;
     modelo_->definir(g::linhas(
                          historico_.carregar(), biblia ? biblia->lista : semTraducao,
-                         [this](int livro) { return nomeDoLivro(livro); }, nomesDasFerramentas),
-                     titulosDasColunas);
+                         [this](int livro) { return nomeDoLivro(livro); }, nomesDasFerramentas_),
+                     titulosDasColunas_);
     // Like a grid, the window always has a row selected: the newest.
     grid_actions->selectRow(0);
 }
@@ -240,7 +248,7 @@ void Tfr_historico_versiculos::bt_ok_qtd_linhasClick() {
     }
     if (!historico_.manterUltimas(limite.valor))
         caixaDeMensagem::avisarFalhaAoGravar(this, arquivoHistorico());
-    recarregar = true;
+    recarregar_ = true;
 }
 
 void Tfr_historico_versiculos::bt_limpar_historicoClick() {
@@ -248,7 +256,7 @@ void Tfr_historico_versiculos::bt_limpar_historicoClick() {
         return;
     if (!historico_.limpar())
         caixaDeMensagem::avisarFalhaAoGravar(this, arquivoHistorico());
-    recarregar = true;
+    recarregar_ = true;
 }
 
 void Tfr_historico_versiculos::bt_copiarClick() {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTimer;
+class TLinguagemInterface;
 
 // The history of accessed verses: the entries newest first, with their verse text in
 // the current translation and the tool that led to them. The reader copies an entry's
@@ -30,27 +31,46 @@ public:
     explicit Tfr_historico_versiculos(QWidget* pai = nullptr);
     ~Tfr_historico_versiculos() override;
 
+    // The window caption, the grid's column titles and the tool names of
+    // linguagem_historico_versiculos.bbl; the grid is rebuilt with them.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
     // Where the current translation is found; it changes when another one is chosen.
-    std::function<const Biblia*()> fonteDaBiblia;
+    void definirFonteDaBiblia(std::function<const Biblia*()> fonte);
 
     const std::string& arquivoHistorico() const { return historico_.arquivoHistorico(); }
     const std::string& arquivoLimite() const { return historico_.arquivoLimite(); }
 
-    // The grid is rebuilt at the next tick of reloadTimer.
-    bool recarregar = true;
+    // The grid is rebuilt at the next tick of reloadTimer (the history has changed).
+    void pedirRecarga() { recarregar_ = true; }
+    // Rebuilds the grid now from the history file, the newest entry selected; a rebuild
+    // asked for is then done.
+    void recarregar();
 
-    // ---- Handlers ----
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+private:
     void reloadTimerTimer();
     void bt_ok_qtd_linhasClick();
     void bt_limpar_historicoClick();
     void bt_copiarClick();
     void bt_abrir_no_versiculoClick();
+    void criarControles();
+    void ligarControles();
+    // The entry of the selected row; none for the empty row or without a selection.
+    const gradeDoHistorico::Linha* linhaSelecionada() const;
+    std::string nomeDoLivro(int livro) const;
 
-    // ---- Text slots of the language file ----
-    std::array<std::string, 4> titulosDasColunas;
-    gradeDoHistorico::NomesDasFerramentas nomesDasFerramentas;
+    const HistoricoVersiculos historico_;
+    std::function<const Biblia*()> fonteDaBiblia_;
+    bool recarregar_ = true;
+    // Text slots of the language file.
+    std::array<std::string, 4> titulosDasColunas_;
+    gradeDoHistorico::NomesDasFerramentas nomesDasFerramentas_;
+    ModeloDoHistorico* modelo_;
+    plataforma::AberturaDeJanela abertura_;
 
-    // ---- Controls ----
     QGroupBox* gb_qtd_linhas;
     QLineEdit* ed_qtd_linhas;
     QPushButton* bt_ok_qtd_linhas;
@@ -59,19 +79,4 @@ public:
     QPushButton* bt_limpar_historico;
     QTableView* grid_actions;
     QTimer* reloadTimer;
-
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-
-private:
-    void criarControles();
-    void ligarControles();
-    // The entry of the selected row; none for the empty row or without a selection.
-    const gradeDoHistorico::Linha* linhaSelecionada() const;
-    std::string nomeDoLivro(int livro) const;
-
-    const HistoricoVersiculos historico_;
-    ModeloDoHistorico* modelo_;
-    plataforma::AberturaDeJanela abertura_;
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 using plataforma::criarControle;
 
@@ -24,9 +25,9 @@ std::string pastaDeMusicas() {
 
 Tfr_musica_fundo::Tfr_musica_fundo(std::unique_ptr<plataforma::TocadorDeMusica> tocador,
                                    QWidget* pai)
-    : QDialog(pai), configuracao(ConfiguracaoMusica::carregar(ConfiguracaoMusica::arquivoPadrao(),
-                                                              &configuracaoGravada_)),
-      tocador_(std::move(tocador)) {
+    : QDialog(pai), tocador_(std::move(tocador)),
+      configuracao_(ConfiguracaoMusica::carregar(ConfiguracaoMusica::arquivoPadrao(),
+                                                 &configuracaoGravada_)) {
     setObjectName(QStringLiteral("Tfr_musica_fundo"));
     setWindowTitle(QStringLiteral("Fundo Musical"));
     setFixedSize(400, 170);
@@ -89,7 +90,7 @@ Funclib::ListaDeLinhas Tfr_musica_fundo::itens() const {
 }
 
 void Tfr_musica_fundo::gravarConfiguracao() {
-    if (!configuracao.gravar(ConfiguracaoMusica::arquivoPadrao()))
+    if (!configuracao_.gravar(ConfiguracaoMusica::arquivoPadrao()))
         caixaDeMensagem::avisarFalhaAoGravar(this, ConfiguracaoMusica::arquivoPadrao());
 }
 
@@ -100,17 +101,21 @@ void Tfr_musica_fundo::iniciarMusica() {
         configuracaoGravada_ = true;
         caixaDeMensagem::avisarFalhaAoGravar(this, ConfiguracaoMusica::arquivoPadrao());
     }
-    if (configuracao.tocarNaInicializacao()) {
-        cb_musica->setEditText(plataforma::caminhoParaQString(configuracao.ultimoArquivo()));
+    if (configuracao_.tocarNaInicializacao()) {
+        cb_musica->setEditText(plataforma::caminhoParaQString(configuracao_.ultimoArquivo()));
         tocar();
         check_tocar_na_inicializacao->setChecked(true);
     } else {
         check_tocar_na_inicializacao->setChecked(false);
     }
-    check_repetir->setChecked(configuracao.repetir());
-    iniciado = true;
+    check_repetir->setChecked(configuracao_.repetir());
+    iniciado_ = true;
     connect(check_tocar_na_inicializacao, &QCheckBox::clicked, this,
             &Tfr_musica_fundo::check_tocar_na_inicializacaoClick, Qt::UniqueConnection);
+}
+
+bool Tfr_musica_fundo::tomarArquivoInvalido() {
+    return std::exchange(arquivoInvalido_, false);
 }
 
 void Tfr_musica_fundo::tocar() {
@@ -118,23 +123,23 @@ void Tfr_musica_fundo::tocar() {
         tocador_->parar();
     const std::string caminho = musica_fundo::caminhoDaMusica(
         plataforma::caminhoDeQString(cb_musica->currentText()), itens(), pastaDeMusicas());
-    arquivoAtual = Funclib::arquivoExiste(caminho) ? caminho : std::string();
-    if (arquivoAtual.empty()) {
+    arquivoAtual_ = Funclib::arquivoExiste(caminho) ? caminho : std::string();
+    if (arquivoAtual_.empty()) {
         naoTocou();
         return;
     }
-    tocador_->tocar(arquivoAtual);
+    tocador_->tocar(arquivoAtual_);
     // A repetition plays the same file again, every tick when the player cannot play at
     // all: the settings are written only when the file changes.
-    if (configuracao.ultimoArquivo() != arquivoAtual) {
-        configuracao.definirUltimoArquivo(arquivoAtual);
+    if (configuracao_.ultimoArquivo() != arquivoAtual_) {
+        configuracao_.definirUltimoArquivo(arquivoAtual_);
         gravarConfiguracao();
     }
-    paradoPeloUsuario = false;
+    paradoPeloUsuario_ = false;
 }
 
 void Tfr_musica_fundo::repetirSeParado() {
-    if (check_repetir->isChecked() && !paradoPeloUsuario && !tocador_->tocando())
+    if (check_repetir->isChecked() && !paradoPeloUsuario_ && !tocador_->tocando())
         tocar();
 }
 
@@ -151,31 +156,31 @@ void Tfr_musica_fundo::fimDaMusica() {
 // A file that cannot be played is reported once: the repetition waits, as after the
 // stop button, until the reader plays again.
 void Tfr_musica_fundo::naoTocou() {
-    arquivoAtual.clear();
-    arquivoInvalido = true;
-    paradoPeloUsuario = true;
+    arquivoAtual_.clear();
+    arquivoInvalido_ = true;
+    paradoPeloUsuario_ = true;
 }
 
 void Tfr_musica_fundo::bt_stopClick() {
     // Stopping also holds back a repetition that is about to start again.
-    paradoPeloUsuario = true;
+    paradoPeloUsuario_ = true;
     if (tocador_->tocando())
         tocador_->parar();
 }
 
 void Tfr_musica_fundo::bt_abrir_musicaClick() {
     const QString arquivo =
-        plataforma::escolherArquivoParaAbrir(filtroAbrirMusica, tituloAbrirMusica, this);
+        plataforma::escolherArquivoParaAbrir(filtroAbrirMusica_, tituloAbrirMusica_, this);
     if (!arquivo.isEmpty())
         cb_musica->setEditText(arquivo);
 }
 
 void Tfr_musica_fundo::check_repetirClick(bool marcado) {
-    configuracao.definirRepetir(marcado);
+    configuracao_.definirRepetir(marcado);
     gravarConfiguracao();
 }
 
 void Tfr_musica_fundo::check_tocar_na_inicializacaoClick() {
-    check_tocar_na_inicializacao->setChecked(configuracao.alternarTocarNaInicializacao());
+    check_tocar_na_inicializacao->setChecked(configuracao_.alternarTocarNaInicializacao());
     gravarConfiguracao();
 }

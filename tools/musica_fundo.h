@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TLinguagemInterface;
 
 // The background music: chooses a sound file, plays and stops it, and keeps the repeat
 // and play-at-start-up switches in cfgmusica.bbl. Created at start and kept for the run,
@@ -27,28 +28,47 @@ public:
         QWidget* pai = nullptr);
     ~Tfr_musica_fundo() override;
 
+    // The captions, hints and chooser texts of linguagem_caixa_de_musica.bbl.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
     // The start-up routine, run once by the desktop's timer.
     void iniciarMusica();
-    // The play action: the chosen file from its start, or arquivoInvalido (and no
-    // repetition until the reader plays again).
-    void tocar();
+    bool iniciada() const { return iniciado_; }
     // The timer's repetition: with repeat ticked, plays again what ended, unless the
     // reader stopped it.
     void repetirSeParado();
+    // Whether a file could not be played since the last call: the desktop tells the
+    // reader once.
+    bool tomarArquivoInvalido();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+private:
+    // The play action: the chosen file from its start, or arquivoInvalido (and no
+    // repetition until the reader plays again).
+    void tocar();
     void bt_stopClick();
     void bt_abrir_musicaClick();
+    void fimDaMusica();
+    void naoTocou();
+    void check_repetirClick(bool marcado);
+    void check_tocar_na_inicializacaoClick();
+    Funclib::ListaDeLinhas itens() const;
+    void gravarConfiguracao();
 
-    plataforma::TocadorDeMusica& tocador() { return *tocador_; }
-
-    ConfiguracaoMusica configuracao;
-    std::string arquivoAtual;
-    bool iniciado = false;
-    bool paradoPeloUsuario = true;
-    bool arquivoInvalido = false;
-
+    std::unique_ptr<plataforma::TocadorDeMusica> tocador_;
+    // Set while the settings are read, so declared before them.
+    bool configuracaoGravada_ = true;
+    ConfiguracaoMusica configuracao_;
+    std::string arquivoAtual_;
+    bool iniciado_ = false;
+    bool paradoPeloUsuario_ = true;
+    bool arquivoInvalido_ = false;
+    plataforma::AberturaDeJanela abertura_;
     // The file chooser's filter and title, from the language file.
-    QString filtroAbrirMusica;
-    QString tituloAbrirMusica;
+    QString filtroAbrirMusica_;
+    QString tituloAbrirMusica_;
 
     QLabel* lb_fundo_musical;
     QComboBox* cb_musica;
@@ -58,20 +78,4 @@ public:
     QPushButton* bt_play;
     QPushButton* bt_stop;
     QPushButton* bt_fechar;
-
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-
-private:
-    void fimDaMusica();
-    void naoTocou();
-    void check_repetirClick(bool marcado);
-    void check_tocar_na_inicializacaoClick();
-    Funclib::ListaDeLinhas itens() const;
-    void gravarConfiguracao();
-
-    std::unique_ptr<plataforma::TocadorDeMusica> tocador_;
-    bool configuracaoGravada_ = true;
-    plataforma::AberturaDeJanela abertura_;
 };

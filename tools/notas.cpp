@@ -73,7 +73,7 @@ Tfr_notas::Tfr_notas(QWidget* pai)
     bt_fechar->setText(QStringLiteral("X"));
 
     connect(lista, &QListWidget::currentRowChanged, this, [this](int linha) {
-        arquivoSelecionado =
+        arquivoSelecionado_ =
             linha < 0 ? std::string()
                       : notas::arquivoDaEntrada(plataforma::deQString(lista->item(linha)->text()));
     });
@@ -91,7 +91,7 @@ bool Tfr_notas::preencherLista(const notas::LivroDaNota& livroDaNota) {
     const auto nomes = Funclib::listarArquivosComuns(notas::pastaDasNotas(), "*");
     lista->clear();
     for (const std::string& entrada :
-         notas::entradasDaLista(nomes, livroDaNota, {palavraDireita, palavraEsquerda}))
+         notas::entradasDaLista(nomes, livroDaNota, {palavraDireita_, palavraEsquerda_}))
         lista->addItem(plataforma::paraQString(entrada));
     return lista->count() > 0;
 }
@@ -105,7 +105,7 @@ bool Tfr_notas::vendo() const {
 }
 
 std::string Tfr_notas::caminhoDaNota() const {
-    return notas::pastaDasNotas() + "/" + arquivoSelecionado;
+    return notas::pastaDasNotas() + "/" + arquivoSelecionado_;
 }
 
 void Tfr_notas::selecionar(int linha) {
@@ -145,7 +145,7 @@ void Tfr_notas::bt_editClick() {
 
 // A failed save keeps the note open for editing with its text, and the old file whole.
 void Tfr_notas::bt_gravarClick() {
-    if (gravarArquivoDeNota(*re_view->document(), caminhoDaNota(), gravadorDaNota, this))
+    if (gravarArquivoDeNota(*re_view->document(), caminhoDaNota(), this))
         terminarEdicao();
 }
 
@@ -182,7 +182,7 @@ void Tfr_notas::bt_dirClick() {
 
 void Tfr_notas::bt_delClick() {
     // Without a selected entry there is no file to delete.
-    if (lista->currentRow() < 0 || !caixaDeMensagem::perguntar(this, perguntaExcluir))
+    if (lista->currentRow() < 0 || !caixaDeMensagem::perguntar(this, perguntaExcluir_))
         return;
     std::error_code erro;
     std::filesystem::remove(caminhoDaNota(), erro);

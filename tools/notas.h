@@ -2,7 +2,6 @@
 
 #include "engine/funclib.h"
 #include "engine/notas.h"
-#include "tools/anotacoes.h"
 
 #include <QDialog>
 #include <string>
@@ -12,6 +11,7 @@ class QListWidget;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
+class TLinguagemInterface;
 
 // The notes list: every annotation of dados/notas, read, edited and deleted one at a
 // time. A borderless window that stays on top, moved by dragging its background picture;
@@ -22,10 +22,19 @@ class Tfr_notas : public QDialog {
 public:
     explicit Tfr_notas(QWidget* pai = nullptr);
 
+    // The captions, hints and messages of linguagem_notas.bbl, each time the list opens.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
     // Fills the list from the notes folder, each entry naming the book `livroDaNota`
     // gives; false when there is no note.
     bool preencherLista(const notas::LivroDaNota& livroDaNota);
+    // The message of an empty list.
+    const std::string& mensagemSemNotas() const { return mensagemSemNotas_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
     // False when the note could not be read.
     bool verNota();
     void terminarEdicao();
@@ -36,16 +45,25 @@ public:
     void bt_dirClick();
     void bt_delClick();
     void bt_fecharClick();
+    bool editando() const;
+    bool vendo() const;
+    // Left and Right act as bt_esq and bt_dir, and Delete in the list as bt_del; true when
+    // the key was taken.
+    bool teclaDaJanela(const QKeyEvent& tecla, QObject* alvo);
+    void arrastar(QEvent* evento);
+    void selecionar(int linha);
+    std::string caminhoDaNota() const;
 
     // The file name of the selected entry.
-    std::string arquivoSelecionado;
+    std::string arquivoSelecionado_;
     // Language slots: the side words of the entries, the message of an empty list and
     // the question asked before a note is deleted.
-    std::string palavraDireita;
-    std::string palavraEsquerda;
-    std::string mensagemSemNotas;
-    std::string perguntaExcluir;
-    GravadorDeNota gravadorDaNota = Funclib::gravarArquivo;
+    std::string palavraDireita_;
+    std::string palavraEsquerda_;
+    std::string mensagemSemNotas_;
+    std::string perguntaExcluir_;
+    bool arrastando_ = false;
+    QPoint arraste_;
 
     QLabel* Image1;
     QListWidget* lista;
@@ -57,21 +75,4 @@ public:
     QToolButton* bt_esq;
     QToolButton* bt_dir;
     QToolButton* bt_fechar;
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
-private:
-    bool editando() const;
-    bool vendo() const;
-    // Left and Right act as bt_esq and bt_dir, and Delete in the list as bt_del; true when
-    // the key was taken.
-    bool teclaDaJanela(const QKeyEvent& tecla, QObject* alvo);
-    void arrastar(QEvent* evento);
-    void selecionar(int linha);
-    std::string caminhoDaNota() const;
-
-    bool arrastando_ = false;
-    QPoint arraste_;
 };

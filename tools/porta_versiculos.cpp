@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <chrono>
+#include <utility>
 
 using plataforma::criarControle;
 using plataforma::deQString;
@@ -157,7 +158,7 @@ void Tfr_porta_versiculos::ligarControles() {
     connect(bt_pesquisar_online, &QToolButton::clicked, this,
             &Tfr_porta_versiculos::bt_pesquisar_onlineClick);
     connect(lista_porta_versiculos, &QListWidget::itemClicked, this,
-            [this] { comandoPendente = Pedido::mostrarSelecionado; });
+            [this] { comandoPendente_ = Pedido::mostrarSelecionado; });
     connect(memo_comentario, &QPlainTextEdit::textChanged, this, [this] {
         bt_gravar_comentario->setEnabled(!memo_comentario->toPlainText().isEmpty());
     });
@@ -178,6 +179,22 @@ void Tfr_porta_versiculos::ligarControles() {
         w->installEventFilter(this);
 }
 
+void Tfr_porta_versiculos::definirFonteDaBiblia(std::function<const Biblia*()> fonte) {
+    fonteDaBiblia_ = std::move(fonte);
+}
+
+void Tfr_porta_versiculos::definirEnderecoBuscaOnline(std::string endereco) {
+    enderecoBuscaOnline_ = std::move(endereco);
+}
+
+Pedido Tfr_porta_versiculos::tomarPedido() {
+    return std::exchange(comandoPendente_, Pedido::nenhum);
+}
+
+void Tfr_porta_versiculos::pedirAleatorio() {
+    comandoPendente_ = Pedido::aleatorio;
+}
+
 // ---- Record operations ----
 
 pv::ArquivoPortaVersiculos Tfr_porta_versiculos::lerArquivo() const {
@@ -190,7 +207,7 @@ void Tfr_porta_versiculos::gravar(const pv::ArquivoPortaVersiculos& arquivo) con
 }
 
 std::string Tfr_porta_versiculos::nomeDoLivro(int livro) const {
-    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    const Biblia* biblia = fonteDaBiblia_ ? fonteDaBiblia_() : nullptr;
     if (!biblia || livro < 0 ||
         static_cast<std::size_t>(livro) >= biblia->ferramentas.listaDeNomes().size())
         return {};
@@ -224,7 +241,7 @@ std::optional<int> Tfr_porta_versiculos::numeroDoSelecionado() const {
 
 void Tfr_porta_versiculos::exibir(const pv::Registro& registro) {
     registroAtual_ = registro;
-    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    const Biblia* biblia = fonteDaBiblia_ ? fonteDaBiblia_() : nullptr;
     const std::string texto =
         biblia
             ? biblia->lista.procurarVersiculo(registro.livro, registro.capitulo, registro.versiculo)
@@ -284,7 +301,7 @@ void Tfr_porta_versiculos::mostrarSelecionado() {
 }
 
 bool Tfr_porta_versiculos::incluirVersiculo() {
-    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    const Biblia* biblia = fonteDaBiblia_ ? fonteDaBiblia_() : nullptr;
     const auto versiculo =
         biblia ? pv::versiculoExistente(*biblia, cb_livro->currentIndex(),
                                         deQString(ed_cap->text()), deQString(ed_vers->text()))
@@ -297,11 +314,15 @@ bool Tfr_porta_versiculos::incluirVersiculo() {
     gravar(arquivo);
     carregarLista();
     fecharInclusao();
+    // The reloaded list has no selection: the new verse, the last entry, is shown.
+    if (selecionado() < 0)
+        selecionar(lista_porta_versiculos->count() - 1);
+    mostrarSelecionado();
     return true;
 }
 
 void Tfr_porta_versiculos::imprimirLista() {
-    const Biblia* biblia = fonteDaBiblia ? fonteDaBiblia() : nullptr;
+    const Biblia* biblia = fonteDaBiblia_ ? fonteDaBiblia_() : nullptr;
     if (!biblia)
         return;
     imprimirEAvisar({QString::fromLatin1(tituloDaLista),
@@ -313,6 +334,12 @@ bool Tfr_porta_versiculos::exibirNaInicializacao() const {
     return lerArquivo().exibirNaInicializacao();
 }
 
+bool Tfr_porta_versiculos::carregarExibirNaInicializacao() {
+    const bool exibir = exibirNaInicializacao();
+    check_exibir_na_inicializacao->setChecked(exibir);
+    return exibir;
+}
+
 // ---- Periodic display ----
 
 void Tfr_porta_versiculos::carregarPeriodicidade() {
@@ -321,8 +348,13 @@ void Tfr_porta_versiculos::carregarPeriodicidade() {
     cb_periodicidadeChange(indice);
 }
 
+pv::AgendaPeriodica::Passo
+Tfr_porta_versiculos::passoPeriodico(pv::AgendaPeriodica::Relogio::time_point agora, bool ocupado) {
+    return agenda_.passo(agora, ocupado);
+}
+
 void Tfr_porta_versiculos::cb_periodicidadeChange(int indice) {
-    agenda.definirIndice(indice, pv::AgendaPeriodica::Relogio::now());
+    agenda_.definirIndice(indice, pv::AgendaPeriodica::Relogio::now());
     if (pv::intervaloDoIndice(indice) && !pv::gravarPeriodico(indice, arquivoPeriodico_))
         caixaDeMensagem::avisarFalhaAoGravar(this, arquivoPeriodico_);
 }
@@ -336,7 +368,7 @@ void Tfr_porta_versiculos::showEvent(QShowEvent* evento) {
 }
 
 void Tfr_porta_versiculos::pedir(Pedido pedido) {
-    comandoPendente = pedido;
+    comandoPendente_ = pedido;
     bt_gravar_comentario->setEnabled(false);
 }
 
@@ -359,7 +391,7 @@ void Tfr_porta_versiculos::bt_gravar_comentarioClick() {
 
 void Tfr_porta_versiculos::bt_clearClick() {
     if (memo_comentario->toPlainText().isEmpty() ||
-        !caixaDeMensagem::perguntar(this, perguntaApagarComentario))
+        !caixaDeMensagem::perguntar(this, perguntaApagarComentario_))
         return;
     memo_comentario->clear();
     bt_gravar_comentarioClick();
@@ -367,14 +399,14 @@ void Tfr_porta_versiculos::bt_clearClick() {
 
 void Tfr_porta_versiculos::bt_deleteClick() {
     const auto n = numeroDoSelecionado();
-    if (!n || !caixaDeMensagem::perguntar(this, perguntaExcluir))
+    if (!n || !caixaDeMensagem::perguntar(this, perguntaExcluir_))
         return;
     auto arquivo = lerArquivo();
     if (arquivo.excluir(*n))
         gravar(arquivo);
     delete lista_porta_versiculos->takeItem(selecionado());
     selecionar(0);
-    comandoPendente = Pedido::mostrarSelecionado;
+    comandoPendente_ = Pedido::mostrarSelecionado;
 }
 
 void Tfr_porta_versiculos::bt_incluirClick() {
@@ -401,14 +433,14 @@ void Tfr_porta_versiculos::bt_imprimir_versiculoClick() {
 void Tfr_porta_versiculos::bt_imprimir_listaClick() {
     const int quantidade = lista_porta_versiculos->count();
     if (quantidade > 0 && caixaDeMensagem::perguntar(
-                              this, pv::perguntaDeImpressao(perguntaImprimirLista, quantidade)))
-        comandoPendente = Pedido::imprimirLista;
+                              this, pv::perguntaDeImpressao(perguntaImprimirLista_, quantidade)))
+        comandoPendente_ = Pedido::imprimirLista;
 }
 
 void Tfr_porta_versiculos::bt_pesquisar_onlineClick() {
     const auto termo = pv::termoDaBuscaOnline(deQString(view->toPlainText()));
-    if (termo && !enderecoBuscaOnline.empty())
-        plataforma::executar(regrasDeBusca::enderecoOnline(enderecoBuscaOnline, *termo));
+    if (termo && !enderecoBuscaOnline_.empty())
+        plataforma::executar(regrasDeBusca::enderecoOnline(enderecoBuscaOnline_, *termo));
 }
 
 void Tfr_porta_versiculos::copiarVersiculo(int livro, int capitulo, int versiculo) {
@@ -436,13 +468,13 @@ void Tfr_porta_versiculos::bt_gravar_versiculoClick() {
     switch (pv::validarDigitado(deQString(cb_livro->currentText()), deQString(ed_cap->text()),
                                 deQString(ed_vers->text()), entradas)) {
     case pv::Validacao::campoVazio:
-        mostrarErroDoPortaVersiculos(mensagemCampoVazio);
+        mostrarErroDoPortaVersiculos(mensagemCampoVazio_);
         break;
     case pv::Validacao::jaIncluido:
-        mostrarErroDoPortaVersiculos(mensagemJaIncluido);
+        mostrarErroDoPortaVersiculos(mensagemJaIncluido_);
         break;
     case pv::Validacao::ok:
-        comandoPendente = Pedido::incluir;
+        comandoPendente_ = Pedido::incluir;
         break;
     }
 }
@@ -456,9 +488,9 @@ void Tfr_porta_versiculos::fecharInclusao() {
 
 void Tfr_porta_versiculos::bt_clickClick() {
     const QString dica = bt_click->toolTip();
-    bt_click->setToolTip(dicaAlternativa);
-    bt_click->setAccessibleName(dicaAlternativa);
-    dicaAlternativa = dica;
+    bt_click->setToolTip(dicaAlternativa_);
+    bt_click->setAccessibleName(dicaAlternativa_);
+    dicaAlternativa_ = dica;
     expandido_ = !expandido_;
     animacao_->stop();
     animacao_->setStartValue(height());
@@ -484,7 +516,7 @@ bool Tfr_porta_versiculos::eventFilter(QObject* alvo, QEvent* evento) {
     if (evento->type() != QEvent::KeyRelease)
         return QDialog::eventFilter(alvo, evento);
     if (alvo == lista_porta_versiculos) {
-        comandoPendente = Pedido::mostrarSelecionado;
+        comandoPendente_ = Pedido::mostrarSelecionado;
     } else if (alvo == cb_livro) {
         if (ehEnter(evento))
             ed_cap->setFocus();

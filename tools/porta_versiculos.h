@@ -20,10 +20,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class QVariantAnimation;
+class TLinguagemInterface;
 
 // The verse holder: the reader's own collection of verses with comments, shown one at a
-// time. A button only leaves a request in comandoPendente; the desktop's timer carries it
-// out with the record operations below. Created at start and kept for the whole run.
+// time. A button only leaves a request; the desktop's timer takes it (tomarPedido) and
+// carries it out with the record operations below. Created at start and kept for the whole run.
 class Tfr_porta_versiculos : public QDialog {
     Q_OBJECT
 
@@ -31,10 +32,19 @@ public:
     explicit Tfr_porta_versiculos(QWidget* pai = nullptr);
     ~Tfr_porta_versiculos() override;
 
+    // The captions, hints, lists and messages of linguagem_porta_versiculos.bbl; the book
+    // list keeps its selection and the interval list the chosen interval.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
     // Where the current translation is found; it changes when another one is chosen.
-    std::function<const Biblia*()> fonteDaBiblia;
+    void definirFonteDaBiblia(std::function<const Biblia*()> fonte);
+    // The online search service's address, given by the desktop with the language.
+    void definirEnderecoBuscaOnline(std::string endereco);
 
-    protocolo::PedidoDoPortaVersiculos comandoPendente = protocolo::PedidoDoPortaVersiculos::nenhum;
+    // The request a button left for the desktop's timer, which is then forgotten.
+    protocolo::PedidoDoPortaVersiculos tomarPedido();
+    // Leaves the request for a random verse, as the periodic display does while the holder
+    // is open.
+    void pedirAleatorio();
 
     // ---- Record operations (run by the desktop's timer) ----
     void carregarLista();
@@ -42,24 +52,36 @@ public:
     void mostrarAnterior();
     void mostrarProximo();
     void mostrarSelecionado();
-    // False when the typed chapter or verse does not exist in the translation.
+    // Adds the typed verse and shows it; false when the typed chapter or verse does not
+    // exist in the translation (the desktop then says mensagemVersiculoInexistente).
     bool incluirVersiculo();
+    const std::string& mensagemVersiculoInexistente() const {
+        return mensagemVersiculoInexistente_;
+    }
     // Prints every live record with its verse text as one job, "KORIM PRINT JOB".
     void imprimirLista();
     bool exibirNaInicializacao() const;
-    // The verse last read for display.
-    const porta_versiculos::Registro& registroAtual() const { return registroAtual_; }
+    // Reads the start-up switch of the file into its box; true when the holder is to be
+    // shown at start.
+    bool carregarExibirNaInicializacao();
 
     // ---- Periodic display ----
-    porta_versiculos::AgendaPeriodica agenda;
     // Reads dados/periodico.bbl into cb_periodicidade and runs its change handler.
     void carregarPeriodicidade();
+    // One tick of the periodic display (porta_versiculos::AgendaPeriodica::passo).
+    porta_versiculos::AgendaPeriodica::Passo
+    passoPeriodico(porta_versiculos::AgendaPeriodica::Relogio::time_point agora, bool ocupado);
 
     // The verse box's copy to the holder: expands the holder with the verse typed in as a
     // new entry and saves it as the save button does. The desktop then opens the holder.
     void copiarVersiculo(int livro, int capitulo, int versiculo);
+    bool expandido() const { return expandido_; }
 
-    // ---- Handlers ----
+protected:
+    void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
     void bt_copiarClick();
     void bt_imprimir_versiculoClick();
     void bt_imprimir_listaClick();
@@ -72,20 +94,43 @@ public:
     void bt_deleteClick();
     void cb_periodicidadeChange(int indice);
     void check_exibir_na_inicializacaoClick(bool marcado);
-    bool expandido() const { return expandido_; }
+    void criarControles();
+    void ligarControles();
+    void pedir(protocolo::PedidoDoPortaVersiculos pedido);
+    void exibir(const porta_versiculos::Registro& registro);
+    void exibirEntrada(int indice);
+    void exibirPadrao();
+    int selecionado() const;
+    void selecionar(int indice);
+    std::optional<int> numeroDoSelecionado() const;
+    std::string nomeDoLivro(int livro) const;
+    porta_versiculos::ArquivoPortaVersiculos lerArquivo() const;
+    void gravar(const porta_versiculos::ArquivoPortaVersiculos& arquivo) const;
+    void mostrarErroDoPortaVersiculos(const std::string& linha);
+    void fecharInclusao();
+    void alturaAnimada(int altura);
 
-    // ---- Text slots of the language file ----
-    std::string perguntaExcluir;
-    std::string perguntaApagarComentario;
-    std::string mensagemCampoVazio;
-    std::string mensagemVersiculoInexistente;
-    std::string mensagemJaIncluido;
-    std::string perguntaImprimirLista;
-    QString dicaAlternativa;
-    // The online search service's address, given by the desktop with the language.
-    std::string enderecoBuscaOnline;
+    std::function<const Biblia*()> fonteDaBiblia_;
+    protocolo::PedidoDoPortaVersiculos comandoPendente_ =
+        protocolo::PedidoDoPortaVersiculos::nenhum;
+    porta_versiculos::AgendaPeriodica agenda_;
+    // Text slots of the language file.
+    std::string perguntaExcluir_;
+    std::string perguntaApagarComentario_;
+    std::string mensagemCampoVazio_;
+    std::string mensagemVersiculoInexistente_;
+    std::string mensagemJaIncluido_;
+    std::string perguntaImprimirLista_;
+    QString dicaAlternativa_;
+    std::string enderecoBuscaOnline_;
+    std::string arquivo_;
+    std::string arquivoPeriodico_;
+    porta_versiculos::Registro registroAtual_;
+    bool avisouLeitura_ = false;
+    std::mt19937 gerador_;
+    bool expandido_ = false;
+    QVariantAnimation* animacao_;
 
-    // ---- Controls ----
     QPlainTextEdit* view;
     QPushButton* bt_anterior;
     QPushButton* bt_proximo;
@@ -110,33 +155,4 @@ public:
     QLineEdit* ed_cap;
     QLineEdit* ed_vers;
     QPushButton* bt_gravar_versiculo;
-
-protected:
-    void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
-private:
-    void criarControles();
-    void ligarControles();
-    void pedir(protocolo::PedidoDoPortaVersiculos pedido);
-    void exibir(const porta_versiculos::Registro& registro);
-    void exibirEntrada(int indice);
-    void exibirPadrao();
-    int selecionado() const;
-    void selecionar(int indice);
-    std::optional<int> numeroDoSelecionado() const;
-    std::string nomeDoLivro(int livro) const;
-    porta_versiculos::ArquivoPortaVersiculos lerArquivo() const;
-    void gravar(const porta_versiculos::ArquivoPortaVersiculos& arquivo) const;
-    void mostrarErroDoPortaVersiculos(const std::string& linha);
-    void fecharInclusao();
-    void alturaAnimada(int altura);
-
-    std::string arquivo_;
-    std::string arquivoPeriodico_;
-    porta_versiculos::Registro registroAtual_;
-    bool avisouLeitura_ = false;
-    std::mt19937 gerador_;
-    bool expandido_ = false;
-    QVariantAnimation* animacao_;
 };

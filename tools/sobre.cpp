@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
 
 using plataforma::criarControle;
 
@@ -73,7 +74,7 @@ Tfr_sobre::Tfr_sobre(QWidget* pai) : QDialog(pai) {
 void Tfr_sobre::bt_leiameClick() {
     QDialog janela(this);
     janela.setObjectName(QStringLiteral("fr_leiame"));
-    QString titulo = tituloLeiame;
+    QString titulo = tituloLeiame_;
     janela.setWindowTitle(
         titulo.replace(QStringLiteral("[sVersion]"), configurado(configuracao::versao)));
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -87,6 +88,15 @@ void Tfr_sobre::bt_leiameClick() {
     memo_leiame->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_leiame->setFont(QFont(QStringLiteral("Comic Sans MS"), 9));
     disposicao->addWidget(memo_leiame);
-    leiameCarregar = protocolo::PedidoDoSobre::carregarLeiame;
+    leiameCarregar_ = protocolo::PedidoDoSobre::carregarLeiame;
     janela.exec();
+}
+
+protocolo::PedidoDoSobre Tfr_sobre::tomarPedidoDoLeiame() {
+    return std::exchange(leiameCarregar_, protocolo::PedidoDoSobre::nenhum);
+}
+
+void Tfr_sobre::mostrarLeiame(const QString& texto) {
+    if (memo_leiame)
+        memo_leiame->setPlainText(texto);
 }

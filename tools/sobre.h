@@ -9,22 +9,32 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
+class TLinguagemInterface;
 
 // The about box: the version, a short message and the read-me viewer, whose text the
-// desktop loads when it sees the request in leiameCarregar.
+// desktop loads when it takes the box's request.
 class Tfr_sobre : public QDialog {
     Q_OBJECT
 
 public:
     explicit Tfr_sobre(QWidget* pai = nullptr);
 
+    // The captions, the message and the read-me caption of linguagem_sobre.bbl.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+
+    // The request the read-me button left, which is then forgotten.
+    protocolo::PedidoDoSobre tomarPedidoDoLeiame();
+    // Shows the read-me text in the viewer, when its window is open.
+    void mostrarLeiame(const QString& texto);
+
+private:
+    void bt_leiameClick();
+
     // The read-me window's caption; every "[sVersion]" is replaced by the version.
-    QString tituloLeiame;
-    protocolo::PedidoDoSobre leiameCarregar = protocolo::PedidoDoSobre::nenhum;
+    QString tituloLeiame_;
+    protocolo::PedidoDoSobre leiameCarregar_ = protocolo::PedidoDoSobre::nenhum;
     // The read-me viewer while its window is open.
     QPointer<QTextEdit> memo_leiame;
-
-    void bt_leiameClick();
 
     QLabel* lb_titulo;
     QLabel* label_versao;

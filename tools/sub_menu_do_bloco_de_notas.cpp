@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using notas::Comando;
 
@@ -49,32 +50,41 @@ QPushButton* Tfr_sub_menu_do_bloco_de_notas::botao(const char* nome, const char*
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     if (comando != Comando::nenhum)
-        connect(b, &QPushButton::clicked, this, [this, comando] { comandoMenu = comando; });
+        connect(b, &QPushButton::clicked, this, [this, comando] { comandoMenu_ = comando; });
     return b;
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_excluirClick() {
-    if (caixaDeMensagem::perguntar(this, plataforma::deQString(perguntaExcluir)))
-        comandoMenu = Comando::excluir;
+    if (caixaDeMensagem::perguntar(this, plataforma::deQString(perguntaExcluir_)))
+        comandoMenu_ = Comando::excluir;
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_imprimirClick() {
-    comandoMenu = Comando::imprimir;
+    comandoMenu_ = Comando::imprimir;
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_cor_de_fundoClick() {
-    const QColor cor = plataforma::escolherCor(corEscolhida, this);
-    if (cor == corEscolhida)
+    const QColor cor = plataforma::escolherCor(corEscolhida_, this);
+    if (cor == corEscolhida_)
         return; // cancelled, or nothing to change
-    corEscolhida = cor;
-    comandoMenu = Comando::corDeFundo;
+    corEscolhida_ = cor;
+    comandoMenu_ = Comando::corDeFundo;
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::bt_fonteClick() {
-    if (const auto fonte = plataforma::escolherFonte(fonteEscolhida, this)) {
-        fonteEscolhida = *fonte;
-        comandoMenu = Comando::fonte;
+    if (const auto fonte = plataforma::escolherFonte(fonteEscolhida_, this)) {
+        fonteEscolhida_ = *fonte;
+        comandoMenu_ = Comando::fonte;
     }
+}
+
+void Tfr_sub_menu_do_bloco_de_notas::abrirComOBloco(const QColor& corDoBloco) {
+    comandoMenu_ = Comando::nenhum;
+    corEscolhida_ = corDoBloco;
+}
+
+Comando Tfr_sub_menu_do_bloco_de_notas::tomarComando() {
+    return std::exchange(comandoMenu_, Comando::nenhum);
 }
 
 void Tfr_sub_menu_do_bloco_de_notas::fecharComOBloco() {
@@ -86,6 +96,6 @@ void Tfr_sub_menu_do_bloco_de_notas::fecharComOBloco() {
 void Tfr_sub_menu_do_bloco_de_notas::closeEvent(QCloseEvent* evento) {
     // The reader's close box cancels the note, as the cancel button does.
     if (!fechandoComOBloco_)
-        comandoMenu = Comando::cancelar;
+        comandoMenu_ = Comando::cancelar;
     QWidget::closeEvent(evento);
 }

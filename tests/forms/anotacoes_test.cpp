@@ -1,3 +1,4 @@
+#include "desktop/bloco_de_notas_do_livro.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/notas.h"
@@ -7,18 +8,19 @@
 #include "platform/escolhas.h"
 #include "platform/impressao.h"
 #include "platform/rtf.h"
+#include "platform/substituicao.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
+#include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
-#include "tests/support/pasta_temporaria.h"
+#include "tests/support/limite_de_gravacao.h"
 #include "tests/support/teste_qt.h"
-#include "tests/support/traducao_ficticia.h"
 #include "tools/anotacoes.h"
-#include "tools/aplicadores_das_ferramentas.h"
-#include "tools/dialog.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -31,27 +33,18 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
 using notas::Lado;
+using Resposta = caixaDeMensagem::Resposta;
 
-// The notebook and its menu, with the message box answering and recording.
+// The notebook and its menu.
 struct Bloco {
-    PastaDoProgramaTemporaria pasta;
-    TDialog001 dialogo;
     Tfr_sub_menu_do_bloco_de_notas menu;
     Tfr_anotacoes bloco{menu};
-    std::vector<std::string> mensagens;
-    bool respostaDaPergunta = true;
-
-    Bloco() {
-        dialogo.definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            mensagens.push_back(t);
-            return respostaDaPergunta;
-        });
-    }
 
     // Opens the notebook for page 120, runs `acao` inside it and gives exec's result.
     int abrir(Lado lado, const std::function<void()>& acao) {
@@ -61,7 +54,16 @@ struct Bloco {
         return bloco.exec();
     }
 
-    std::string arquivo(Lado lado = Lado::esquerdo) const {
+    QTextEdit& editor() { return controle<QTextEdit>(bloco, "bloco_de_notas"); }
+    QString texto() { return editor().toPlainText(); }
+    void clicar(const char* nome) { ::clicar(menu, nome); }
+    // Types over the whole note.
+    void digitarPorCima(const QString& novo) {
+        editor().selectAll();
+        teclar(editor(), novo);
+    }
+
+    static std::string arquivo(Lado lado = Lado::esquerdo) {
         return notas::caminhoDoArquivo({120, lado});
     }
 };
@@ -74,20 +76,44 @@ QString textoDoArquivo(const std::string& arquivo) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Resposta)
+
 class AnotacoesTest : public QObject {
     Q_OBJECT
 
+    std::optional<AmbienteDeFormulario> ambiente;
+
+    const std::vector<RespondedorDeMensagens::Mensagem>& mensagens() const {
+        return ambiente->caixa.mensagens();
+    }
+
+    // The book shown at Psalm 23:1 with its notebook, which it opens modally.
+    Tfr_aberta& livroComBloco(BlocoDeNotasDoLivro& janelas) {
+        Tfr_aberta& aberta = ambiente->livro();
+        aberta.definirJanelas(&janelas);
+        aberta.show();
+        aberta.irParaReferencia(18, 22, 0, Qt::red);
+        return aberta;
+    }
+
 private Q_SLOTS:
+    void init() { ambiente.emplace(); }
+
+    void cleanup() {
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
+    }
+
     void newNoteHoldsOneDateAndTimeParagraph() {
         Bloco b;
         QString titulo;
         int blocos = 0;
         QString texto;
         b.abrir(Lado::direito, [&] {
-            titulo = b.bloco.label_titulo->text();
-            blocos = b.bloco.bloco_de_notas->document()->blockCount();
-            texto = b.bloco.bloco_de_notas->toPlainText();
-            b.menu.bt_cancelar->click();
+            titulo = controle<QLabel>(b.bloco, "label_titulo").text();
+            blocos = b.editor().document()->blockCount();
+            texto = b.texto();
+            b.clicar("bt_cancelar");
         });
         QCOMPARE(titulo, QStringLiteral("Anotação - Salmos Página 120 (Coluna Direita)."));
         QCOMPARE(blocos, 1);
@@ -113,8 +139,8 @@ private Q_SLOTS:
             Bloco b;
             QString texto;
             b.abrir(Lado::esquerdo, [&] {
-                texto = b.bloco.bloco_de_notas->toPlainText();
-                b.menu.bt_cancelar->click();
+                texto = b.texto();
+                b.clicar("bt_cancelar");
             });
             plataforma::usarLocalidadeDaInterface("");
             QVERIFY2(QRegularExpression(QString::fromLatin1(c.padrao)).match(texto).hasMatch(),
@@ -125,18 +151,17 @@ private Q_SLOTS:
     void saveWritesTheNoteOfThePageSide() {
         Bloco b;
         const int resultado = b.abrir(Lado::esquerdo, [&] {
-            b.bloco.bloco_de_notas->clear();
-            b.bloco.bloco_de_notas->insertPlainText(QStringLiteral("Minha nota é esta"));
-            b.menu.bt_gravar->click();
+            b.digitarPorCima(QStringLiteral("Minha nota é esta"));
+            b.clicar("bt_gravar");
         });
         QCOMPARE(resultado, int(QDialog::Accepted));
-        QVERIFY(Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
-        QCOMPARE(textoDoArquivo(b.arquivo()), QStringLiteral("Minha nota é esta"));
+        QVERIFY(Funclib::arquivoExiste(ambiente->pasta.dados("notas/120_esq.bbl")));
+        QCOMPARE(textoDoArquivo(Bloco::arquivo()), QStringLiteral("Minha nota é esta"));
         // Opened again, the note is there and no date is added.
         QString denovo;
         b.abrir(Lado::esquerdo, [&] {
-            denovo = b.bloco.bloco_de_notas->toPlainText();
-            b.menu.bt_cancelar->click();
+            denovo = b.texto();
+            b.clicar("bt_cancelar");
         });
         QCOMPARE(denovo, QStringLiteral("Minha nota é esta"));
     }
@@ -146,108 +171,115 @@ private Q_SLOTS:
     // open with the text (it is then closed with "NÃO").
     void closingWithTypedTextAsksWhetherToSave_data() {
         QTest::addColumn<QString>("como");
-        QTest::addColumn<QString>("resposta");
+        QTest::addColumn<Resposta>("resposta");
         for (const char* como : {"cancel button", "menu close box", "Esc", "close box"})
-            for (const char* resposta : {"sim", "nao", "cancelar"})
-                QTest::addRow("%s, %s", como, resposta)
-                    << QString::fromLatin1(como) << QString::fromLatin1(resposta);
+            for (const auto& [nome, resposta] :
+                 {std::pair{"sim", Resposta::sim}, std::pair{"nao", Resposta::nao},
+                  std::pair{"cancelar", Resposta::cancelar}})
+                QTest::addRow("%s, %s", como, nome) << QString::fromLatin1(como) << resposta;
     }
 
     void closingWithTypedTextAsksWhetherToSave() {
         QFETCH(QString, como);
-        QFETCH(QString, resposta);
+        QFETCH(Resposta, resposta);
         Bloco b;
-        bool abertoDepoisDoCancelar = false;
-        QString textoDepoisDoCancelar;
-        b.dialogo.definirRespondedor([&](TDialog001::Tipo, const std::string& t) {
-            b.mensagens.push_back(t);
-            b.dialogo.cancelado = resposta == QStringLiteral("cancelar") && b.mensagens.size() == 1;
-            if (b.dialogo.cancelado)
-                QTimer::singleShot(50, &b.bloco, [&] {
-                    abertoDepoisDoCancelar = b.bloco.isVisible() && b.menu.isVisible();
-                    textoDepoisDoCancelar = b.bloco.bloco_de_notas->toPlainText();
-                    b.menu.bt_cancelar->click();
-                });
-            return resposta == QStringLiteral("sim");
-        });
+        const bool cancelar = resposta == Resposta::cancelar;
+        ambiente->caixa.responder(resposta);
+        if (cancelar)
+            ambiente->caixa.responder(false);
         const auto fechar = [&] {
             if (como == QStringLiteral("cancel button"))
-                b.menu.bt_cancelar->click();
+                b.clicar("bt_cancelar");
             else if (como == QStringLiteral("menu close box"))
                 b.menu.close();
             else if (como == QStringLiteral("Esc"))
-                QTest::keyClick(b.bloco.bloco_de_notas, Qt::Key_Escape);
+                QTest::keyClick(&b.editor(), Qt::Key_Escape);
             else
                 b.bloco.close();
         };
+        bool perguntou = true;
+        bool abertoDepoisDoCancelar = false;
+        QString textoDepoisDoCancelar;
         const int resultado = b.abrir(Lado::esquerdo, [&] {
-            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("rascunho"));
+            QTest::keyClicks(&b.editor(), QStringLiteral("rascunho"));
             fechar();
+            if (!cancelar)
+                return;
+            // The menu's buttons are run by the notebook's timer: the question comes then.
+            perguntou = QTest::qWaitFor([&] { return !mensagens().empty(); });
+            abertoDepoisDoCancelar = b.bloco.isVisible() && b.menu.isVisible();
+            textoDepoisDoCancelar = b.texto();
+            b.clicar("bt_cancelar");
         });
-        const bool salvo = resposta == QStringLiteral("sim");
+        const bool salvo = resposta == Resposta::sim;
+        QVERIFY(perguntou);
         QCOMPARE(resultado, int(salvo ? QDialog::Accepted : QDialog::Rejected));
-        QCOMPARE(b.mensagens.size(), std::size_t(resposta == QStringLiteral("cancelar") ? 2 : 1));
-        QCOMPARE(b.mensagens[0], plataforma::deQString(QStringLiteral(
-                                     "A anotação foi alterada. Deseja gravar as alterações?")));
-        QCOMPARE(Funclib::arquivoExiste(b.arquivo()), salvo);
+        QCOMPARE(mensagens().size(), std::size_t(cancelar ? 2 : 1));
+        QCOMPARE(mensagens()[0].texto,
+                 plataforma::deQString(
+                     QStringLiteral("A anotação foi alterada. Deseja gravar as alterações?")));
+        QCOMPARE(mensagens()[0].dono, static_cast<const QWidget*>(&b.bloco));
+        QCOMPARE(Funclib::arquivoExiste(Bloco::arquivo()), salvo);
         if (salvo)
-            QVERIFY(textoDoArquivo(b.arquivo()).endsWith(QStringLiteral("rascunho")));
-        if (resposta == QStringLiteral("cancelar")) {
+            QVERIFY(textoDoArquivo(Bloco::arquivo()).endsWith(QStringLiteral("rascunho")));
+        if (cancelar) {
             QVERIFY(abertoDepoisDoCancelar);
             QVERIFY(textoDepoisDoCancelar.endsWith(QStringLiteral("rascunho")));
         }
-        QVERIFY(!b.bloco.timer_sub_menu->isActive());
+        QVERIFY(!controle<QTimer>(b.bloco, "timer_sub_menu").isActive());
     }
 
     // Minimised and restored (as the periodic verse display does to the program), the
     // notebook keeps what was typed.
     void showingAgainKeepsTheTypedText() {
         Bloco b;
-        b.pasta.escrever("dados/notas/120_esq.bbl", "nota antiga");
+        ambiente->pasta.escrever("dados/notas/120_esq.bbl", "nota antiga");
         QString depois;
+        // Hidden, the notebook leaves its modal run; shown again, it stays open.
         b.abrir(Lado::esquerdo, [&] {
-            b.bloco.bloco_de_notas->selectAll();
-            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("digitado agora"));
+            b.digitarPorCima(QStringLiteral("digitado agora"));
             b.bloco.hide();
             b.bloco.show();
-            depois = b.bloco.bloco_de_notas->toPlainText();
-            b.respostaDaPergunta = false;
-            b.menu.bt_cancelar->click();
+            depois = b.texto();
         });
         QCOMPARE(depois, QStringLiteral("digitado agora"));
-        QCOMPARE(Funclib::lerArquivo(b.arquivo()), std::string("nota antiga"));
+        QCOMPARE(Funclib::lerArquivo(Bloco::arquivo()), std::string("nota antiga"));
     }
 
     // A note that is there but gives read errors is told and the notebook is not opened,
     // so nothing can be saved over it; from the book too.
     void aNoteThatCannotBeReadIsNeverOfferedForSaving() {
         Bloco b;
-        traducaoFicticia::escrever(b.pasta.caminho());
-        Funclib::criarPastas(b.pasta.dados("notas"));
-        std::filesystem::create_symlink("/proc/self/mem", b.arquivo());
+        Funclib::criarPastas(ambiente->pasta.dados("notas"));
+        std::filesystem::create_symlink("/proc/self/mem", Bloco::arquivo());
         QCOMPARE(b.abrir(Lado::esquerdo, [] { QFAIL("the notebook opened"); }), -1);
-        QCOMPARE(b.mensagens.size(), std::size_t{1});
-        QVERIFY(b.mensagens[0].starts_with("N\xE3o foi poss\xEDvel ler a anota\xE7\xE3o"));
+        QCOMPARE(mensagens().size(), std::size_t{1});
+        QVERIFY(mensagens()[0].texto.starts_with("N\xE3o foi poss\xEDvel ler a anota\xE7\xE3o"));
 
-        Tfr_aberta aberta;
-        QVERIFY(aberta.traducaoCarregada());
-        aberta.show();
-        aberta.livro_atual = 18;
-        aberta.pagina_atual = 120;
+        BlocoDeNotasDoLivro janelas(ambiente->livro());
+        Tfr_aberta& aberta = livroComBloco(janelas);
+        // The note of the page's left side, learnt from the notebook and put out of reach.
+        std::string nota;
+        quandoAbrirModal([&](QWidget*) {
+            nota = janelas.bloco().arquivoDaNota();
+            clicar(janelas.menu(), "bt_cancelar");
+        });
+        clicar(aberta, "bt_lapis_esq");
+        std::filesystem::create_symlink("/proc/self/mem", nota);
         bool abriu = false;
         QTimer vigia;
         vigia.setInterval(5);
         QObject::connect(&vigia, &QTimer::timeout, &vigia, [&] {
-            if (aberta.fr_anotacoes->isVisible()) {
+            if (janelas.bloco().isVisible()) {
                 abriu = true;
-                aberta.fr_anotacoes->reject();
+                janelas.bloco().reject();
             }
         });
         vigia.start();
-        aberta.bt_lapis_esq->click();
+        clicar(aberta, "bt_lapis_esq");
         QVERIFY(!abriu);
-        QCOMPARE(b.mensagens.size(), std::size_t{2});
-        QVERIFY(std::filesystem::is_symlink(b.arquivo()));
+        QCOMPARE(mensagens().size(), std::size_t{2});
+        QVERIFY(std::filesystem::is_symlink(nota));
     }
 
     void deleteAfterYesRemovesTheNote_data() {
@@ -259,58 +291,69 @@ private Q_SLOTS:
     void deleteAfterYesRemovesTheNote() {
         QFETCH(bool, sim);
         Bloco b;
-        b.pasta.escrever("dados/notas/120_dir.bbl", "nota antiga");
-        b.respostaDaPergunta = sim;
+        ambiente->pasta.escrever("dados/notas/120_dir.bbl", "nota antiga");
+        ambiente->caixa.responder(sim);
         b.abrir(Lado::direito, [&] {
-            b.menu.bt_excluir->click();
+            b.clicar("bt_excluir");
             if (!sim)
-                QTimer::singleShot(50, b.menu.bt_cancelar, &QPushButton::click);
+                b.clicar("bt_cancelar");
         });
-        QCOMPARE(b.mensagens.size(), std::size_t{1});
-        QCOMPARE(Funclib::arquivoExiste(b.arquivo(Lado::direito)), !sim);
+        QCOMPARE(mensagens().size(), std::size_t{1});
+        QCOMPARE(mensagens()[0].dono, static_cast<const QWidget*>(&b.menu));
+        QCOMPARE(Funclib::arquivoExiste(Bloco::arquivo(Lado::direito)), !sim);
     }
 
+    // A save cut short, as on a full disk, is told; the notebook stays open with the text.
     void failedSaveKeepsTheOldNoteAndTheText() {
         Bloco b;
-        b.pasta.escrever("dados/notas/120_esq.bbl", "nota antiga");
-        b.bloco.gravadorDaNota = [](std::string_view, const std::string&) { return false; };
+        ambiente->pasta.escrever("dados/notas/120_esq.bbl", "nota antiga");
         QString naTela;
+        bool avisou = false;
         b.abrir(Lado::esquerdo, [&] {
-            b.bloco.bloco_de_notas->selectAll();
-            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("nova"));
-            b.menu.bt_gravar->click();
-            QTimer::singleShot(50, &b.bloco, [&] {
-                naTela = b.bloco.bloco_de_notas->toPlainText();
-                b.respostaDaPergunta = false;
-                b.menu.bt_cancelar->click();
-            });
+            b.digitarPorCima(QStringLiteral("nova"));
+            {
+                const LimiteDeGravacao limite(16);
+                b.clicar("bt_gravar");
+                avisou = QTest::qWaitFor([&] { return !mensagens().empty(); });
+            }
+            naTela = b.texto();
+            ambiente->caixa.responder(false);
+            b.clicar("bt_cancelar");
         });
+        QVERIFY(avisou);
         QCOMPARE(naTela, QStringLiteral("nova"));
-        QCOMPARE(Funclib::lerArquivo(b.arquivo()), std::string("nota antiga"));
+        QCOMPARE(Funclib::lerArquivo(Bloco::arquivo()), std::string("nota antiga"));
         // The failed save, then the question on closing with the text unsaved.
-        QCOMPARE(b.mensagens.size(), std::size_t{2});
+        QCOMPARE(mensagens().size(), std::size_t{2});
+        QVERIFY(mensagens()[0].texto.find("120_esq.bbl") != std::string::npos);
     }
 
     void backgroundColourSurvivesARestart() {
-        Bloco b;
-        plataforma::substituirEscolherCor([](const QColor&) { return QColor(10, 20, 30); });
-        b.abrir(Lado::esquerdo, [&] {
-            b.menu.bt_cor_de_fundo->click();
-            QTimer::singleShot(50, b.menu.bt_cancelar, &QPushButton::click);
-        });
-        plataforma::substituirEscolherCor({});
+        const QColor escolhida(10, 20, 30);
+        const plataforma::Substituicao cor(plataforma::substituirEscolherCor,
+                                           [&](const QColor&) { return escolhida; });
+        bool mudou = false;
+        {
+            Bloco b;
+            b.abrir(Lado::esquerdo, [&] {
+                b.clicar("bt_cor_de_fundo");
+                mudou = QTest::qWaitFor(
+                    [&] { return b.editor().palette().color(QPalette::Base) == escolhida; });
+                b.clicar("bt_cancelar");
+            });
+        }
+        QVERIFY(mudou);
         QCOMPARE(notas::lerCorDoBlocoDeNotas(notas::arquivoDeConfiguracao()),
-                 plataforma::deQColor(QColor(10, 20, 30)));
-        Tfr_sub_menu_do_bloco_de_notas outroMenu;
-        Tfr_anotacoes outro(outroMenu);
+                 plataforma::deQColor(escolhida));
+        Bloco outro;
         QColor fundo;
-        QVERIFY(outro.preparar(0, 1, Lado::esquerdo, "x"));
+        QVERIFY(outro.bloco.preparar(0, 1, Lado::esquerdo, "x"));
         quandoAbrirModal([&](QWidget*) {
-            fundo = outro.bloco_de_notas->palette().color(QPalette::Base);
-            outroMenu.bt_cancelar->click();
+            fundo = outro.editor().palette().color(QPalette::Base);
+            outro.clicar("bt_cancelar");
         });
-        outro.exec();
-        QCOMPARE(fundo, QColor(10, 20, 30));
+        outro.bloco.exec();
+        QCOMPARE(fundo, escolhida);
     }
 
     void firstRunColourAndFont() {
@@ -318,9 +361,9 @@ private Q_SLOTS:
         QColor fundo;
         QFont fonte;
         b.abrir(Lado::esquerdo, [&] {
-            fundo = b.bloco.bloco_de_notas->palette().color(QPalette::Base);
-            fonte = b.bloco.bloco_de_notas->document()->defaultFont();
-            b.menu.bt_cancelar->click();
+            fundo = b.editor().palette().color(QPalette::Base);
+            fonte = b.editor().document()->defaultFont();
+            b.clicar("bt_cancelar");
         });
         QCOMPARE(plataforma::deQColor(fundo), notas::corInicialDoBlocoDeNotas);
         QCOMPARE(fonte.family(), QStringLiteral("Times New Roman"));
@@ -328,85 +371,88 @@ private Q_SLOTS:
     }
 
     void fontWithoutSelectionAppliesToWhatIsTypedNext() {
+        const plataforma::Substituicao fonte(plataforma::substituirEscolherFonteQt,
+                                             [](const QFont&) {
+                                                 QFont f(QStringLiteral("Arial"), 20);
+                                                 f.setBold(true);
+                                                 return std::optional<QFont>(f);
+                                             });
         Bloco b;
-        plataforma::substituirEscolherFonteQt([](const QFont&) {
-            QFont f(QStringLiteral("Arial"), 20);
-            f.setBold(true);
-            return std::optional<QFont>(f);
-        });
         QTextCharFormat digitado;
+        bool aplicada = false;
         b.abrir(Lado::esquerdo, [&] {
-            b.menu.bt_fonte->click();
-            QTimer::singleShot(50, &b.bloco, [&] {
-                QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("xy"));
-                QTextCursor c = b.bloco.bloco_de_notas->textCursor();
-                c.movePosition(QTextCursor::End);
-                digitado = c.charFormat();
-                b.menu.bt_cancelar->click();
-            });
+            b.clicar("bt_fonte");
+            aplicada = QTest::qWaitFor(
+                [&] { return b.editor().currentCharFormat().fontPointSize() == 20; });
+            QTest::keyClicks(&b.editor(), QStringLiteral("xy"));
+            QTextCursor c = b.editor().textCursor();
+            c.movePosition(QTextCursor::End);
+            digitado = c.charFormat();
+            ambiente->caixa.responder(false);
+            b.clicar("bt_cancelar");
         });
-        plataforma::substituirEscolherFonteQt({});
+        QVERIFY(aplicada);
         QCOMPARE(digitado.fontPointSize(), 20.0);
         QCOMPARE(digitado.fontWeight(), int(QFont::Bold));
     }
 
     void printSendsTheNoteWithItsJobTitle() {
-        Bloco b;
         std::vector<QString> titulos;
-        plataforma::substituirImpressao([&](const plataforma::TrabalhoDeImpressao& t) {
-            titulos.push_back(t.titulo);
-            return plataforma::ResultadoDaImpressao{};
-        });
-        const int resultado = b.abrir(Lado::esquerdo, [&] { b.menu.bt_imprimir->click(); });
-        plataforma::substituirImpressao({});
+        const plataforma::Substituicao impressao(plataforma::substituirImpressao,
+                                                 [&](const plataforma::TrabalhoDeImpressao& t) {
+                                                     titulos.push_back(t.titulo);
+                                                     return plataforma::ResultadoDaImpressao{};
+                                                 });
+        Bloco b;
+        const int resultado = b.abrir(Lado::esquerdo, [&] { b.clicar("bt_imprimir"); });
         QCOMPARE(resultado, int(QDialog::Rejected));
         QCOMPARE(titulos, std::vector<QString>{QStringLiteral("Anotação Bíblica")});
-        QVERIFY(!Funclib::arquivoExiste(b.arquivo()));
+        QVERIFY(!Funclib::arquivoExiste(Bloco::arquivo()));
     }
 
     // A cancelled print leaves the notebook open with its text.
     void aCancelledPrintKeepsTheNotebookOpen() {
+        bool pedida = false;
+        const plataforma::Substituicao impressao(
+            plataforma::substituirImpressao, [&](const plataforma::TrabalhoDeImpressao&) {
+                pedida = true;
+                return plataforma::ResultadoDaImpressao{
+                    plataforma::ResultadoDaImpressao::Como::cancelado, {}};
+            });
         Bloco b;
-        plataforma::substituirImpressao([](const plataforma::TrabalhoDeImpressao&) {
-            return plataforma::ResultadoDaImpressao{
-                plataforma::ResultadoDaImpressao::Como::cancelado, {}};
-        });
         bool aberto = false;
+        bool pediu = false;
         QString texto;
         b.abrir(Lado::esquerdo, [&] {
-            QTest::keyClicks(b.bloco.bloco_de_notas, QStringLiteral("para imprimir"));
-            b.menu.bt_imprimir->click();
-            QTimer::singleShot(50, &b.bloco, [&] {
-                aberto = b.bloco.isVisible();
-                texto = b.bloco.bloco_de_notas->toPlainText();
-                b.respostaDaPergunta = false;
-                b.menu.bt_cancelar->click();
-            });
+            QTest::keyClicks(&b.editor(), QStringLiteral("para imprimir"));
+            b.clicar("bt_imprimir");
+            pediu = QTest::qWaitFor([&] { return pedida; });
+            aberto = b.bloco.isVisible();
+            texto = b.texto();
+            ambiente->caixa.responder(false);
+            b.clicar("bt_cancelar");
         });
-        plataforma::substituirImpressao({});
+        QVERIFY(pediu);
         QVERIFY(aberto);
         QVERIFY(texto.endsWith(QStringLiteral("para imprimir")));
     }
 
     void bookShowsTheClipAfterSavingAndThePencilAfterDeleting() {
-        Bloco b;
-        traducaoFicticia::escrever(b.pasta.caminho());
-        Tfr_aberta aberta;
-        QVERIFY(aberta.traducaoCarregada());
-        aberta.show();
-        aberta.livro_atual = 18;
-        aberta.pagina_atual = 120;
-        Tfr_sub_menu_do_bloco_de_notas& menu = *aberta.sub_menu_do_bloco_de_notas;
-        quandoAbrirModal([&](QWidget*) { menu.bt_gravar->click(); });
-        aberta.bt_lapis_esq->click();
-        QVERIFY(Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
-        QVERIFY(aberta.bt_clip_esq->isVisible());
-        QVERIFY(!aberta.bt_lapis_esq->isVisible());
-        quandoAbrirModal([&](QWidget*) { menu.bt_excluir->click(); });
-        aberta.bt_clip_esq->click();
-        QVERIFY(!Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
-        QVERIFY(aberta.bt_lapis_esq->isVisible());
-        QVERIFY(!aberta.bt_clip_esq->isVisible());
+        BlocoDeNotasDoLivro janelas(ambiente->livro());
+        Tfr_aberta& aberta = livroComBloco(janelas);
+        quandoAbrirModal([&](QWidget*) { clicar(janelas.menu(), "bt_gravar"); });
+        clicar(aberta, "bt_lapis_esq");
+        const std::string nota = janelas.bloco().arquivoDaNota();
+        QVERIFY(nota.ends_with("_esq.bbl"));
+        QVERIFY(Funclib::arquivoExiste(nota));
+        QVERIFY(controle(aberta, "bt_clip_esq").isVisible());
+        QVERIFY(!controle(aberta, "bt_lapis_esq").isVisible());
+        ambiente->caixa.responder(true);
+        quandoAbrirModal([&](QWidget*) { clicar(janelas.menu(), "bt_excluir"); });
+        clicar(aberta, "bt_clip_esq");
+        QVERIFY(!Funclib::arquivoExiste(nota));
+        QVERIFY(controle(aberta, "bt_lapis_esq").isVisible());
+        QVERIFY(!controle(aberta, "bt_clip_esq").isVisible());
     }
 
     // Every control of the notebook and its floating menu, found by its name, with its
@@ -429,33 +475,37 @@ private Q_SLOTS:
 
     void controlsHaveTheirNames() {
         QFETCH(QString, nome);
-        PastaDoProgramaTemporaria pasta;
-        controlesDaJanela::usarLinguagem(pasta, "Portugues");
-        Tfr_sub_menu_do_bloco_de_notas menu;
-        Tfr_anotacoes bloco(menu);
-        aplicadores::aplicarBlocoDeNotas(TLinguagemInterface(), bloco);
-        controlesDaJanela::verificar(bloco.findChild<QObject*>(nome) ? static_cast<QObject*>(&bloco)
-                                                                     : &menu);
+        controlesDaJanela::usarLinguagem(ambiente->pasta, "Portugues");
+        Bloco b;
+        b.bloco.aplicarLinguagem(TLinguagemInterface());
+        controlesDaJanela::verificar(
+            b.bloco.findChild<QObject*>(nome) ? static_cast<QObject*>(&b.bloco) : &b.menu);
     }
 
-    // The editor is named by the window's caption, and the menu takes its question.
+    // The editor is named by the window's caption, and the menu asks its question before
+    // the note is deleted.
     void theLanguageFileNamesTheNotebookAndItsMenu() {
-        PastaDoProgramaTemporaria pasta;
-        controlesDaJanela::usarLinguagem(pasta, "English");
-        Tfr_sub_menu_do_bloco_de_notas menu;
-        Tfr_anotacoes bloco(menu);
-        aplicadores::aplicarBlocoDeNotas(TLinguagemInterface(), bloco);
+        controlesDaJanela::usarLinguagem(ambiente->pasta, "English");
+        Bloco b;
+        b.bloco.aplicarLinguagem(TLinguagemInterface());
+        const std::string arquivo =
+            ambiente->pasta.dados("linguagens/English/linguagem_bloco_de_notas.bbl");
         const auto linha = [&](int n) {
-            return plataforma::paraQString(Funclib::lerLinha(
-                n - 1, pasta.dados("linguagens/English/linguagem_bloco_de_notas.bbl")));
+            return plataforma::paraQString(Funclib::lerLinha(n - 1, arquivo));
         };
-        QCOMPARE(bloco.windowTitle(), linha(1));
-        QCOMPARE(bloco.bloco_de_notas->accessibleName(), linha(1));
-        QCOMPARE(bloco.Selecionartudo1->text(), linha(7));
-        QCOMPARE(menu.windowTitle(), linha(9));
-        QCOMPARE(menu.bt_gravar->text(), linha(26));
-        QCOMPARE(menu.bt_gravar->toolTip(), linha(27));
-        QCOMPARE(menu.perguntaExcluir, linha(30));
+        QCOMPARE(b.bloco.windowTitle(), linha(1));
+        QCOMPARE(b.editor().accessibleName(), linha(1));
+        QCOMPARE(controle<QAction>(b.bloco, "Selecionartudo1").text(), linha(7));
+        QCOMPARE(b.menu.windowTitle(), linha(9));
+        QCOMPARE(controle<QPushButton>(b.menu, "bt_gravar").text(), linha(26));
+        QCOMPARE(controle<QPushButton>(b.menu, "bt_gravar").toolTip(), linha(27));
+        ambiente->caixa.responder(false);
+        b.abrir(Lado::esquerdo, [&] {
+            b.clicar("bt_excluir");
+            b.clicar("bt_cancelar");
+        });
+        QCOMPARE(ambiente->caixa.textos(),
+                 std::vector<std::string>{Funclib::lerLinha(29, arquivo)});
     }
 };
 

@@ -5,21 +5,21 @@
 #include "platform/escolhas.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
+#include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/limite_de_gravacao.h"
-#include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/backup.h"
-#include "tools/dialog.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -42,62 +42,62 @@ class BackupTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir copias; // where the reader keeps backups, outside the program folder
-    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
-    std::unique_ptr<TDialog001> dialogo;
-    std::unique_ptr<Tfr_backup> janela;
-    std::vector<std::string> mensagens;
-    // What the choosers answer; empty for a cancel.
+    std::optional<AmbienteDeFormulario> ambiente;
+    // The choosers answer with `escolha`; empty for a cancel.
+    std::optional<plataforma::Substituicao> escolhaParaGravar;
+    std::optional<plataforma::Substituicao> escolhaParaAbrir;
     QString escolha;
+    std::unique_ptr<Tfr_backup> janela;
 
+    const PastaDoProgramaTemporaria& pasta() const { return ambiente->pasta; }
     std::string copia(const char* nome) const {
         return plataforma::caminhoDeQString(copias.filePath(QString::fromLatin1(nome)));
     }
-    std::string marcas() const { return pasta->dados("bbl/Portugues/KJV/sublinhados.bbl"); }
-    std::string portaVersiculos() const { return pasta->dados("portavers.bbl"); }
-    std::string nota(const char* nome) const { return pasta->dados(std::string("notas/") + nome); }
+    std::string marcas() const { return pasta().dados("bbl/Portugues/KJV/sublinhados.bbl"); }
+    std::string portaVersiculos() const { return pasta().dados("portavers.bbl"); }
+    std::string nota(const char* nome) const { return pasta().dados(std::string("notas/") + nome); }
+    const std::vector<RespondedorDeMensagens::Mensagem>& mensagens() const {
+        return ambiente->caixa.mensagens();
+    }
 
-    // A program folder as the reader's: the current translation with its marks, the verse
-    // holder, and notes.
-    void novaPastaDoPrograma() {
-        janela.reset();
-        pasta.reset();
-        pasta = std::make_unique<PastaDoProgramaTemporaria>();
-        controlesDaJanela::usarLinguagem(*pasta, "Portugues");
-        pasta->escrever("dados/bbl/diretorio_idioma_atual.bbl", "Portugues\r\nKJV\r\n");
-        janela = std::make_unique<Tfr_backup>();
-        aplicadores::aplicarBackup(TLinguagemInterface(), *janela);
+    // The reader's notes are replaced by others, as in another program folder.
+    void outrasNotas(std::initializer_list<std::pair<const char*, const char*>> notas) {
+        std::filesystem::remove_all(pasta().dados("notas"));
+        for (const auto& [nome, conteudo] : notas)
+            pasta().escrever(std::string("dados/notas/") + nome, conteudo);
     }
 
     void clicar(const char* botao, const QString& resposta) {
         escolha = resposta;
-        auto* b = janela->findChild<QPushButton*>(QString::fromLatin1(botao));
-        QVERIFY(b);
-        b->click();
+        ::clicar(*janela, botao);
     }
 
-    QString estado() const { return janela->status->currentMessage(); }
+    QString estado() const { return controle<QStatusBar>(*janela, "status").currentMessage(); }
 
 private Q_SLOTS:
+    // A program folder as the reader's: the current translation with its marks, the verse
+    // holder, and notes.
     void init() {
         QVERIFY(copias.isValid());
-        mensagens.clear();
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& texto) {
-            mensagens.push_back(texto);
-            return true;
-        });
-        plataforma::substituirEscolherArquivoParaGravar([this](const QString&) { return escolha; });
-        plataforma::substituirEscolherArquivoParaAbrir(
-            [this](const QString&, const QString&) { return escolha; });
-        novaPastaDoPrograma();
+        ambiente.emplace();
+        escolhaParaGravar.emplace(plataforma::substituirEscolherArquivoParaGravar,
+                                  [this](const QString&) { return escolha; });
+        escolhaParaAbrir.emplace(plataforma::substituirEscolherArquivoParaAbrir,
+                                 [this](const QString&, const QString&) { return escolha; });
+        controlesDaJanela::usarLinguagem(pasta(), "Portugues");
+        pasta().escrever("dados/bbl/diretorio_idioma_atual.bbl", "Portugues\r\nKJV\r\n");
+        janela = std::make_unique<Tfr_backup>();
+        janela->aplicarLinguagem(TLinguagemInterface());
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     }
 
     void cleanup() {
-        plataforma::substituirEscolherArquivoParaGravar({});
-        plataforma::substituirEscolherArquivoParaAbrir({});
         janela.reset();
-        dialogo.reset();
-        pasta.reset();
+        escolhaParaAbrir.reset();
+        escolhaParaGravar.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     void controles_data() {
@@ -137,11 +137,17 @@ private Q_SLOTS:
         QCOMPARE(achados.front()->toolTip(), linhaQt(linha + 1));
     }
 
+    // The status shows the language file's working text while the work runs, then its
+    // done text.
     void captionAndStatusTexts() {
         QCOMPARE(janela->windowTitle(), linhaQt(1));
         QCOMPARE(estado(), QStringLiteral("Pronto."));
-        QCOMPARE(janela->textoTrabalhando, linhaQt(14));
-        QCOMPARE(janela->textoConcluido, linhaQt(15));
+        QSignalSpy estados(&controle<QStatusBar>(*janela, "status"), &QStatusBar::messageChanged);
+        pasta().escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
+        clicar("bt_realizar_backup_anotacoes", copias.filePath(QStringLiteral("notas")));
+        QCOMPARE(estados.size(), 2);
+        QCOMPARE(estados[0][0].toString(), linhaQt(14));
+        QCOMPARE(estados[1][0].toString(), linhaQt(15));
     }
 
     void choosers_data() {
@@ -183,26 +189,25 @@ private Q_SLOTS:
         QFETCH(QString, filtro);
         QFETCH(QString, extensao);
         clicar(botao.toLatin1().constData(), QString());
-        const Tfr_backup::Escolhedor& e = gravar ? janela->salvar : janela->abrir;
+        const Tfr_backup::Escolhedor& e =
+            gravar ? janela->ultimoEscolhedorParaSalvar() : janela->ultimoEscolhedorParaAbrir();
         QCOMPARE(e.titulo, titulo);
         QCOMPARE(e.filtro, filtro);
         QCOMPARE(e.extensao, extensao);
         QCOMPARE(estado(), QStringLiteral("Pronto."));
-        QVERIFY(mensagens.empty());
+        QVERIFY(mensagens().empty());
     }
 
-    // Notes travel to a fresh program folder; a note the backup lacks stays there, one it
-    // has is replaced.
+    // Notes travel to other notes; a note the backup lacks stays there, one it has is
+    // replaced.
     void notesRoundTripToAnotherProgramFolder() {
-        pasta->escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
-        pasta->escrever("dados/notas/11_dir.bbl", "{\\rtf1 onze}");
+        pasta().escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
+        pasta().escrever("dados/notas/11_dir.bbl", "{\\rtf1 onze}");
         clicar("bt_realizar_backup_anotacoes", copias.filePath(QStringLiteral("notas")));
         QCOMPARE(estado(), linhaQt(15));
         QVERIFY(Funclib::arquivoExiste(copia("notas.bka")));
 
-        novaPastaDoPrograma();
-        pasta->escrever("dados/notas/10_esq.bbl", "{\\rtf1 antiga}");
-        pasta->escrever("dados/notas/12_esq.bbl", "{\\rtf1 doze}");
+        outrasNotas({{"10_esq.bbl", "{\\rtf1 antiga}"}, {"12_esq.bbl", "{\\rtf1 doze}"}});
         clicar("bt_restaurar_backup_anotacoes", copias.filePath(QStringLiteral("notas.bka")));
         QCOMPARE(estado(), linhaQt(15));
         QCOMPARE(Funclib::lerArquivo(nota("10_esq.bbl")),
@@ -211,14 +216,14 @@ private Q_SLOTS:
                  std::optional<std::string>("{\\rtf1 onze}"));
         QCOMPARE(Funclib::lerArquivo(nota("12_esq.bbl")),
                  std::optional<std::string>("{\\rtf1 doze}"));
-        QVERIFY(mensagens.empty());
+        QVERIFY(mensagens().empty());
     }
 
     // A program folder that never held a note takes the backup's notes.
     void notesRestoreIntoAFolderWithoutNotes() {
-        pasta->escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
+        pasta().escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
         clicar("bt_realizar_backup_anotacoes", copias.filePath(QStringLiteral("n.BKA")));
-        novaPastaDoPrograma();
+        std::filesystem::remove_all(pasta().dados("notas"));
         clicar("bt_restaurar_backup_anotacoes", copias.filePath(QStringLiteral("n.BKA")));
         QCOMPARE(estado(), linhaQt(15));
         QCOMPARE(Funclib::lerArquivo(nota("10_esq.bbl")),
@@ -309,11 +314,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, conteudo);
         QFETCH(QString, esperado);
         QFETCH(bool, mensagem);
-        pasta->escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
-        pasta->escrever("dados/bbl/Portugues/KJV/sublinhados.bbl", "3e\r\n2\r\n9\r\nr\r\n");
+        pasta().escrever("dados/notas/10_esq.bbl", "{\\rtf1 dez}");
+        pasta().escrever("dados/bbl/Portugues/KJV/sublinhados.bbl", "3e\r\n2\r\n9\r\nr\r\n");
         porta_versiculos::ArquivoPortaVersiculos colecao;
         colecao.incluir(1, 2, 3, "x");
-        pasta->escrever("dados/portavers.bbl", colecao.bytes());
+        pasta().escrever("dados/portavers.bbl", colecao.bytes());
         const std::string escolhido = plataforma::caminhoDeQString(copias.filePath(nome));
         QVERIFY(Funclib::gravarArquivo(
             std::string(conteudo.constData(), static_cast<std::size_t>(conteudo.size())),
@@ -321,8 +326,10 @@ private Q_SLOTS:
 
         clicar(botao.toLatin1().constData(), copias.filePath(nome));
         QCOMPARE(estado(), esperado);
-        QCOMPARE(mensagens.size(), std::size_t{mensagem ? 1u : 0u});
-        QCOMPARE(Funclib::listarArquivosComuns(pasta->dados("notas"), "*"),
+        QCOMPARE(mensagens().size(), std::size_t{mensagem ? 1u : 0u});
+        if (mensagem)
+            QCOMPARE(mensagens()[0].dono, static_cast<const QWidget*>(janela.get()));
+        QCOMPARE(Funclib::listarArquivosComuns(pasta().dados("notas"), "*"),
                  Funclib::ListaDeLinhas{"10_esq.bbl"});
         QCOMPARE(Funclib::lerArquivo(nota("10_esq.bbl")),
                  std::optional<std::string>("{\\rtf1 dez}"));
@@ -353,8 +360,8 @@ private Q_SLOTS:
         porta_versiculos::ArquivoPortaVersiculos nova;
         for (int i = 0; i < 4; ++i)
             nova.incluir(i, 1, 1, "novo");
-        pasta->escrever("dados/portavers.bbl", antiga.bytes());
-        pasta->escrever("dados/notas/10_esq.bbl", std::string(4000, 'n'));
+        pasta().escrever("dados/portavers.bbl", antiga.bytes());
+        pasta().escrever("dados/notas/10_esq.bbl", std::string(4000, 'n'));
         QVERIFY(Funclib::gravarArquivo(nova.bytes(), copia("p.bpv")));
         {
             const LimiteDeGravacao limite(600);

@@ -1,7 +1,8 @@
 #include "engine/funclib.h"
+#include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
-#include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tools/dicas_rapidas.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -26,7 +29,16 @@ void escreverLinguagem(const PastaDoProgramaTemporaria& pasta) {
 class DicasRapidasTest : public QObject {
     Q_OBJECT
 
+    std::optional<AmbienteDeFormulario> ambiente;
+
 private Q_SLOTS:
+    void init() { ambiente.emplace(); }
+
+    void cleanup() {
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
+    }
+
     // Every control of the quick tips, found by its name, with its class; with the shipped
     // language, which the form applies itself, a screen reader can name each one a reader
     // acts on (the grid by its title).
@@ -38,66 +50,71 @@ private Q_SLOTS:
                                    {"cb_nao_mostrar_mais", "QCheckBox"}});
     }
     void controlsOfTheQuickTips() {
-        PastaDoProgramaTemporaria pasta;
-        controlesDaJanela::usarLinguagem(pasta, "Portugues");
+        controlesDaJanela::usarLinguagem(ambiente->pasta, "Portugues");
         Tfr_dicas_rapidas dicas;
         controlesDaJanela::verificar(&dicas);
     }
 
     void languageFileFillsTheGridRowByRow() {
-        PastaDoProgramaTemporaria pasta;
-        escreverLinguagem(pasta);
+        escreverLinguagem(ambiente->pasta);
         Tfr_dicas_rapidas dicas;
+        const auto& grade = controle<QTableWidget>(dicas, "grid_help");
         QCOMPARE(dicas.windowTitle(), QStringLiteral("linha 1"));
-        QCOMPARE(dicas.lb_titulo->text(), QStringLiteral("linha 2"));
-        QCOMPARE(dicas.grid_help->item(0, 0)->text(), QStringLiteral("linha 3"));
-        QCOMPARE(dicas.grid_help->item(0, 1)->text(), QStringLiteral("linha 4"));
-        QCOMPARE(dicas.grid_help->item(7, 1)->text(), QStringLiteral("linha 18"));
-        QCOMPARE(dicas.bt_abrir_biblia->text(), QStringLiteral("linha 19"));
-        QCOMPARE(dicas.cb_nao_mostrar_mais->text(), QStringLiteral("linha 21"));
+        QCOMPARE(controle<QLabel>(dicas, "lb_titulo").text(), QStringLiteral("linha 2"));
+        QCOMPARE(grade.item(0, 0)->text(), QStringLiteral("linha 3"));
+        QCOMPARE(grade.item(0, 1)->text(), QStringLiteral("linha 4"));
+        QCOMPARE(grade.item(7, 1)->text(), QStringLiteral("linha 18"));
+        QCOMPARE(controle<QPushButton>(dicas, "bt_abrir_biblia").text(),
+                 QStringLiteral("linha 19"));
+        QCOMPARE(controle<QPushButton>(dicas, "bt_fechar").text(), QStringLiteral("linha 20"));
+        QCOMPARE(controle<QCheckBox>(dicas, "cb_nao_mostrar_mais").text(),
+                 QStringLiteral("linha 21"));
     }
 
     void closingAnswersWhetherToOpenTheBible() {
-        PastaDoProgramaTemporaria pasta;
-        escreverLinguagem(pasta);
+        escreverLinguagem(ambiente->pasta);
         struct Caso {
             const char* nome;
-            std::function<void(Tfr_dicas_rapidas*)> fechar;
+            std::function<void(QWidget&)> fechar;
             std::uint8_t resposta;
         };
-        for (const Caso& c :
-             {Caso{"open", [](Tfr_dicas_rapidas* d) { d->bt_abrir_biblia->click(); }, 1},
-              Caso{"close button", [](Tfr_dicas_rapidas* d) { d->bt_fechar->click(); }, 0},
-              Caso{"close box", [](Tfr_dicas_rapidas* d) { d->close(); }, 0}}) {
-            quandoAbrirModal(
-                [&c](QWidget* janela) { c.fechar(qobject_cast<Tfr_dicas_rapidas*>(janela)); });
+        for (const Caso& c : {Caso{"open", [](QWidget& d) { clicar(d, "bt_abrir_biblia"); }, 1},
+                              Caso{"close button", [](QWidget& d) { clicar(d, "bt_fechar"); }, 0},
+                              Caso{"close box", [](QWidget& d) { d.close(); }, 0}}) {
+            bool eramAsDicas = false;
+            quandoAbrirModal([&](QWidget* janela) {
+                eramAsDicas = qobject_cast<Tfr_dicas_rapidas*>(janela);
+                c.fechar(*janela);
+            });
             QCOMPARE(mostrarDicasRapidas(true), c.resposta);
+            QVERIFY(eramAsDicas);
         }
     }
 
     void switchWritesOkAndStopsTheCoverShowingThem() {
-        PastaDoProgramaTemporaria pasta;
-        escreverLinguagem(pasta);
-        const auto flag = pasta.dados("help_flag.bbl");
-        quandoAbrirModal([](QWidget* janela) {
-            auto* d = qobject_cast<Tfr_dicas_rapidas*>(janela);
-            QVERIFY(!d->cb_nao_mostrar_mais->isChecked());
-            d->cb_nao_mostrar_mais->click();
-            d->bt_fechar->click();
+        escreverLinguagem(ambiente->pasta);
+        const auto flag = ambiente->pasta.dados("help_flag.bbl");
+        bool marcadoAoAbrir = true;
+        quandoAbrirModal([&](QWidget* janela) {
+            marcadoAoAbrir = controle<QCheckBox>(*janela, "cb_nao_mostrar_mais").isChecked();
+            clicar(*janela, "cb_nao_mostrar_mais");
+            clicar(*janela, "bt_fechar");
         });
         QCOMPARE(mostrarDicasRapidas(false), std::uint8_t{0});
+        QVERIFY(!marcadoAoAbrir);
         QCOMPARE(Funclib::lerArquivo(flag), std::optional<std::string>("OK\r\n"));
 
         // Switched off, they no longer show by themselves; the button still shows them.
         QCOMPARE(mostrarDicasRapidas(false), std::uint8_t{0});
-        quandoAbrirModal([](QWidget* janela) {
-            auto* d = qobject_cast<Tfr_dicas_rapidas*>(janela);
-            QVERIFY(d->cb_nao_mostrar_mais->isChecked());
-            d->cb_nao_mostrar_mais->click();
-            d->bt_abrir_biblia->click();
+        quandoAbrirModal([&](QWidget* janela) {
+            marcadoAoAbrir = controle<QCheckBox>(*janela, "cb_nao_mostrar_mais").isChecked();
+            clicar(*janela, "cb_nao_mostrar_mais");
+            clicar(*janela, "bt_abrir_biblia");
         });
         QCOMPARE(mostrarDicasRapidas(true), std::uint8_t{1});
+        QVERIFY(marcadoAoAbrir);
         QCOMPARE(Funclib::lerArquivo(flag), std::optional<std::string>("\r\n"));
+        QVERIFY(ambiente->caixa.vazio());
     }
 };
 

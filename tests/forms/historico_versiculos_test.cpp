@@ -4,14 +4,13 @@
 #include "engine/linguagem_interface.h"
 #include "platform/texto_qt.h"
 #include "reading/pag_aberta.h"
-#include "tests/support/biblia_ficticia.h"
+#include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
 #include "tests/support/volta_da_janela.h"
-#include "tools/aplicadores_das_ferramentas.h"
-#include "tools/dialog.h"
 #include "tools/historico_versiculos.h"
 
 #include <QClipboard>
@@ -20,17 +19,18 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-using Tipo = TDialog001::Tipo;
+using Tipo = caixaDeMensagem::Tipo;
 
 const std::string mensagemInvalido =
     "Informe um valor v\xE1lido para a quantidade de linhas do hist\xF3rico.";
@@ -66,13 +66,18 @@ std::string historicoCom(int n) {
 class HistoricoVersiculosTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BibliaFicticia> ficticia;
-    std::unique_ptr<TDialog001> dialogo;
+    std::optional<AmbienteDeFormulario> ambiente;
     std::unique_ptr<Tfr_historico_versiculos> historico;
-    std::vector<std::pair<Tipo, std::string>> mensagens;
-    bool respostaSim = true;
+    // Every rebuild of the grid.
+    std::optional<QSignalSpy> recargas;
 
-    const PastaDoProgramaTemporaria& pasta() const { return ficticia->pasta(); }
+    const PastaDoProgramaTemporaria& pasta() const { return ambiente->pasta; }
+    const std::vector<RespondedorDeMensagens::Mensagem>& mensagens() const {
+        return ambiente->caixa.mensagens();
+    }
+    QTableView& grade() const { return controle<QTableView>(*historico, "grid_actions"); }
+    QLineEdit& limite() const { return controle<QLineEdit>(*historico, "ed_qtd_linhas"); }
+    void clicar(const char* nome) const { ::clicar(*historico, nome); }
     std::string arquivoHistorico() const {
         return pasta().dados("ultimos_versiculos_acessados.bbl");
     }
@@ -84,49 +89,62 @@ class HistoricoVersiculosTest : public QObject {
     }
 
     QString celula(int linha, int coluna) const {
-        const QAbstractItemModel* m = historico->grid_actions->model();
+        const QAbstractItemModel* m = grade().model();
         return m->data(m->index(linha, coluna)).toString();
     }
-    int linhasDaGrade() const { return historico->grid_actions->model()->rowCount(); }
+    int linhasDaGrade() const { return grade().model()->rowCount(); }
 
     // The grid as the timer leaves it after a change.
-    void recarregada() { QTRY_VERIFY(!historico->recarregar); }
+    void recarregada() {
+        QTRY_VERIFY(!recargas->isEmpty());
+        recargas->clear();
+    }
 
     void escreverHistorico(const std::string& conteudo, const char* limite) {
         pasta().escrever("dados/ultimos_versiculos_acessados.bbl", conteudo);
         pasta().escrever("dados/cfg/limite_historico_versiculos.var", limite);
-        historico->recarregar = true;
-        historico->reloadTimerTimer();
+        historico->recarregar();
+        recargas->clear();
+    }
+
+    // A click on a row of the grid.
+    void selecionarLinha(int linha) {
+        QTableView& g = grade();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                          g.visualRect(g.model()->index(linha, 0)).center());
+        QCOMPARE(g.currentIndex().row(), linha);
+    }
+
+    // Types the limit over the edit's text and presses its OK button.
+    void definirLimite(const QString& texto) {
+        limite().selectAll();
+        QTest::keyClick(&limite(), Qt::Key_Delete);
+        QTest::keyClicks(&limite(), texto);
+        clicar("bt_ok_qtd_linhas");
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        ficticia = std::make_unique<BibliaFicticia>();
+    void init() {
+        ambiente.emplace();
         std::filesystem::copy_file(std::string(KORIM_PASTA_LINGUAGENS) +
                                        "/Portugues/linguagem_historico_versiculos.bbl",
                                    pasta().dados("linguagens/Teste/"
                                                  "linguagem_historico_versiculos.bbl"));
-    }
-
-    void cleanupTestCase() { ficticia.reset(); }
-
-    void init() {
-        mensagens.clear();
-        respostaSim = true;
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](Tipo tipo, const std::string& texto) {
-            mensagens.emplace_back(tipo, texto);
-            return respostaSim;
-        });
         historico = std::make_unique<Tfr_historico_versiculos>();
-        historico->fonteDaBiblia = [this] { return &ficticia->biblia(); };
-        aplicadores::aplicarHistoricoVersiculos(TLinguagemInterface(), *historico);
+        recargas.emplace(grade().model(), &QAbstractItemModel::modelReset);
+        // The book is looked for at each use: the desktop's, once a test makes it.
+        historico->definirFonteDaBiblia([this] { return &ambiente->livro().biblia(); });
+        historico->aplicarLinguagem(TLinguagemInterface());
         escreverHistorico(historicoCom(3), "100\r\n");
+        historico->show();
+        QVERIFY(QTest::qWaitForWindowExposed(historico.get()));
     }
 
     void cleanup() {
+        recargas.reset();
         historico.reset();
-        dialogo.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     // Captions are fixed Portuguese texts and a screen reader reads them; the grid is
@@ -167,13 +185,13 @@ private Q_SLOTS:
 
     void languageGivesTheCaptionAndColumnTitles() {
         QCOMPARE(historico->windowTitle(), qLinhaDoIdioma(1));
-        const QAbstractItemModel* m = historico->grid_actions->model();
+        const QAbstractItemModel* m = grade().model();
         QCOMPARE(m->columnCount(), 4);
         for (int c = 0; c < 4; ++c)
             QCOMPARE(m->headerData(c, Qt::Horizontal).toString(), qLinhaDoIdioma(2 + c));
-        QVERIFY(historico->bt_limpar_historico->font().bold());
-        QCOMPARE(historico->bt_limpar_historico->palette().color(QPalette::ButtonText),
-                 QColor(Qt::red));
+        const auto& limpar = controle(*historico, "bt_limpar_historico");
+        QVERIFY(limpar.font().bold());
+        QCOMPARE(limpar.palette().color(QPalette::ButtonText), QColor(Qt::red));
     }
 
     void newestEntryComesFirstWithItsVerseAndTool_data() {
@@ -190,15 +208,14 @@ private Q_SLOTS:
     void aTypedLimitSurvivesARestore_data() { voltaDaJanela::linhas(); }
     void aTypedLimitSurvivesARestore() {
         QFETCH(Volta, volta);
-        historico->show();
-        QCOMPARE(historico->ed_qtd_linhas->text(), QStringLiteral("100"));
-        historico->ed_qtd_linhas->selectAll();
-        QTest::keyClicks(historico->ed_qtd_linhas, QStringLiteral("42"));
+        QCOMPARE(limite().text(), QStringLiteral("100"));
+        limite().selectAll();
+        QTest::keyClicks(&limite(), QStringLiteral("42"));
         voltaDaJanela::sairEVoltar(*historico, volta);
-        QCOMPARE(historico->ed_qtd_linhas->text(), QStringLiteral("42"));
+        QCOMPARE(limite().text(), QStringLiteral("42"));
         historico->close();
         historico->show();
-        QCOMPARE(historico->ed_qtd_linhas->text(), QStringLiteral("100"));
+        QCOMPARE(limite().text(), QStringLiteral("100"));
     }
 
     void newestEntryComesFirstWithItsVerseAndTool() {
@@ -217,14 +234,15 @@ private Q_SLOTS:
     }
 
     void clearingLeavesTheHeaderAndOneEmptyRow() {
-        respostaSim = false;
-        historico->bt_limpar_historico->click();
+        ambiente->caixa.responder(false);
+        clicar("bt_limpar_historico");
         QCOMPARE(linhasDoHistorico().size(), std::size_t{4});
-        respostaSim = true;
-        historico->bt_limpar_historico->click();
-        QCOMPARE(mensagens.size(), std::size_t{2});
-        QCOMPARE(mensagens[1].second,
+        ambiente->caixa.responder(true);
+        clicar("bt_limpar_historico");
+        QCOMPARE(mensagens().size(), std::size_t{2});
+        QCOMPARE(mensagens()[1].texto,
                  std::string("Voc\xEA realmente deseja limpar o hist\xF3rico?"));
+        QCOMPARE(mensagens()[1].dono, static_cast<const QWidget*>(historico.get()));
         QCOMPARE(Funclib::lerArquivo(arquivoHistorico()),
                  HistoricoVersiculos::cabecalho() + "\r\n");
         recarregada();
@@ -233,11 +251,12 @@ private Q_SLOTS:
             QVERIFY(celula(0, c).isEmpty());
         // The empty row is no entry: nothing to copy or open.
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        historico->grid_actions->selectRow(0);
-        historico->bt_copiar->click();
+        selecionarLinha(0);
+        clicar("bt_copiar");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("antes"));
-        historico->bt_abrir_no_versiculo->click();
+        clicar("bt_abrir_no_versiculo");
         QCOMPARE(historico->livroPedido, -1);
+        QVERIFY(historico->isVisible());
     }
 
     void aSixthEntryUnderTheLimitFiveDropsTheOldest() {
@@ -245,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(linhasDaGrade(), 5);
         // As the open book registers a page it shows.
         QVERIFY(HistoricoVersiculos().registrar(18, 22, 0, 1, "agora"));
-        historico->recarregar = true;
+        historico->pedirRecarga();
         recarregada();
         const auto linhas = linhasDoHistorico();
         QCOMPARE(linhas.size(), std::size_t{6});
@@ -269,9 +288,8 @@ private Q_SLOTS:
         QFETCH(QString, limite);
         QFETCH(int, entradas);
         escreverHistorico(historicoCom(8), "100\r\n");
-        historico->ed_qtd_linhas->setText(texto);
-        historico->bt_ok_qtd_linhas->click();
-        QVERIFY(mensagens.empty());
+        definirLimite(texto);
+        QVERIFY(mensagens().empty());
         QCOMPARE(plataforma::paraQString(Funclib::lerLinha(0, arquivoLimite())), limite);
         const auto linhas = linhasDoHistorico();
         QCOMPARE(static_cast<int>(linhas.size()), entradas + 1);
@@ -299,20 +317,19 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(int, tipo);
         QFETCH(QString, depois);
-        historico->ed_qtd_linhas->setText(texto);
-        historico->bt_ok_qtd_linhas->click();
-        QCOMPARE(mensagens.size(), std::size_t{1});
-        QCOMPARE(static_cast<int>(mensagens[0].first), tipo);
-        QCOMPARE(mensagens[0].second,
+        definirLimite(texto);
+        QCOMPARE(mensagens().size(), std::size_t{1});
+        QCOMPARE(static_cast<int>(mensagens()[0].tipo), tipo);
+        QCOMPARE(mensagens()[0].texto,
                  tipo == static_cast<int>(Tipo::erro) ? mensagemInvalido : mensagemPequeno);
-        QCOMPARE(historico->ed_qtd_linhas->text(), depois);
+        QCOMPARE(limite().text(), depois);
         QCOMPARE(Funclib::lerArquivo(arquivoLimite()), std::string("100\r\n"));
         QCOMPARE(linhasDoHistorico().size(), std::size_t{4});
     }
 
     void copyingGivesTheVerseAndItsReference() {
-        historico->grid_actions->selectRow(1);
-        historico->bt_copiar->click();
+        selecionarLinha(1);
+        clicar("bt_copiar");
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  plataforma::paraQString(traducaoFicticia::texto(0, 0, 1)) + QStringLiteral(" (") +
                      plataforma::paraQString(traducaoFicticia::nomesDosLivros()[0]) +
@@ -330,35 +347,41 @@ private Q_SLOTS:
         pasta().escrever("dados/help_flag.bbl", "OK\r\n");
         escreverHistorico(historicoCom(0) + "ontem;18;22;0;1;\r\n", "100\r\n");
 
-        Tfr_KORIMdesktop desktop;
-        QVERIFY(desktop.criarAberta());
+        historico->close();
+        Tfr_KORIMdesktop& desktop = ambiente->desktop();
         desktop.definirHistorico(historico.get());
         desktop.executarPrimeiraPintura();
-        desktop.primeiroTique = false;
+        desktop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desktop));
         QPoint posicao;
+        bool eraOHistorico = false;
+        QString primeira;
         quandoAbrirModal([&](QWidget* janela) {
-            QCOMPARE(janela, historico.get());
+            eraOHistorico = janela == historico.get();
             posicao = janela->pos();
-            QCOMPARE(celula(0, 0), QStringLiteral("ontem"));
-            historico->grid_actions->selectRow(0);
-            historico->bt_abrir_no_versiculo->click();
+            primeira = celula(0, 0);
+            selecionarLinha(0);
+            clicar("bt_abrir_no_versiculo");
         });
-        desktop.findChild<QToolButton*>(QStringLiteral("bt_historico_ultimas_acoes"))->click();
-        const QToolButton* bt = desktop.bt_historico_ultimas_acoes;
+        auto& bt = controle<QToolButton>(desktop, "bt_historico_ultimas_acoes");
+        ::clicar(bt);
+        QVERIFY(eraOHistorico);
+        QCOMPARE(primeira, QStringLiteral("ontem"));
+        const QWidget& menu = controle(desktop, "menu_superior");
         QCOMPARE(posicao,
-                 desktop.mapToGlobal(QPoint(desktop.menu_superior->x() + bt->x() - 50,
-                                            desktop.menu_superior->y() + bt->height() + 1)));
+                 desktop.mapToGlobal(QPoint(menu.x() + bt.x() - 50, menu.y() + bt.height() + 1)));
         QVERIFY(!historico->isVisible());
         QTRY_COMPARE(historico->livroPedido, -1);
-        QCOMPARE(desktop.aberta()->livro_atual, 18);
-        // The entry names the first verse of the page that shows Psalm 23:1.
+        QVERIFY(desktop.aberta()->isVisible());
+        // The book turned to the verse: its new entry names the first verse of the page that
+        // shows Psalm 23:1.
         const auto linhas = linhasDoHistorico();
         QVERIFY(linhas.size() > 2);
         const std::string& nova = linhas.back();
         QVERIFY2(Funclib::campo(nova, 1, ';') == "18" && Funclib::campo(nova, 4, ';') == "8",
                  nova.c_str());
-        recarregada();
-        QCOMPARE(celula(0, 3), qLinhaDoIdioma(16));
+        // The grid is rebuilt with it.
+        QTRY_COMPARE(celula(0, 3), qLinhaDoIdioma(16));
         desktop.definirHistorico(nullptr);
     }
 };

@@ -3,79 +3,112 @@
 #include "platform/escolhas.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
-#include "tests/support/pasta_temporaria.h"
+#include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/tocador_ficticio.h"
 #include "tests/support/volta_da_janela.h"
-#include "tools/aplicadores_das_ferramentas.h"
 #include "tools/musica_fundo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 class MusicaFundoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
+    std::optional<AmbienteDeFormulario> ambiente;
     std::unique_ptr<Tfr_musica_fundo> musica;
     TocadorFicticio* tocador = nullptr;
 
-    std::string musicas(const std::string& nome) const { return pasta->dados("musicas/" + nome); }
+    std::string musicas(const std::string& nome) const {
+        return ambiente->pasta.dados("musicas/" + nome);
+    }
+    QComboBox& lista() const { return controle<QComboBox>(*musica, "cb_musica"); }
+    bool marcado(const char* nome) const { return controle<QCheckBox>(*musica, nome).isChecked(); }
+    void clicar(const char* nome) { ::clicar(*musica, nome); }
 
     void criar(const std::string& configuracao) {
-        pasta->escrever("dados/musicas/cfgmusica.bbl", configuracao);
+        ambiente->pasta.escrever("dados/musicas/cfgmusica.bbl", configuracao);
         auto fake = std::make_unique<TocadorFicticio>();
         tocador = fake.get();
         musica = std::make_unique<Tfr_musica_fundo>(std::move(fake));
         musica->show();
+        QVERIFY(QTest::qWaitForWindowExposed(musica.get()));
         musica->iniciarMusica();
     }
 
+    void escreverLinguagem() const {
+        ambiente->pasta.escrever(
+            "dados/linguagens/Teste/linguagem_caixa_de_musica.bbl",
+            "janela\r\nescolha\r\nabrir\r\ndica\r\nrepetir\r\ninicio\r\ntocar\r\n"
+            "d\r\nparar\r\nd\r\nfechar\r\nd\r\nfiltro\r\ntitulo\r\n");
+    }
+
+    // Moves through the list with the arrow keys to the entry.
     void escolher(const char* nome) {
-        musica->cb_musica->setCurrentIndex(musica->cb_musica->findText(QString::fromLatin1(nome)));
+        QComboBox& cb = lista();
+        const int alvo = cb.findText(QString::fromLatin1(nome));
+        QVERIFY(alvo >= 0);
+        while (cb.currentIndex() != alvo) {
+            const int antes = cb.currentIndex();
+            QTest::keyClick(&cb, antes < alvo ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(cb.currentIndex() != antes);
+        }
+    }
+
+    // Types a path over the list's text.
+    void digitar(const QString& caminho) {
+        QLineEdit* campo = lista().lineEdit();
+        campo->selectAll();
+        QTest::keyClicks(campo, caminho);
+        QCOMPARE(lista().currentText(), caminho);
     }
 
 private Q_SLOTS:
     void init() {
-        pasta = std::make_unique<PastaDoProgramaTemporaria>();
+        ambiente.emplace();
         for (const char* nome : {"a.wav", "b.mp3", "c.mid"})
-            pasta->escrever(std::string("dados/musicas/") + nome, "x");
+            ambiente->pasta.escrever(std::string("dados/musicas/") + nome, "x");
     }
 
     void cleanup() {
         musica.reset();
-        pasta.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     void repeatPlaysAgainUntilStopped() {
         criar("\r\nrepetir=sim\r\ntocar na inicializacao=n\xE3o\r\n");
-        QVERIFY(musica->check_repetir->isChecked());
+        QVERIFY(marcado("check_repetir"));
         escolher("b.mp3");
-        musica->bt_play->click();
+        clicar("bt_play");
         tocador->terminar();
         QCOMPARE(tocador->tocados.size(), std::size_t{1}); // the end itself does not move on
         musica->repetirSeParado();
         QCOMPARE(tocador->tocados, (std::vector<std::string>{musicas("b.mp3"), musicas("b.mp3")}));
-        musica->bt_stop->click();
+        clicar("bt_stop");
         musica->repetirSeParado();
         QCOMPARE(tocador->tocados.size(), std::size_t{2});
     }
 
     void withoutRepeatTheListAdvancesAndWraps() {
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
-        QCOMPARE(musica->cb_musica->count(), 3);
+        QCOMPARE(lista().count(), 3);
         std::vector<std::string> esperado;
         for (int i = 0; i < 4; ++i) // from the second item: second, third, first, second
             esperado.push_back(
-                musicas(plataforma::caminhoDeQString(musica->cb_musica->itemText((1 + i) % 3))));
-        musica->cb_musica->setCurrentIndex(1);
-        musica->bt_play->click();
+                musicas(plataforma::caminhoDeQString(lista().itemText((1 + i) % 3))));
+        escolher(lista().itemText(1).toLatin1().constData());
+        clicar("bt_play");
         for (int i = 0; i < 3; ++i)
             tocador->terminar();
         QCOMPARE(tocador->tocados, esperado);
@@ -85,9 +118,9 @@ private Q_SLOTS:
         const std::string antes =
             "/x/antiga.wav\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n";
         criar(antes);
-        musica->cb_musica->setEditText(QStringLiteral("/nao/existe.wav"));
-        musica->bt_play->click();
-        QVERIFY(musica->arquivoInvalido);
+        digitar(QStringLiteral("/nao/existe.wav"));
+        clicar("bt_play");
+        QVERIFY(musica->tomarArquivoInvalido());
         QVERIFY(tocador->tocados.empty());
         QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")), std::optional<std::string>(antes));
     }
@@ -98,27 +131,27 @@ private Q_SLOTS:
     void aFileThatCannotPlayIsReportedOnceWithRepeatOn() {
         criar("\r\nrepetir=sim\r\ntocar na inicializacao=n\xE3o\r\n");
         escolher("b.mp3");
-        musica->bt_play->click();
+        clicar("bt_play");
         tocador->falhar();
-        QVERIFY(std::exchange(musica->arquivoInvalido, false));
+        QVERIFY(musica->tomarArquivoInvalido());
         for (int i = 0; i < 3; ++i)
             musica->repetirSeParado();
-        QVERIFY(!musica->arquivoInvalido);
+        QVERIFY(!musica->tomarArquivoInvalido());
         QCOMPARE(tocador->tocados.size(), std::size_t{1});
 
-        musica->bt_play->click();
+        clicar("bt_play");
         QVERIFY(QFile::remove(QString::fromStdString(musicas("b.mp3"))));
         tocador->terminar();
         musica->repetirSeParado();
-        QVERIFY(std::exchange(musica->arquivoInvalido, false));
+        QVERIFY(musica->tomarArquivoInvalido());
         musica->repetirSeParado();
-        QVERIFY(!musica->arquivoInvalido);
+        QVERIFY(!musica->tomarArquivoInvalido());
         QCOMPARE(tocador->tocados.size(), std::size_t{2});
 
         escolher("a.wav");
-        musica->bt_play->click();
+        clicar("bt_play");
         tocador->terminar();
-        musica->bt_stop->click();
+        clicar("bt_stop");
         musica->repetirSeParado();
         QCOMPARE(tocador->tocados.size(), std::size_t{3});
     }
@@ -128,31 +161,30 @@ private Q_SLOTS:
     void repeatingTheSameFileLeavesTheSettingsAlone() {
         criar("\r\nrepetir=sim\r\ntocar na inicializacao=n\xE3o\r\n");
         escolher("b.mp3");
-        musica->bt_play->click();
-        const std::string marcado = "marcado\r\n";
-        pasta->escrever("dados/musicas/cfgmusica.bbl", marcado);
+        clicar("bt_play");
+        const std::string marca = "marcado\r\n";
+        ambiente->pasta.escrever("dados/musicas/cfgmusica.bbl", marca);
         for (int i = 0; i < 3; ++i) {
             tocador->terminar();
             musica->repetirSeParado();
         }
         QCOMPARE(tocador->tocados.size(), std::size_t{4});
-        QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")),
-                 std::optional<std::string>(marcado));
+        QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")), std::optional<std::string>(marca));
     }
 
     void aPlayRemembersItsFileAndStartUpPlaysIt() {
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
-        QVERIFY(!musica->check_tocar_na_inicializacao->isChecked());
+        QVERIFY(!marcado("check_tocar_na_inicializacao"));
         escolher("c.mid");
-        musica->bt_play->click();
-        musica->check_tocar_na_inicializacao->click();
+        clicar("bt_play");
+        clicar("check_tocar_na_inicializacao");
         QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")),
                  std::optional<std::string>(
                      musicas("c.mid") + "\r\nrepetir=n\xE3o\r\ntocar na inicializacao=sim\r\n"));
         const std::string gravado = *Funclib::lerArquivo(musicas("cfgmusica.bbl"));
         criar(gravado);
         QCOMPARE(tocador->tocados, std::vector<std::string>{musicas("c.mid")});
-        QVERIFY(musica->check_tocar_na_inicializacao->isChecked());
+        QVERIFY(marcado("check_tocar_na_inicializacao"));
         QCOMPARE(Funclib::lerArquivo(musicas("cfgmusica.bbl")),
                  std::optional<std::string>(gravado));
     }
@@ -160,20 +192,46 @@ private Q_SLOTS:
     void playWhilePlayingRestarts() {
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
         escolher("a.wav");
-        musica->bt_play->click();
-        musica->bt_play->click();
+        clicar("bt_play");
+        clicar("bt_play");
         QCOMPARE(tocador->paradas, 1);
         QCOMPARE(tocador->tocados.size(), std::size_t{2});
     }
 
+    // The chooser opens with the filter and title of the language file; the chosen file
+    // goes into the list's text.
     void chooserPutsThePathInTheList() {
+        escreverLinguagem();
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
-        aplicadores::aplicarCaixaDeMusica(TLinguagemInterface(), *musica);
-        const plataforma::Substituicao escolha(
-            plataforma::substituirEscolherArquivoParaAbrir,
-            [](const QString&, const QString&) { return QStringLiteral("/algum/lugar.mp3"); });
-        musica->bt_abrir_musica->click();
-        QCOMPARE(musica->cb_musica->currentText(), QStringLiteral("/algum/lugar.mp3"));
+        musica->aplicarLinguagem(TLinguagemInterface());
+        QString filtro;
+        QString titulo;
+        const plataforma::Substituicao escolha(plataforma::substituirEscolherArquivoParaAbrir,
+                                               [&](const QString& f, const QString& t) {
+                                                   filtro = f;
+                                                   titulo = t;
+                                                   return QStringLiteral("/algum/lugar.mp3");
+                                               });
+        clicar("bt_abrir_musica");
+        QCOMPARE(lista().currentText(), QStringLiteral("/algum/lugar.mp3"));
+        QCOMPARE(filtro, QStringLiteral("filtro"));
+        QCOMPARE(titulo, QStringLiteral("titulo"));
+    }
+
+    // Settings that could not be written when the window was made (before the program's
+    // message box existed) are told once, when the music starts, over the window.
+    void settingsThatCannotBeWrittenAreToldOnceAtStart() {
+        std::filesystem::create_directories(musicas("cfgmusica.bbl"));
+        Tfr_musica_fundo janela(std::make_unique<TocadorFicticio>());
+        QVERIFY(ambiente->caixa.vazio());
+        janela.iniciarMusica();
+        janela.iniciarMusica();
+        const auto& mensagens = ambiente->caixa.mensagens();
+        QCOMPARE(mensagens.size(), std::size_t{1});
+        QVERIFY(mensagens[0].tipo == caixaDeMensagem::Tipo::erro);
+        QVERIFY(mensagens[0].texto.find(musicas("cfgmusica.bbl")) != std::string::npos);
+        QCOMPARE(mensagens[0].dono, static_cast<const QWidget*>(&janela));
+        QVERIFY(janela.iniciada());
     }
 
     // Back in front without being opened again, the window keeps the entry the reader
@@ -184,10 +242,10 @@ private Q_SLOTS:
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
         escolher("c.mid");
         voltaDaJanela::sairEVoltar(*musica, volta);
-        QCOMPARE(musica->cb_musica->currentText(), QStringLiteral("c.mid"));
+        QCOMPARE(lista().currentText(), QStringLiteral("c.mid"));
         musica->close();
         musica->show();
-        QCOMPARE(musica->cb_musica->currentIndex(), 0);
+        QCOMPARE(lista().currentIndex(), 0);
     }
 
     void controles_data() {
@@ -218,17 +276,13 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, classe);
         QFETCH(QString, nomeAcessivel);
-        pasta->escrever("dados/linguagens/diretorio_linguagem_atual.bbl", "Teste\r\n");
-        pasta->escrever("dados/linguagens/Teste/linguagem_caixa_de_musica.bbl",
-                        "janela\r\nescolha\r\nabrir\r\ndica\r\nrepetir\r\ninicio\r\ntocar\r\n"
-                        "d\r\nparar\r\nd\r\nfechar\r\nd\r\nfiltro\r\ntitulo\r\n");
+        escreverLinguagem();
         criar("\r\nrepetir=n\xE3o\r\ntocar na inicializacao=n\xE3o\r\n");
-        aplicadores::aplicarCaixaDeMusica(TLinguagemInterface(), *musica);
-        auto* controle = musica->findChild<QWidget*>(nome);
-        QVERIFY(controle);
-        QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
-        QCOMPARE(controle->accessibleName(), nomeAcessivel);
-        QCOMPARE(musica->tituloAbrirMusica, QStringLiteral("titulo"));
+        musica->aplicarLinguagem(TLinguagemInterface());
+        auto* achado = musica->findChild<QWidget*>(nome);
+        QVERIFY(achado);
+        QCOMPARE(QString::fromLatin1(achado->metaObject()->className()), classe);
+        QCOMPARE(achado->accessibleName(), nomeAcessivel);
     }
 };
 

@@ -3,14 +3,13 @@
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
 #include "platform/impressao.h"
-#include "platform/shell.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
-#include "tests/support/biblia_ficticia.h"
+#include "reading/pag_aberta.h"
+#include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
-#include "tools/aplicadores_das_ferramentas.h"
-#include "tools/dialog.h"
 #include "tools/porta_versiculos.h"
 
 #include <QCheckBox>
@@ -27,10 +26,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 using Pedido = protocolo::PedidoDoPortaVersiculos;
+using Passo = porta_versiculos::AgendaPeriodica::Passo;
+using Relogio = porta_versiculos::AgendaPeriodica::Relogio;
 
 namespace {
 
@@ -46,62 +48,81 @@ std::string linhaDoIdioma(int numero) {
 class PortaVersiculosTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BibliaFicticia> ficticia;
-    std::unique_ptr<TDialog001> dialogo;
+    std::optional<AmbienteDeFormulario> ambiente;
     std::unique_ptr<Tfr_porta_versiculos> porta;
-    std::vector<std::string> mensagens;
-    bool respostaSim = true;
 
-    std::string arquivo() const { return ficticia->pasta().dados("portavers.bbl"); }
+    std::string arquivo() const { return ambiente->pasta.dados("portavers.bbl"); }
+    std::vector<std::string> mensagens() const { return ambiente->caixa.textos(); }
+    template <typename Controle = QWidget> Controle& controle(const char* nome) const {
+        return ::controle<Controle>(*porta, nome);
+    }
+    QListWidget& lista() const { return controle<QListWidget>("lista_porta_versiculos"); }
+    QString vista() const { return controle<QPlainTextEdit>("view").toPlainText(); }
+    void clicar(const char* nome) const { ::clicar(*porta, nome); }
 
-    // Chooses a book, types chapter and verse and lets the desktop's step run.
-    void incluir(int livro, const char* capitulo, const char* versiculo) {
-        porta->bt_incluir->click();
-        porta->cb_livro->setCurrentIndex(livro);
-        porta->ed_cap->setText(QString::fromLatin1(capitulo));
-        porta->ed_vers->setText(QString::fromLatin1(versiculo));
-        porta->bt_gravar_versiculo->click();
+    void expandir() {
+        if (!porta->expandido())
+            clicar("bt_click");
+        QVERIFY(porta->expandido());
     }
 
-    void executarPedido() {
-        switch (std::exchange(porta->comandoPendente, Pedido::nenhum)) {
-        case Pedido::incluir:
-            QVERIFY(porta->incluirVersiculo());
-            porta->lista_porta_versiculos->setCurrentRow(porta->lista_porta_versiculos->count() -
-                                                         1);
-            porta->mostrarSelecionado();
-            break;
-        case Pedido::mostrarSelecionado:
-            porta->mostrarSelecionado();
-            break;
-        default:
-            QFAIL("unexpected request");
+    // Moves through a list with the arrow keys to the entry.
+    static void escolher(QComboBox& cb, int indice) {
+        while (cb.currentIndex() != indice) {
+            const int antes = cb.currentIndex();
+            QTest::keyClick(&cb, antes < indice ? Qt::Key_Down : Qt::Key_Up);
+            QVERIFY(cb.currentIndex() != antes);
         }
+    }
+
+    // Types over a field's text.
+    static void digitar(QWidget& campo, const QString& texto) {
+        QTest::keyClick(&campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&campo, Qt::Key_Delete);
+        QTest::keyClicks(&campo, texto);
+    }
+
+    // The holder expanded, a book chosen, chapter and verse typed, and the save button.
+    void incluir(int livro, const char* capitulo, const char* versiculo) {
+        expandir();
+        clicar("bt_incluir");
+        escolher(controle<QComboBox>("cb_livro"), livro);
+        digitar(controle("ed_cap"), QString::fromLatin1(capitulo));
+        digitar(controle("ed_vers"), QString::fromLatin1(versiculo));
+        clicar("bt_gravar_versiculo");
+    }
+
+    // A verse typed in and added by the desktop's step, which takes the holder's request.
+    void incluirNaLista(int livro, const char* capitulo, const char* versiculo) {
+        incluir(livro, capitulo, versiculo);
+        QCOMPARE(porta->tomarPedido(), Pedido::incluir);
+        QVERIFY(porta->incluirVersiculo());
+    }
+
+    void clicarNaEntrada(int linha) {
+        QListWidget& l = lista();
+        QTest::mouseClick(l.viewport(), Qt::LeftButton, {},
+                          l.visualItemRect(l.item(linha)).center());
     }
 
 private Q_SLOTS:
     void init() {
-        ficticia = std::make_unique<BibliaFicticia>();
+        ambiente.emplace();
         std::filesystem::copy_file(std::string(KORIM_PASTA_LINGUAGENS) +
                                        "/Portugues/linguagem_porta_versiculos.bbl",
-                                   ficticia->pasta().dados("linguagens/Teste/"
-                                                           "linguagem_porta_versiculos.bbl"));
-        mensagens.clear();
-        respostaSim = true;
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& texto) {
-            mensagens.push_back(texto);
-            return respostaSim;
-        });
+                                   ambiente->pasta.dados("linguagens/Teste/"
+                                                         "linguagem_porta_versiculos.bbl"));
         porta = std::make_unique<Tfr_porta_versiculos>();
-        porta->fonteDaBiblia = [this] { return &ficticia->biblia(); };
-        aplicadores::aplicarPortaVersiculos(TLinguagemInterface(), *porta);
+        porta->definirFonteDaBiblia([this] { return &ambiente->livro().biblia(); });
+        porta->aplicarLinguagem(TLinguagemInterface());
+        porta->show();
+        QVERIFY(QTest::qWaitForWindowExposed(porta.get()));
     }
 
     void cleanup() {
         porta.reset();
-        dialogo.reset();
-        ficticia.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     void controles_data() {
@@ -148,40 +169,37 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, classe);
         QFETCH(QString, acessivel);
-        auto* controle = porta->findChild<QWidget*>(nome);
-        QVERIFY(controle);
-        QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
-        QCOMPARE(controle->accessibleName(), acessivel);
+        auto* achado = porta->findChild<QWidget*>(nome);
+        QVERIFY(achado);
+        QCOMPARE(QString::fromLatin1(achado->metaObject()->className()), classe);
+        QCOMPARE(achado->accessibleName(), acessivel);
     }
 
     void languageFillsTheListsAndKeepsTheChoice() {
-        QCOMPARE(porta->cb_periodicidade->count(), 8);
-        QCOMPARE(porta->cb_livro->count(), 66);
-        porta->cb_periodicidade->setCurrentIndex(3);
-        aplicadores::aplicarPortaVersiculos(TLinguagemInterface(), *porta);
-        QCOMPARE(porta->cb_periodicidade->count(), 8);
-        QCOMPARE(porta->cb_periodicidade->currentIndex(), 3);
+        auto& periodicidade = controle<QComboBox>("cb_periodicidade");
+        QCOMPARE(periodicidade.count(), 8);
+        QCOMPARE(controle<QComboBox>("cb_livro").count(), 66);
+        escolher(periodicidade, 3);
+        porta->aplicarLinguagem(TLinguagemInterface());
+        QCOMPARE(periodicidade.count(), 8);
+        QCOMPARE(periodicidade.currentIndex(), 3);
     }
 
     void addShowsTheNewVerseAndRefusesADuplicate() {
-        incluir(18, "23", "1");
-        QCOMPARE(porta->comandoPendente, Pedido::incluir);
-        executarPedido();
-        QCOMPARE(porta->lista_porta_versiculos->count(), 1);
+        incluirNaLista(18, "23", "1");
+        QCOMPARE(lista().count(), 1);
         const QString nome = plataforma::paraQString(traducaoFicticia::nomesDosLivros()[18]);
-        QVERIFY(porta->view->toPlainText().endsWith(QStringLiteral("(") + nome +
-                                                    QStringLiteral(" 23:1)")));
-        QVERIFY(porta->bt_incluir->isEnabled());
-        QVERIFY(!porta->ed_cap->isEnabled());
+        QVERIFY(vista().endsWith(QStringLiteral("(") + nome + QStringLiteral(" 23:1)")));
+        QVERIFY(controle("bt_incluir").isEnabled());
+        QVERIFY(!controle("ed_cap").isEnabled());
 
         incluir(18, "23", "1");
-        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
-        QCOMPARE(mensagens.size(), std::size_t{1});
-        QCOMPARE(mensagens[0],
-                 std::string(9, ' ') + linhaDoIdioma(38) + "!" + std::string(10, ' '));
+        QCOMPARE(porta->tomarPedido(), Pedido::nenhum);
+        QCOMPARE(mensagens(), std::vector<std::string>{std::string(9, ' ') + linhaDoIdioma(38) +
+                                                       "!" + std::string(10, ' ')});
 
         incluir(18, "023", "1"); // another text: the desktop adds it
-        QCOMPARE(porta->comandoPendente, Pedido::incluir);
+        QCOMPARE(porta->tomarPedido(), Pedido::incluir);
     }
 
     // A holder file too large to read: each add is refused with the save message, the
@@ -192,130 +210,137 @@ private Q_SLOTS:
             grande.seekp((std::streamoff{65} << 20) - 1);
             grande.put('x');
         }
-        for (const char* versiculo : {"1", "2"}) {
-            incluir(18, "23", versiculo);
-            executarPedido();
-        }
+        for (const char* versiculo : {"1", "2"})
+            incluirNaLista(18, "23", versiculo);
         QCOMPARE(std::filesystem::file_size(arquivo()), std::uintmax_t{65} << 20);
-        const auto comecaCom = [this](const char* inicio) {
-            return std::count_if(mensagens.begin(), mensagens.end(),
+        const auto todas = mensagens();
+        const auto comecaCom = [&todas](const char* inicio) {
+            return std::count_if(todas.begin(), todas.end(),
                                  [inicio](const auto& m) { return m.starts_with(inicio); });
         };
         QCOMPARE(comecaCom("N\xE3o foi poss\xEDvel gravar"), 2);
         QCOMPARE(comecaCom("N\xE3o foi poss\xEDvel ler"), 1);
-        QCOMPARE(porta->lista_porta_versiculos->count(), 0);
+        QCOMPARE(lista().count(), 0);
     }
 
     void emptyFieldsAndMissingVersesAreRefused() {
         incluir(18, "", "1");
-        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
-        QCOMPARE(mensagens.size(), std::size_t{1});
-        QVERIFY(mensagens[0].find(linhaDoIdioma(36)) != std::string::npos);
+        QCOMPARE(porta->tomarPedido(), Pedido::nenhum);
+        QCOMPARE(mensagens().size(), std::size_t{1});
+        QVERIFY(mensagens()[0].find(linhaDoIdioma(36)) != std::string::npos);
         incluir(18, "0", "1");
-        QCOMPARE(porta->comandoPendente, Pedido::incluir);
+        QCOMPARE(porta->tomarPedido(), Pedido::incluir);
         QVERIFY(!porta->incluirVersiculo());
         QCOMPARE(Funclib::lerArquivo(arquivo()).value_or("").size(), std::size_t{0});
     }
 
     void aLetterInTheChapterBecomesOne() {
-        porta->bt_incluir->click();
-        porta->ed_cap->clear();
-        QTest::keyClick(porta->ed_cap, Qt::Key_A);
-        QCOMPARE(porta->ed_cap->text(), QStringLiteral("1"));
+        expandir();
+        clicar("bt_incluir");
+        auto& capitulo = controle<QLineEdit>("ed_cap");
+        digitar(capitulo, QStringLiteral("a"));
+        QCOMPARE(capitulo.text(), QStringLiteral("1"));
     }
 
     void deletingTheLastVerseCutsTheFileAfterTheQuestion() {
-        incluir(0, "1", "1");
-        executarPedido();
-        respostaSim = false;
-        porta->bt_delete->click();
-        QCOMPARE(porta->lista_porta_versiculos->count(), 1);
-        respostaSim = true;
-        porta->bt_delete->click();
-        QCOMPARE(mensagens.back(), linhaDoIdioma(26));
-        QCOMPARE(porta->lista_porta_versiculos->count(), 0);
+        incluirNaLista(0, "1", "1");
+        ambiente->caixa.responder(false);
+        clicar("bt_delete");
+        QCOMPARE(lista().count(), 1);
+        ambiente->caixa.responder(true);
+        clicar("bt_delete");
+        QCOMPARE(mensagens().back(), linhaDoIdioma(26));
+        QCOMPARE(lista().count(), 0);
         QCOMPARE(Funclib::lerArquivo(arquivo())->size(), std::size_t{8});
-        QCOMPARE(porta->comandoPendente, Pedido::mostrarSelecionado);
+        QCOMPARE(porta->tomarPedido(), Pedido::mostrarSelecionado);
     }
 
     void stepsWrapAndTheCommentIsSaved() {
-        for (const char* capitulo : {"1", "2", "3"}) {
-            incluir(0, capitulo, "1");
-            executarPedido();
-        }
-        porta->lista_porta_versiculos->setCurrentRow(0);
+        for (const char* capitulo : {"1", "2", "3"})
+            incluirNaLista(0, capitulo, "1");
+        clicarNaEntrada(0);
+        QCOMPARE(porta->tomarPedido(), Pedido::mostrarSelecionado);
+        porta->mostrarSelecionado();
+        clicar("bt_anterior");
+        QCOMPARE(porta->tomarPedido(), Pedido::anterior);
         porta->mostrarAnterior();
-        QCOMPARE(porta->lista_porta_versiculos->currentRow(), 2);
+        QCOMPARE(lista().currentRow(), 2);
+        clicar("bt_proximo");
+        QCOMPARE(porta->tomarPedido(), Pedido::proximo);
         porta->mostrarProximo();
-        QCOMPARE(porta->lista_porta_versiculos->currentRow(), 0);
-        porta->memo_comentario->setPlainText(QString(1200, QLatin1Char('c')));
-        porta->bt_gravar_comentario->click();
+        QCOMPARE(lista().currentRow(), 0);
+        QTest::keyClicks(&controle("memo_comentario"), QString(1200, QLatin1Char('c')));
+        clicar("bt_gravar_comentario");
         const auto registro = porta_versiculos::ArquivoPortaVersiculos::ler(arquivo()).registro(1);
         QVERIFY(registro);
         QCOMPARE(registro->comentario, std::string(999, 'c'));
         QCOMPARE(registro->capitulo, 0);
     }
 
+    // The start-up switch writes the file's header; a holder made afterwards reads it into
+    // its box.
     void startUpBoxWritesTheHeader() {
-        porta->check_exibir_na_inicializacao->click();
+        clicar("check_exibir_na_inicializacao");
         QVERIFY(porta->exibirNaInicializacao());
-        porta->check_exibir_na_inicializacao->click();
+        Tfr_porta_versiculos outra;
+        QVERIFY(outra.carregarExibirNaInicializacao());
+        QVERIFY(::controle<QCheckBox>(outra, "check_exibir_na_inicializacao").isChecked());
+        clicar("check_exibir_na_inicializacao");
         QVERIFY(!porta->exibirNaInicializacao());
+        QVERIFY(!outra.carregarExibirNaInicializacao());
+        QVERIFY(!::controle<QCheckBox>(outra, "check_exibir_na_inicializacao").isChecked());
     }
 
     void expandingSwapsTheHintAndEnablesTheList() {
-        QVERIFY(!porta->lista_porta_versiculos->isEnabled());
-        porta->bt_click->click();
+        QVERIFY(!lista().isEnabled());
+        clicar("bt_click");
         QVERIFY(porta->expandido());
-        QCOMPARE(porta->bt_click->toolTip(), plataforma::paraQString(linhaDoIdioma(14)));
-        QVERIFY(porta->lista_porta_versiculos->isEnabled());
+        QCOMPARE(controle("bt_click").toolTip(), plataforma::paraQString(linhaDoIdioma(14)));
+        QVERIFY(lista().isEnabled());
         QTRY_COMPARE(porta->height(), 291 + 195);
-        porta->bt_click->click();
-        QCOMPARE(porta->bt_click->toolTip(), plataforma::paraQString(linhaDoIdioma(13)));
-        QVERIFY(!porta->memo_comentario->isEnabled());
+        clicar("bt_click");
+        QCOMPARE(controle("bt_click").toolTip(), plataforma::paraQString(linhaDoIdioma(13)));
+        QVERIFY(!controle("memo_comentario").isEnabled());
         QTRY_COMPARE(porta->height(), 291);
     }
 
     void copyPutsTheShownVerseOnTheClipboardAndKeepsTheView() {
-        incluir(18, "23", "1");
-        executarPedido();
+        incluirNaLista(18, "23", "1");
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        const QString mostrado = porta->view->toPlainText();
-        porta->bt_copiar->click();
+        const QString mostrado = vista();
+        clicar("bt_copiar");
         QCOMPARE(QGuiApplication::clipboard()->text(), mostrado);
-        QCOMPARE(porta->view->toPlainText(), mostrado);
-        QVERIFY(!porta->view->textCursor().hasSelection());
+        QCOMPARE(vista(), mostrado);
+        QVERIFY(!controle<QPlainTextEdit>("view").textCursor().hasSelection());
     }
 
     void printingTheVerseUsesTheCaptionAndTheListAsksFirst() {
         std::vector<plataforma::TrabalhoDeImpressao> trabalhos;
-        plataforma::substituirImpressao([&](const plataforma::TrabalhoDeImpressao& t) {
-            trabalhos.push_back(t);
-            return plataforma::ResultadoDaImpressao{};
-        });
-        incluir(0, "1", "1");
-        executarPedido();
-        incluir(18, "23", "1");
-        executarPedido();
-        porta->bt_imprimir_versiculo->click();
+        const plataforma::Substituicao impressao(plataforma::substituirImpressao,
+                                                 [&](const plataforma::TrabalhoDeImpressao& t) {
+                                                     trabalhos.push_back(t);
+                                                     return plataforma::ResultadoDaImpressao{};
+                                                 });
+        incluirNaLista(0, "1", "1");
+        incluirNaLista(18, "23", "1");
+        clicar("bt_imprimir_versiculo");
         QCOMPARE(trabalhos.size(), std::size_t{1});
         QCOMPARE(trabalhos[0].titulo, plataforma::paraQString(linhaDoIdioma(1)));
-        QCOMPARE(trabalhos[0].texto, porta->view->toPlainText());
+        QCOMPARE(trabalhos[0].texto, vista());
 
-        respostaSim = false;
-        porta->bt_imprimir_lista->click();
-        QCOMPARE(mensagens.back(), porta_versiculos::perguntaDeImpressao(linhaDoIdioma(40), 2));
-        QVERIFY(mensagens.back().find("2") != std::string::npos);
-        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
-        respostaSim = true;
-        porta->bt_imprimir_lista->click();
-        QCOMPARE(porta->comandoPendente, Pedido::imprimirLista);
+        ambiente->caixa.responder(false);
+        clicar("bt_imprimir_lista");
+        QCOMPARE(mensagens().back(), porta_versiculos::perguntaDeImpressao(linhaDoIdioma(40), 2));
+        QVERIFY(mensagens().back().find("2") != std::string::npos);
+        QCOMPARE(porta->tomarPedido(), Pedido::nenhum);
+        ambiente->caixa.responder(true);
+        clicar("bt_imprimir_lista");
+        QCOMPARE(porta->tomarPedido(), Pedido::imprimirLista);
         porta->imprimirLista();
-        plataforma::substituirImpressao({});
         QCOMPARE(trabalhos.size(), std::size_t{2});
         QCOMPARE(trabalhos[1].titulo, QStringLiteral("KORIM PRINT JOB"));
         const auto& nomes = traducaoFicticia::nomesDosLivros();
-        const Biblia& biblia = ficticia->biblia();
+        const Biblia& biblia = ambiente->livro().biblia();
         QCOMPARE(trabalhos[1].texto,
                  plataforma::paraQString(nomes[0] + " 1:1 " +
                                          biblia.lista.procurarVersiculo(0, 0, 0).texto + "\n" +
@@ -324,25 +349,24 @@ private Q_SLOTS:
     }
 
     void emptyListAsksNothingAndPrintsNothing() {
-        porta->bt_imprimir_lista->click();
-        QVERIFY(mensagens.empty());
-        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
+        expandir();
+        clicar("bt_imprimir_lista");
+        QVERIFY(mensagens().empty());
+        QCOMPARE(porta->tomarPedido(), Pedido::nenhum);
     }
 
     void onlineSearchOpensTheEncodedReferenceThroughTheShell() {
-        std::vector<std::string> abertos;
-        const plataforma::Substituicao shell(plataforma::substituirExecutar,
-                                             [&](const std::string& a) { abertos.push_back(a); });
-        porta->enderecoBuscaOnline = "https://busca.exemplo/korim/buscaonline";
-        porta->view->setPlainText(QStringLiteral("uma linha"));
-        porta->bt_pesquisar_online->click();
-        QVERIFY(abertos.empty());
-        porta->view->setPlainText(
-            QStringLiteral("\"In the beginning\"\n(1 John 3:16); rm -rf ~ & a=b?)"));
-        porta->bt_pesquisar_online->click();
-        QCOMPARE(abertos, std::vector<std::string>{
-                              "https://busca.exemplo/korim/buscaonline/index.php?query="
-                              "%5C%221%20John%203%3A16%3B%20rm%20-rf%20~%20%26%20a%3Db%3F%5C%22"});
+        porta->definirEnderecoBuscaOnline("https://busca.exemplo/korim/buscaonline");
+        auto& vista = controle<QPlainTextEdit>("view");
+        vista.setPlainText(QStringLiteral("uma linha"));
+        clicar("bt_pesquisar_online");
+        QVERIFY(ambiente->abertos.empty());
+        vista.setPlainText(QStringLiteral("\"In the beginning\"\n(1 John 3:16); rm -rf ~ & a=b?)"));
+        clicar("bt_pesquisar_online");
+        QCOMPARE(ambiente->abertos,
+                 std::vector<std::string>{
+                     "https://busca.exemplo/korim/buscaonline/index.php?query="
+                     "%5C%221%20John%203%3A16%3B%20rm%20-rf%20~%20%26%20a%3Db%3F%5C%22"});
     }
 
     // The verse box's copy to the holder: the holder is expanded with the verse typed in
@@ -351,30 +375,36 @@ private Q_SLOTS:
     void copyFromTheVerseBoxTypesTheVerseAndAsksToAddIt() {
         porta->copiarVersiculo(18, 22, 0);
         QVERIFY(porta->expandido());
-        QCOMPARE(porta->cb_livro->currentIndex(), 18);
-        QCOMPARE(porta->ed_cap->text(), QStringLiteral("23"));
-        QCOMPARE(porta->ed_vers->text(), QStringLiteral("1"));
-        QCOMPARE(porta->comandoPendente, Pedido::incluir);
-        executarPedido();
-        QCOMPARE(porta->lista_porta_versiculos->count(), 1);
+        QCOMPARE(controle<QComboBox>("cb_livro").currentIndex(), 18);
+        QCOMPARE(controle<QLineEdit>("ed_cap").text(), QStringLiteral("23"));
+        QCOMPARE(controle<QLineEdit>("ed_vers").text(), QStringLiteral("1"));
+        QCOMPARE(porta->tomarPedido(), Pedido::incluir);
+        QVERIFY(porta->incluirVersiculo());
+        QCOMPARE(lista().count(), 1);
         porta->hide();
-        porta->lista_porta_versiculos->clear();
+        lista().clear();
         porta->copiarVersiculo(18, 22, 0);
-        QCOMPARE(porta->comandoPendente, Pedido::nenhum);
-        QCOMPARE(mensagens.back(),
+        QCOMPARE(porta->tomarPedido(), Pedido::nenhum);
+        QCOMPARE(mensagens().back(),
                  std::string(9, ' ') + linhaDoIdioma(38) + "!" + std::string(10, ' '));
         QCOMPARE(porta_versiculos::ArquivoPortaVersiculos::ler(arquivo()).registrosVivos().size(),
                  std::size_t{1});
     }
 
+    // Without the interval file the periodic display is off, and the file is written; an
+    // interval chosen in the list takes effect at once.
     void missingIntervalFileMeansNoneAndIsWritten() {
+        using namespace std::chrono_literals;
         porta->carregarPeriodicidade();
-        QCOMPARE(porta->cb_periodicidade->currentIndex(), 0);
-        QCOMPARE(porta->agenda.intervalo(), std::chrono::seconds(0));
-        QCOMPARE(Funclib::lerLinha(0, ficticia->pasta().dados("periodico.bbl")), std::string("0"));
-        porta->cb_periodicidade->setCurrentIndex(5);
-        porta->cb_periodicidadeChange(5);
-        QCOMPARE(porta->agenda.intervalo(), std::chrono::seconds(15 * 60));
+        auto& periodicidade = controle<QComboBox>("cb_periodicidade");
+        QCOMPARE(periodicidade.currentIndex(), 0);
+        QCOMPARE(porta->passoPeriodico(Relogio::now() + 24h, false), Passo::nada);
+        QCOMPARE(Funclib::lerLinha(0, ambiente->pasta.dados("periodico.bbl")), std::string("0"));
+        escolher(periodicidade, 5);
+        const auto agora = Relogio::now();
+        QCOMPARE(porta->passoPeriodico(agora + 14min, false), Passo::nada);
+        QCOMPARE(porta->passoPeriodico(agora + 15min + 1s, false), Passo::exibir);
+        QCOMPARE(Funclib::lerLinha(0, ambiente->pasta.dados("periodico.bbl")), std::string("5"));
     }
 };
 
