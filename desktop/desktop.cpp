@@ -328,12 +328,12 @@ bool Tfr_KORIMdesktop::criarAberta(std::unique_ptr<Biblia> carregada) {
         aberta_->definirJanelas(blocoDeNotas_.get());
         registrarJanelaDeFerramenta(&blocoDeNotas_->bloco());
         registrarJanelaDeFerramenta(&blocoDeNotas_->menu());
-        aberta_->aoRegistrarHistorico = [this] {
+        aberta_->definirAoRegistrarHistorico([this] {
             if (historico_)
                 historico_->recarregar = true;
-        };
+        });
         // The book's desktop button shows only while the desktop is hidden.
-        aberta_->bt_verDesktop->setVisible(!isVisible() && !primeiraPintura);
+        aberta_->mostrarBotaoDoDesktop(!isVisible() && !primeiraPintura);
         return true;
     }
     aberta_.reset();
@@ -533,7 +533,7 @@ void Tfr_KORIMdesktop::fecharLivro() {
 void Tfr_KORIMdesktop::mostrarDesktop() {
     destruirCapa();
     if (aberta_)
-        aberta_->bt_verDesktop->hide();
+        aberta_->mostrarBotaoDoDesktop(false);
     show();
     if (livroVisivel()) {
         aberta_->show();
@@ -556,7 +556,7 @@ void Tfr_KORIMdesktop::esconderDesktop() {
                               capa_->bt_sobre->y());
     }
     if (aberta_)
-        aberta_->bt_verDesktop->show();
+        aberta_->mostrarBotaoDoDesktop(true);
     hide();
     if (!bandeiras::gravarMostrarDesktop(false))
         caixaDeMensagem::avisarFalhaAoGravar(this, bandeiras::arquivoDoDesktop());

@@ -232,8 +232,7 @@ private Q_SLOTS:
         Tfr_aberta aberta;
         QVERIFY(aberta.traducaoCarregada());
         aberta.show();
-        aberta.livro_atual = 18;
-        aberta.pagina_atual = 120;
+        aberta.definirEstado({18, 120});
         bool abriu = false;
         QTimer vigia;
         vigia.setInterval(5);
@@ -244,7 +243,7 @@ private Q_SLOTS:
             }
         });
         vigia.start();
-        aberta.bt_lapis_esq->click();
+        aberta.findChild<QToolButton*>(QStringLiteral("bt_lapis_esq"))->click();
         QVERIFY(!abriu);
         QCOMPARE(b.mensagens.size(), std::size_t{2});
         QVERIFY(std::filesystem::is_symlink(b.arquivo()));
@@ -394,19 +393,18 @@ private Q_SLOTS:
         Tfr_aberta aberta;
         QVERIFY(aberta.traducaoCarregada());
         aberta.show();
-        aberta.livro_atual = 18;
-        aberta.pagina_atual = 120;
+        aberta.definirEstado({18, 120});
         Tfr_sub_menu_do_bloco_de_notas& menu = *aberta.sub_menu_do_bloco_de_notas;
         quandoAbrirModal([&](QWidget*) { menu.bt_gravar->click(); });
-        aberta.bt_lapis_esq->click();
+        aberta.findChild<QToolButton*>(QStringLiteral("bt_lapis_esq"))->click();
         QVERIFY(Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
-        QVERIFY(aberta.bt_clip_esq->isVisible());
-        QVERIFY(!aberta.bt_lapis_esq->isVisible());
+        QVERIFY(aberta.findChild<QToolButton*>(QStringLiteral("bt_clip_esq"))->isVisible());
+        QVERIFY(!aberta.findChild<QToolButton*>(QStringLiteral("bt_lapis_esq"))->isVisible());
         quandoAbrirModal([&](QWidget*) { menu.bt_excluir->click(); });
-        aberta.bt_clip_esq->click();
+        aberta.findChild<QToolButton*>(QStringLiteral("bt_clip_esq"))->click();
         QVERIFY(!Funclib::arquivoExiste(b.pasta.dados("notas/120_esq.bbl")));
-        QVERIFY(aberta.bt_lapis_esq->isVisible());
-        QVERIFY(!aberta.bt_clip_esq->isVisible());
+        QVERIFY(aberta.findChild<QToolButton*>(QStringLiteral("bt_lapis_esq"))->isVisible());
+        QVERIFY(!aberta.findChild<QToolButton*>(QStringLiteral("bt_clip_esq"))->isVisible());
     }
 
     // Every control of the notebook and its floating menu, found by its name, with its

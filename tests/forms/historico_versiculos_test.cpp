@@ -350,7 +350,7 @@ private Q_SLOTS:
                                             desktop.menu_superior->y() + bt->height() + 1)));
         QVERIFY(!historico->isVisible());
         QTRY_COMPARE(historico->livroPedido, -1);
-        QCOMPARE(desktop.aberta()->livro_atual, 18);
+        QCOMPARE(desktop.aberta()->estado().livro_atual, 18);
         // The entry names the first verse of the page that shows Psalm 23:1.
         const auto linhas = linhasDoHistorico();
         QVERIFY(linhas.size() > 2);

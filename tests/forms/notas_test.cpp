@@ -101,14 +101,13 @@ private Q_SLOTS:
         traducaoFicticia::escrever(l.pasta.caminho());
         Tfr_aberta aberta;
         QVERIFY(aberta.traducaoCarregada());
-        aberta.livro_atual = 18;
-        aberta.pagina_atual = 120;
+        aberta.definirEstado({18, 120});
         QString titulo;
         quandoAbrirModal([&](QWidget*) {
             titulo = aberta.fr_anotacoes->label_titulo->text();
             aberta.sub_menu_do_bloco_de_notas->bt_gravar->click();
         });
-        aberta.bt_lapis_esq->click();
+        aberta.findChild<QToolButton*>(QStringLiteral("bt_lapis_esq"))->click();
         QVERIFY(titulo.contains(QStringLiteral(" Página 120 (Coluna Esquerda).")));
         QVERIFY(l.notas.preencherLista(notas::livroDaPaginaDaNota(aberta.biblia().ferramentas)));
         QCOMPARE(l.notas.lista->count(), 1);
@@ -328,21 +327,23 @@ private Q_SLOTS:
         traducaoFicticia::escrever(l.pasta.caminho());
         Tfr_aberta aberta;
         aberta.show();
-        aberta.livro_atual = 18;
-        aberta.pagina_atual = 120;
+        aberta.definirEstado({18, 120});
         quandoAbrirModal([&](QWidget*) { aberta.sub_menu_do_bloco_de_notas->bt_gravar->click(); });
-        QMenu* menu = direita ? aberta.popup_col2 : aberta.popup_col1;
+        QMenu* menu = direita ? aberta.findChild<QMenu*>(QStringLiteral("popup_col2"))
+                              : aberta.findChild<QMenu*>(QStringLiteral("popup_col1"));
         if (teclado) {
-            aberta.col2->show();
+            aberta.coluna(1)->show();
             QVERIFY(QTest::qWaitForWindowActive(&aberta));
-            aberta.col2->setFocus();
-            QTest::keyClick(aberta.col2, Qt::Key_A, Qt::ControlModifier);
+            aberta.coluna(1)->setFocus();
+            QTest::keyClick(aberta.coluna(1), Qt::Key_A, Qt::ControlModifier);
         } else {
             menu->actions().at(5)->trigger();
         }
         const char* arquivo = direita ? "notas/120_dir.bbl" : "notas/120_esq.bbl";
         QVERIFY(Funclib::arquivoExiste(l.pasta.dados(arquivo)));
-        QVERIFY((direita ? aberta.bt_clip_dir : aberta.bt_clip_esq)->isVisible());
+        QVERIFY((direita ? aberta.findChild<QToolButton*>(QStringLiteral("bt_clip_dir"))
+                         : aberta.findChild<QToolButton*>(QStringLiteral("bt_clip_esq")))
+                    ->isVisible());
         QCOMPARE(menu->actions().at(5)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     }
 };
