@@ -19,13 +19,12 @@
 #include "tools/porta_versiculos.h"
 #include "tools/sub_menu_do_bloco_de_notas.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -46,17 +45,21 @@ constexpr Escolha escolhas[] = {
 
 void pesquisarDeCadaModo(Tfr_aberta& a) {
     a.virar_pagina(ModoVirada::indice, protocolo::Som::silencio, "");
-    a.cb_opcoes->setCurrentIndex(0);
-    PainelBusca& b = *a.gb_busca;
+    a.findChild<QComboBox*>(QStringLiteral("cb_opcoes"))->setCurrentIndex(0);
+    PainelBusca& b = a.busca();
+    const auto caixa = [&b](const char* nome) {
+        return b.findChild<QCheckBox*>(QString::fromLatin1(nome));
+    };
     for (const Escolha& e : escolhas) {
-        b.cb_exata->setChecked(e.exata);
-        b.cb_busca_flex->setChecked(e.itemFlexivel >= 0);
-        b.cb_palavra_inteira->setChecked(e.palavraInteira);
-        b.cb_diferenciar_maiusculas_de_minusculas->setChecked(e.diferenciar);
+        caixa("cb_exata")->setChecked(e.exata);
+        caixa("cb_busca_flex")->setChecked(e.itemFlexivel >= 0);
+        caixa("cb_palavra_inteira")->setChecked(e.palavraInteira);
+        caixa("cb_diferenciar_maiusculas_de_minusculas")->setChecked(e.diferenciar);
         if (e.itemFlexivel >= 0)
-            b.itens_busca_flex->button(e.itemFlexivel)->setChecked(true);
-        b.ed_busca->setText(QString::fromLatin1(e.termo));
-        b.bt_procurar->click();
+            b.findChild<QRadioButton*>(QStringLiteral("rd_busca_flex_item%1").arg(e.itemFlexivel))
+                ->setChecked(true);
+        b.findChild<QLineEdit*>(QStringLiteral("ed_busca"))->setText(QString::fromLatin1(e.termo));
+        b.findChild<QPushButton*>(QStringLiteral("bt_procurar"))->click();
     }
 }
 

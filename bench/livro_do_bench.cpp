@@ -2,7 +2,6 @@
 
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
-#include "reading/aplicadores_do_livro.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/pasta_temporaria.h"
 
@@ -45,7 +44,9 @@ Tfr_aberta& livro() {
     static PastaDoBench pasta;
     static Tfr_aberta* aberta = [] {
         auto* a = new Tfr_aberta;
-        aplicadores::aplicarAberta(TLinguagemInterface(), *a);
+        const TLinguagemInterface lingua;
+        a->aplicarLinguagem(lingua);
+        a->aplicarRotulosDaTraducao();
         a->resize(1000, 700);
         a->show();
         return a;

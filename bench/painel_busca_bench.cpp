@@ -22,18 +22,27 @@ PainelBusca& painelMostrado() {
     Tfr_aberta& a = bench::livro();
     plataforma::substituirSom([](const std::string&) {});
     a.virar_pagina(ModoVirada::indice, protocolo::Som::silencio, "");
-    a.cb_opcoes->setCurrentIndex(0);
-    return *a.gb_busca;
+    a.findChild<QComboBox*>(QStringLiteral("cb_opcoes"))->setCurrentIndex(0);
+    return a.busca();
+}
+
+// The panel's controls, found by name as a reader's tools would.
+QPushButton& procurarCom(PainelBusca& b, const char* termo) {
+    b.findChild<QLineEdit*>(QStringLiteral("ed_busca"))->setText(QString::fromLatin1(termo));
+    return *b.findChild<QPushButton*>(QStringLiteral("bt_procurar"));
 }
 
 void procurar(benchmark::State& estado, const char* termo) {
     PainelBusca& b = painelMostrado();
-    b.ed_busca->setText(QString::fromLatin1(termo));
+    QPushButton& procurar = procurarCom(b, termo);
+    QWidget* grade = bench::livro()
+                         .findChild<QTableView*>(QStringLiteral("lista_de_referencias_encontradas"))
+                         ->viewport();
     for (auto _ : estado) {
-        b.bt_procurar->click();
-        b.lista_de_referencias_encontradas->viewport()->repaint();
+        procurar.click();
+        grade->repaint();
     }
-    estado.counters["acertos"] = b.resultado.quantidade();
+    estado.counters["acertos"] = b.resultado().quantidade();
 }
 
 void BM_PainelBuscaPalavraFrequente(benchmark::State& estado) {
@@ -45,8 +54,7 @@ void BM_PainelBuscaAmor(benchmark::State& estado) {
 
 void BM_CaixaVersiculoMarcada(benchmark::State& estado) {
     PainelBusca& b = painelMostrado();
-    b.ed_busca->setText(QStringLiteral("love"));
-    b.bt_procurar->click();
+    procurarCom(b, "love").click();
     static Tcaixa_1 caixa;
     b.selecionarLinha(0);
     b.abrirOcorrencia();

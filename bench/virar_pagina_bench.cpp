@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
@@ -22,14 +23,12 @@ using bench::livro;
 void virarPara(benchmark::State& estado, const char* referencia) {
     Tfr_aberta& a = livro();
     a.virar_pagina(ModoVirada::referencia, protocolo::Som::silencio, referencia);
-    const int alvo = a.pagina_atual;
-    const int livroAlvo = a.livro_atual;
+    const EstadoPagina alvo = a.estado();
     for (auto _ : estado) {
-        a.livro_atual = livroAlvo;
-        a.pagina_atual = alvo - 1;
+        a.definirEstado({alvo.livro_atual, alvo.pagina_atual - 1});
         a.virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
     }
-    if (a.pagina_atual != alvo)
+    if (a.estado().pagina_atual != alvo.pagina_atual)
         estado.SkipWithError("the turn did not reach the page");
 }
 
@@ -44,64 +43,73 @@ void BM_VirarPaginaInicioDosSalmos(benchmark::State& estado) {
     virarPara(estado, "18 2 0");
 }
 
-// A store of 2 000 records whose first 50 lie on the given page, 25 a column; the store
-// is saved into the benchmark's own folder, never into the translation's. It is saved at
-// once, so that the kit, which reads a store again when the disk holds another one, keeps
-// these records, however many times the benchmark runs.
-TKitMarcaTextos& kitComMarcas(Tfr_aberta& a, int pagina) {
-    TKitMarcaTextos& kit = *a.kit_marca_textos;
-    const std::string pasta = Funclib::caminhoDados("marcas");
-    Funclib::criarPastas(pasta);
-    kit.loja = marcasDeTexto::Loja(pasta);
-    kit.marcas.clear();
+TKitMarcaTextos& kit(Tfr_aberta& a) {
+    return *a.findChild<TKitMarcaTextos*>(QStringLiteral("kit_marca_textos"));
+}
+
+// A store of 2 000 records whose first 50 lie on the given page, 25 a column.
+Funclib::ListaDeLinhas marcasDaPagina(int pagina) {
+    Funclib::ListaDeLinhas marcas;
     constexpr int registros = 2000, naPagina = 50;
     const char letras[] = {'r', 'g', 'b', 'e'};
     for (int i = 0; i < registros; ++i) {
         const int p = i < naPagina ? pagina : (pagina + 1 + i) % 1414;
-        marcasDeTexto::acrescentar(kit.marcas, p, i % 2 ? 'd' : 'e', 40 + (i / 2) * 20, 12,
+        marcasDeTexto::acrescentar(marcas, p, i % 2 ? 'd' : 'e', 40 + (i / 2) * 20, 12,
                                    letras[i % 4]);
     }
-    if (!kit.loja.gravar(kit.marcas))
+    return marcas;
+}
+
+// Gives the kit a store holding these records, saved into the benchmark's own folder,
+// never into the translation's. It is saved before the kit reads it, so that the kit,
+// which reads a store again when the disk holds another one, keeps these records.
+void usarMarcas(TKitMarcaTextos& kit, const Funclib::ListaDeLinhas& marcas) {
+    const std::string pasta = Funclib::caminhoDados("marcas");
+    Funclib::criarPastas(pasta);
+    marcasDeTexto::Loja loja(pasta);
+    if (!loja.gravar(marcas))
         throw std::runtime_error("could not save the marks");
-    return kit;
+    kit.usarLoja(std::move(loja));
 }
 
 void BM_VirarPaginaComMarcas(benchmark::State& estado) {
     Tfr_aberta& a = livro();
     a.virar_pagina(ModoVirada::referencia, protocolo::Som::silencio, "18 118 100");
-    const int alvo = a.pagina_atual, livroAlvo = a.livro_atual;
-    kitComMarcas(a, alvo);
+    const EstadoPagina alvo = a.estado();
+    usarMarcas(kit(a), marcasDaPagina(alvo.pagina_atual));
     for (auto _ : estado) {
-        a.livro_atual = livroAlvo;
-        a.pagina_atual = alvo - 1;
+        a.definirEstado({alvo.livro_atual, alvo.pagina_atual - 1});
         a.virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
     }
-    a.kit_marca_textos->marcas.clear();
+    usarMarcas(kit(a), {});
 }
 
 // One pen stroke: the record, the store saved whole, the characters painted.
 void BM_GravarMarca(benchmark::State& estado) {
     Tfr_aberta& a = livro();
     a.virar_pagina(ModoVirada::referencia, protocolo::Som::silencio, "18 118 100");
-    TKitMarcaTextos& kit = kitComMarcas(a, a.pagina_atual);
-    const std::size_t linhas = kit.marcas.size();
-    kit.lapis_vermelhoClick();
+    TKitMarcaTextos& k = kit(a);
+    const Funclib::ListaDeLinhas marcas = marcasDaPagina(a.estado().pagina_atual);
+    usarMarcas(k, marcas);
+    k.findChild<QToolButton*>(QStringLiteral("lapis_vermelho"))->click();
+    QTextEdit* coluna = a.coluna(0);
     for (auto _ : estado) {
-        QTextCursor c(a.col1->document());
+        QTextCursor c(coluna->document());
         c.setPosition(60);
         c.setPosition(72, QTextCursor::KeepAnchor);
-        a.col1->setTextCursor(c); // the selection change records the stroke
+        coluna->setTextCursor(c); // the selection change records the stroke
         estado.PauseTiming();
-        if (kit.marcas.size() != linhas + 4) {
+        if (k.marcas().size() != marcas.size() + 4) {
             // Timing may not be resumed after an error.
             estado.SkipWithError("the stroke was not recorded");
             break;
         }
-        kit.marcas.resize(linhas);
+        // The next stroke adds to the same records, not to this one's.
+        usarMarcas(k, marcas);
         estado.ResumeTiming();
     }
-    kit.ponteiroClick();
-    kit.marcas.clear();
+    k.ponteiroClick();
+    usarMarcas(k, {});
 }
 
 BENCHMARK(BM_VirarPaginaComMarcas)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,6 @@
 #include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
 #include "platform/traducoes_do_qt.h"
-#include "reading/aplicadores_do_livro.h"
 #include "reading/caixa_versiculos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
@@ -49,9 +48,9 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     if (desktop.capa())
         desktop.capa()->aplicarLinguagem(lingua);
     if (Tfr_aberta* aberta = desktop.aberta())
-        aplicarPaineisDoLivro(lingua, *aberta);
+        aberta->aplicarLinguagem(lingua);
     if (desktop.caixa())
-        aplicarCaixa1(lingua, *desktop.caixa());
+        desktop.caixa()->aplicarLinguagem(lingua);
     if (BlocoDeNotasDoLivro* bloco = desktop.blocoDeNotas())
         bloco->bloco().aplicarLinguagem(lingua);
     if (desktop.dicaDoDia())
@@ -59,7 +58,7 @@ void aplicarTudo(const TLinguagemInterface& lingua, Tfr_KORIMdesktop& desktop) {
     if (desktop.historico())
         desktop.historico()->aplicarLinguagem(lingua);
     if (desktop.aberta())
-        aplicarRotulosDaTraducao(*desktop.aberta());
+        desktop.aberta()->aplicarRotulosDaTraducao();
 }
 
 } // namespace aplicadores

@@ -322,12 +322,12 @@ bool Tfr_KORIMdesktop::criarAberta(std::unique_ptr<Biblia> carregada) {
         aberta_->definirJanelas(blocoDeNotas_.get());
         registrarJanelaDeFerramenta(&blocoDeNotas_->bloco());
         registrarJanelaDeFerramenta(&blocoDeNotas_->menu());
-        aberta_->aoRegistrarHistorico = [this] {
+        aberta_->definirAoRegistrarHistorico([this] {
             if (historico_)
                 historico_->pedirRecarga();
-        };
+        });
         // The book's desktop button shows only while the desktop is hidden.
-        aberta_->bt_verDesktop->setVisible(!isVisible() && !primeiraPintura);
+        aberta_->mostrarBotaoDoDesktop(!isVisible() && !primeiraPintura);
         return true;
     }
     aberta_.reset();
@@ -520,7 +520,7 @@ void Tfr_KORIMdesktop::fecharLivro() {
 void Tfr_KORIMdesktop::mostrarDesktop() {
     destruirCapa();
     if (aberta_)
-        aberta_->bt_verDesktop->hide();
+        aberta_->mostrarBotaoDoDesktop(false);
     show();
     if (livroVisivel()) {
         aberta_->show();
@@ -541,7 +541,7 @@ void Tfr_KORIMdesktop::esconderDesktop() {
         capa_->mostrarBotaoDoDesktop();
     }
     if (aberta_)
-        aberta_->bt_verDesktop->show();
+        aberta_->mostrarBotaoDoDesktop(true);
     hide();
     if (!bandeiras::gravarMostrarDesktop(false))
         caixaDeMensagem::avisarFalhaAoGravar(this, bandeiras::arquivoDoDesktop());

@@ -97,7 +97,7 @@ void Tfr_KORIMdesktop::abrirNaBiblia() {
     abrirLivro();
     if (!aberta_)
         return;
-    for (int i = 0; i <= paginasDeAbertura && aberta_->livro_atual == -1; ++i)
+    for (int i = 0; i <= paginasDeAbertura && aberta_->estado().livro_atual == -1; ++i)
         aberta_->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
 }
 
@@ -119,8 +119,6 @@ void Tfr_KORIMdesktop::atenderDesktop() {
         if (!aberta_)
             return;
         aberta_->virar_pagina(ModoVirada::paginaAleatoria, protocolo::Som::virarPagina, "");
-        aberta_->col1->show();
-        aberta_->col2->show();
         break;
     case protocolo::PedidoDoDesktop::paginaDoIndice:
         abrirLivro();
@@ -155,9 +153,9 @@ void Tfr_KORIMdesktop::atenderCapa() {
 
 void Tfr_KORIMdesktop::atenderAberta() {
     using protocolo::PedidoAoDesktop;
-    if (!aberta_ || aberta_->pedido_ao_desktop[0] == PedidoAoDesktop::nenhum)
+    if (!aberta_)
         return;
-    switch (tomar(aberta_->pedido_ao_desktop[0], PedidoAoDesktop::nenhum)) {
+    switch (aberta_->tomarPedidoAoDesktop()) {
     case PedidoAoDesktop::fecharLivro:
         fecharLivro();
         break;
@@ -197,17 +195,16 @@ void Tfr_KORIMdesktop::atenderSobre() {
 }
 
 void Tfr_KORIMdesktop::atenderCaixa() {
-    if (!caixa_ || caixa_->pedido == 0)
+    if (!caixa_)
         return;
-    const auto pedido =
-        static_cast<protocolo::PedidoDaCaixa>(tomar<std::uint8_t>(caixa_->pedido, 0));
-    if (!aberta_ || pedido > protocolo::PedidoDaCaixa::copiarParaPortaVersiculos)
+    const auto pedido = caixa_->tomarPedido();
+    if (!aberta_ || pedido == protocolo::PedidoDaCaixa::nenhum)
         return;
     if (pedido != protocolo::PedidoDaCaixa::copiarParaPortaVersiculos) {
         caixa_->atenderPedido(pedido, *aberta_);
         return;
     }
-    const auto [livro, capitulo, versiculo] = aberta_->gb_busca->ocorrencia;
+    const auto [livro, capitulo, versiculo] = aberta_->busca().ocorrencia();
     if (!portaVersiculos_ || livro < 0)
         return;
     portaVersiculos_->copiarVersiculo(livro, capitulo, versiculo);

@@ -12,11 +12,11 @@ bool AnfitriaoDoDesktop::livroAbertoVisivel() const {
 }
 
 int AnfitriaoDoDesktop::livroAtual() const {
-    return aberta().livro_atual;
+    return aberta().estado().livro_atual;
 }
 
 int AnfitriaoDoDesktop::paginaAtual() const {
-    return aberta().pagina_atual;
+    return aberta().estado().pagina_atual;
 }
 
 Funclib::ListaDeLinhas AnfitriaoDoDesktop::referenciasDaColuna(int coluna) const {
@@ -46,6 +46,6 @@ void AnfitriaoDoDesktop::virarPagina(ModoVirada modo, protocolo::Som som,
 
 void AnfitriaoDoDesktop::destacarTexto(const std::string& texto, Funclib::Cor cor) {
     const QColor qcor = plataforma::paraQColor(cor);
-    aberta().destacar_texto(aberta().col1, texto, qcor);
-    aberta().destacar_texto(aberta().col2, texto, qcor);
+    for (int coluna : {0, 1})
+        aberta().destacar_texto(aberta().coluna(coluna), texto, qcor);
 }

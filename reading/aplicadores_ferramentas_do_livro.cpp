@@ -2,10 +2,8 @@
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
 #include "platform/texto_qt.h"
-#include "reading/aplicadores_do_livro.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/marcadores.h"
-#include "reading/pag_aberta.h"
 #include "reading/painel_preferencias.h"
 
 #include <QAbstractButton>
@@ -14,40 +12,33 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace aplicadores {
-void aplicarKitMarcaTextos(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+void TKitMarcaTextos::aplicarLinguagem(const TLinguagemInterface& lingua) {
     using namespace aplicador;
-    TKitMarcaTextos& k = *aberta.kit_marca_textos;
     aplicar(lingua.lerArquivo("linguagem_kit_marca_textos.bbl"),
-            {dica(1, k.borracha), dica(2, k.lapis_vermelho), dica(3, k.lapis_verde),
-             dica(4, k.lapis_azul), dica(5, k.ponteiro), dica(6, k.bt_del_marcas_esq),
-             dica(7, k.bt_del_marcas_dir), slot(8, &k.pergunta_apagar_marcas)});
+            {dica(1, borracha), dica(2, lapis_vermelho), dica(3, lapis_verde), dica(4, lapis_azul),
+             dica(5, ponteiro), dica(6, bt_del_marcas_esq), dica(7, bt_del_marcas_dir),
+             slot(8, &pergunta_apagar_marcas)});
 }
 
-void aplicarFerramentaMarcador(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+void TMarcadores::aplicarLinguagem(const TLinguagemInterface& lingua) {
     using namespace aplicador;
-    TMarcadores& m = *aberta.ferramenta_marcador;
     aplicar(lingua.lerArquivo("linguagem_ferramenta_marcador.bbl"),
-            {dica(1, m.bt_marcador), dica(2, m.bt_marcador2), dica(3, m.img_mini_marcador),
-             dica(4, m.img_mini_marcador2), dica(5, m.bt_desativar_marcador),
-             slot(6, &m.pergunta_desativar)});
+            {dica(1, bt_marcador), dica(2, bt_marcador2), dica(3, img_mini_marcador),
+             dica(4, img_mini_marcador2), dica(5, bt_desativar_marcador),
+             slot(6, &pergunta_desativar)});
 }
 
-void aplicarOpcaoPreferencias(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
+void TPainelPreferencias::aplicarLinguagem(const TLinguagemInterface& lingua) {
     using namespace aplicador;
-    TPainelPreferencias& p = *aberta.gb_preferencias;
     aplicar(lingua.lerArquivo("linguagem_opcao_preferencias.bbl"),
-            {legenda(1, &p), dica(2, p.bt_gravar_pretence_a1), legenda(3, p.bt_definir_fonte),
-             dica(4, p.bt_definir_fonte), dica(5, p.bt_fonte_pertence_a),
-             legenda(6, p.bt_definir_idioma), legenda(7, p.label_mini_pertence_a),
-             legenda(8, p.bt_definir_cor_de_fundo_das_paginas)});
+            {legenda(1, this), dica(2, bt_gravar_pretence_a1), legenda(3, bt_definir_fonte),
+             dica(4, bt_definir_fonte), dica(5, bt_fonte_pertence_a), legenda(6, bt_definir_idioma),
+             legenda(7, label_mini_pertence_a), legenda(8, bt_definir_cor_de_fundo_das_paginas)});
     for (QAbstractButton* bt :
-         {p.bt_definir_fonte, p.bt_definir_idioma, p.bt_definir_cor_de_fundo_das_paginas}) {
+         {bt_definir_fonte, bt_definir_idioma, bt_definir_cor_de_fundo_das_paginas}) {
         bt->setAccessibleName(bt->text());
         bt->setAccessibleDescription(bt->toolTip());
     }
     // The name field is named by the label above it.
-    p.ed_pertence_a1->setAccessibleName(p.label_mini_pertence_a->text());
+    ed_pertence_a1->setAccessibleName(label_mini_pertence_a->text());
 }
-
-} // namespace aplicadores

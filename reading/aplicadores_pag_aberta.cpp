@@ -1,13 +1,17 @@
+// The open book's appliers: its pages, its index, its column menus and go-to list, then
+// those of its panels and kits.
 #include "configuracao_build.h"
 #include "engine/linguagem_interface.h"
 #include "language/aplicador.h"
 #include "language/aplicadores.h"
 #include "platform/texto_qt.h"
-#include "reading/aplicadores_do_livro.h"
+#include "reading/kit_marca_textos.h"
+#include "reading/marcadores.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "reading/painel_preferencias.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +22,6 @@
 #include <QToolButton>
 #include <tuple>
 
-namespace aplicadores {
 namespace {
 
 QStringList comoItens(const Funclib::ListaDeLinhas& linhas) {
@@ -47,112 +50,103 @@ void aplicarMenuDeColuna(const Funclib::ListaDeLinhas& linhas, QMenu* menu) {
 
 } // namespace
 
-void aplicarPagAberta(const TLinguagemInterface& lingua, Tfr_aberta& a) {
+void Tfr_aberta::aplicarPagAberta(const TLinguagemInterface& lingua) {
     using namespace aplicador;
     const auto linhas = lingua.lerArquivo("linguagem_pag_aberta.bbl");
     QString titulo1, titulo2, creditos, versao, titular;
-    aplicar(linhas, {dica(1, a.bt_ir_para_o_indice),
-                     dica(2, a.bt_livro_a_esquerda),
-                     dica(3, a.bot_seta_esquerda),
-                     dica(4, a.bt_print_left),
-                     dica(5, a.bt_lapis_esq),
-                     dica(5, a.bt_clip_esq),
-                     dica(5, a.bt_lapis_dir),
-                     dica(5, a.bt_clip_dir),
-                     dica(6, a.bt_livro_a_direita),
-                     dica(7, a.bot_seta_direita),
-                     dica(8, a.bt_print_right),
-                     dica(9, a.bt_zoom_fonte_menos),
-                     dica(10, a.bt_zoom_fonte_mais),
-                     dica(11, a.bt_fechar),
-                     slot(12, &a.texto_pertence_a),
+    aplicar(linhas, {dica(1, bt_ir_para_o_indice),
+                     dica(2, bt_livro_a_esquerda),
+                     dica(3, bot_seta_esquerda),
+                     dica(4, bt_print_left),
+                     dica(5, bt_lapis_esq),
+                     dica(5, bt_clip_esq),
+                     dica(5, bt_lapis_dir),
+                     dica(5, bt_clip_dir),
+                     dica(6, bt_livro_a_direita),
+                     dica(7, bot_seta_direita),
+                     dica(8, bt_print_right),
+                     dica(9, bt_zoom_fonte_menos),
+                     dica(10, bt_zoom_fonte_mais),
+                     dica(11, bt_fechar),
+                     slot(12, &texto_pertence_a),
                      slot(13, &titulo1),
                      slot(14, &titulo2),
-                     legenda(15, a.label_pag2d_antigoenovotestamento),
+                     legenda(15, label_pag2d_antigoenovotestamento),
                      slot(16, &creditos),
-                     dica(17, a.label_pag2d_link_site),
-                     legenda(18, a.memo_pag3e),
+                     dica(17, label_pag2d_link_site),
+                     legenda(18, memo_pag3e),
                      slot(19, &versao),
-                     dica(20, a.bt_verDesktop),
-                     legenda(21, a.lb_nao_esqueca_de_orar_antes_de_ler_a_biblia),
+                     dica(20, bt_verDesktop),
+                     legenda(21, lb_nao_esqueca_de_orar_antes_de_ler_a_biblia),
                      slot(22, &titular),
-                     nome(22, a.ed_pertence_a),
-                     nome(23, a.col1),
-                     nome(24, a.col2)});
-    a.label_pag2d_abibliasagrada->setText(titulo1 + QLatin1Char('\n') + titulo2);
-    a.label_pag2d_programadapor->setText(creditos + QLatin1Char(' ') +
-                                         plataforma::paraQString(configuracao::creditosAutor));
-    a.label_pag2d_link_site->setText(plataforma::paraQString(configuracao::siteEditora));
-    a.label_pag2d_versao->setText(versao + QLatin1Char('\n') +
-                                  plataforma::paraQString(configuracao::versao));
-    a.label_titulo_pertence_a->setText(titular + QStringLiteral("  "));
-    a.label_pag2d_data->setText(plataforma::paraQString(lingua.mesAtual()) +
-                                QStringLiteral("/2010"));
-    a.nomeAntigoTestamento = plataforma::paraQString(lingua.nomeAntigoTestamento());
-    a.nomeNovoTestamento = plataforma::paraQString(lingua.nomeNovoTestamento());
+                     nome(22, ed_pertence_a),
+                     nome(23, col1),
+                     nome(24, col2)});
+    label_pag2d_abibliasagrada->setText(titulo1 + QLatin1Char('\n') + titulo2);
+    label_pag2d_programadapor->setText(creditos + QLatin1Char(' ') +
+                                       plataforma::paraQString(configuracao::creditosAutor));
+    label_pag2d_link_site->setText(plataforma::paraQString(configuracao::siteEditora));
+    label_pag2d_versao->setText(versao + QLatin1Char('\n') +
+                                plataforma::paraQString(configuracao::versao));
+    label_titulo_pertence_a->setText(titular + QStringLiteral("  "));
+    label_pag2d_data->setText(plataforma::paraQString(lingua.mesAtual()) + QStringLiteral("/2010"));
+    nomeAntigoTestamento = plataforma::paraQString(lingua.nomeAntigoTestamento());
+    nomeNovoTestamento = plataforma::paraQString(lingua.nomeNovoTestamento());
 }
 
-void aplicarIndiceDigital(const TLinguagemInterface& lingua, Tfr_aberta& a) {
+void Tfr_aberta::aplicarIndiceDigital(const TLinguagemInterface& lingua) {
     using namespace aplicador;
     const auto linhas = lingua.lerArquivo("linguagem_indice_digital.bbl");
-    a.cb_opcoes->clear();
-    aplicar(linhas,
-            {legenda(1, a.label_titulo_do_indice), legenda(2, a.label_at), legenda(3, a.label_nt),
-             dica(4, a.cb_livro_at), dica(5, a.cb_livro_nt), slot(6, &a.palavraCapitulos),
-             slot(7, &a.palavraVersiculo1), slot(8, &a.palavraVersiculo2), dica(9, a.bt_ok_do_at),
-             dica(9, a.bt_ok_do_nt), legenda(10, a.label_opcoes), nome(10, a.cb_opcoes),
-             itens(11, 4, a.cb_opcoes)});
-    a.cb_opcoes->setCurrentIndex(-1);
+    cb_opcoes->clear();
+    aplicar(linhas, {legenda(1, label_titulo_do_indice), legenda(2, label_at), legenda(3, label_nt),
+                     dica(4, cb_livro_at), dica(5, cb_livro_nt), slot(6, &palavraCapitulos),
+                     slot(7, &palavraVersiculo1), slot(8, &palavraVersiculo2), dica(9, bt_ok_do_at),
+                     dica(9, bt_ok_do_nt), legenda(10, label_opcoes), nome(10, cb_opcoes),
+                     itens(11, 4, cb_opcoes)});
+    cb_opcoes->setCurrentIndex(-1);
     // The rows' lists and go buttons are told apart by their testament.
-    const PalavrasDoTrecho palavras = palavrasDoIndice(linhas);
+    const aplicadores::PalavrasDoTrecho palavras = aplicadores::palavrasDoIndice(linhas);
     for (const auto& [rotulo, capitulo, versiculo, ok] :
-         {std::tuple{a.label_at, a.cb_cap_at, a.cb_vers_at, a.bt_ok_do_at},
-          std::tuple{a.label_nt, a.cb_cap_nt, a.cb_vers_nt, a.bt_ok_do_nt}}) {
-        nomearCapituloEVersiculo(palavras, rotulo->text(), capitulo, versiculo);
+         {std::tuple{label_at, cb_cap_at, cb_vers_at, bt_ok_do_at},
+          std::tuple{label_nt, cb_cap_nt, cb_vers_nt, bt_ok_do_nt}}) {
+        aplicadores::nomearCapituloEVersiculo(palavras, rotulo->text(), capitulo, versiculo);
         definirNome(ok, ok->toolTip() + QStringLiteral(" - ") + rotulo->text());
     }
-    definirNome(a.memo_pag3e, a.label_titulo_do_indice->text());
-    preencherLivros(a.cb_livro_at, lingua, "AT");
-    preencherLivros(a.cb_livro_nt, lingua, "NT");
+    definirNome(memo_pag3e, label_titulo_do_indice->text());
+    preencherLivros(cb_livro_at, lingua, "AT");
+    preencherLivros(cb_livro_nt, lingua, "NT");
 }
 
-void aplicarPopUpCols(const TLinguagemInterface& lingua, Tfr_aberta& a) {
+void Tfr_aberta::aplicarPopUpCols(const TLinguagemInterface& lingua) {
     const auto linhas = lingua.lerArquivo("linguagem_pop_up_cols.bbl");
-    aplicarMenuDeColuna(linhas, a.popup_col1);
-    aplicarMenuDeColuna(linhas, a.popup_col2);
+    aplicarMenuDeColuna(linhas, popup_col1);
+    aplicarMenuDeColuna(linhas, popup_col2);
 }
 
-void preencherIrPara(const TLinguagemInterface& lingua, Tfr_aberta& a) {
+void Tfr_aberta::preencherIrPara(const TLinguagemInterface& lingua) {
     Funclib::ListaDeLinhas nomes;
     lingua.nomesDosLivros(nomes, "TUDO");
-    a.cb_ir_para->clear();
-    a.cb_ir_para->addItems(comoItens(nomes));
-    a.cb_ir_para->insertItem(0, QStringLiteral("---------------------------"));
+    cb_ir_para->clear();
+    cb_ir_para->addItems(comoItens(nomes));
+    cb_ir_para->insertItem(0, QStringLiteral("---------------------------"));
 }
 
-void aplicarRotulosDaTraducao(Tfr_aberta& a) {
-    const auto& info = a.biblia().info;
-    a.label_pag2d_traducao1->setText(plataforma::paraQString(info[0]));
-    a.label_pag2d_traducao2->setText(plataforma::paraQString(info[1]));
-    a.label_pag2d_traducao3->setText(plataforma::paraQString(info[2]));
+void Tfr_aberta::aplicarRotulosDaTraducao() {
+    const auto& info = biblia_->info;
+    label_pag2d_traducao1->setText(plataforma::paraQString(info[0]));
+    label_pag2d_traducao2->setText(plataforma::paraQString(info[1]));
+    label_pag2d_traducao3->setText(plataforma::paraQString(info[2]));
 }
 
-void aplicarPaineisDoLivro(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
-    aplicarPagAberta(lingua, aberta);
-    preencherIrPara(lingua, aberta);
-    aplicarPopUpCols(lingua, aberta);
-    aplicarKitMarcaTextos(lingua, aberta);
-    aplicarFerramentaMarcador(lingua, aberta);
-    aplicarIndiceDigital(lingua, aberta);
-    aplicarFerramentaBusca(lingua, *aberta.gb_busca);
-    aplicarFerramentaBiblia2html(lingua, *aberta.gb_exportar2html);
-    aplicarOpcaoPreferencias(lingua, aberta);
-    aplicarFerramentaImpressao(lingua, *aberta.gb_impressao);
+void Tfr_aberta::aplicarLinguagem(const TLinguagemInterface& lingua) {
+    aplicarPagAberta(lingua);
+    preencherIrPara(lingua);
+    aplicarPopUpCols(lingua);
+    kit_marca_textos->aplicarLinguagem(lingua);
+    ferramenta_marcador->aplicarLinguagem(lingua);
+    aplicarIndiceDigital(lingua);
+    gb_busca->aplicarLinguagem(lingua);
+    gb_exportar2html->aplicarLinguagem(lingua);
+    gb_preferencias->aplicarLinguagem(lingua);
+    gb_impressao->aplicarLinguagem(lingua);
 }
-
-void aplicarAberta(const TLinguagemInterface& lingua, Tfr_aberta& aberta) {
-    aplicarPaineisDoLivro(lingua, aberta);
-    aplicarRotulosDaTraducao(aberta);
-}
-
-} // namespace aplicadores

@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -178,13 +179,17 @@ int Tcaixa_1::dispor() {
 }
 
 void Tcaixa_1::pedir(PedidoDaCaixa p) {
-    pedido = static_cast<std::uint8_t>(p);
+    pedido = p;
+}
+
+PedidoDaCaixa Tcaixa_1::tomarPedido() {
+    return std::exchange(pedido, PedidoDaCaixa::nenhum);
 }
 
 // ---- Showing and marking ----
 
 Versiculo Tcaixa_1::ocorrenciaSelecionada(const PainelBusca& busca) {
-    return busca.resultado.versiculo(busca.linhaSelecionada());
+    return busca.resultado().versiculo(busca.linhaSelecionada());
 }
 
 void Tcaixa_1::restaurarFormato() {
@@ -198,12 +203,12 @@ void Tcaixa_1::restaurarFormato() {
 
 void Tcaixa_1::marcarTermo(const PainelBusca& busca) {
     restaurarFormato();
-    if (busca.tipo_busca == 1) {
-        if (!busca.palavras_busca.empty())
-            marcar_ocorrencias(busca.palavras_busca.front());
+    if (busca.tipoDaBusca() == 1) {
+        if (!busca.palavrasDaBusca().empty())
+            marcar_ocorrencias(busca.palavrasDaBusca().front());
         return;
     }
-    for (const std::string& palavra : busca.palavras_busca)
+    for (const std::string& palavra : busca.palavrasDaBusca())
         marcar_ocorrencias(palavra);
 }
 
@@ -238,9 +243,9 @@ void Tcaixa_1::marcar_ocorrencias(const std::string& palavra) {
 }
 
 void Tcaixa_1::abrirOcorrencia(Tfr_aberta& aberta) {
-    const PainelBusca& busca = *aberta.gb_busca;
+    const PainelBusca& busca = aberta.busca();
     const BibliaTools& tools = aberta.biblia().ferramentas;
-    const auto [livro, capitulo, versiculo] = busca.ocorrencia;
+    const auto [livro, capitulo, versiculo] = busca.ocorrencia();
     setWindowTitle(legendaDoPrograma);
     endereco_busca_online = regrasDeBusca::enderecoOnline(
         configuracao::servicoBusca,
@@ -252,24 +257,25 @@ void Tcaixa_1::abrirOcorrencia(Tfr_aberta& aberta) {
 }
 
 void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
-    PainelBusca& busca = *aberta.gb_busca;
+    PainelBusca& busca = aberta.busca();
     const Biblia& biblia = aberta.biblia();
+    const LivroDosPaineis& livro = aberta;
     switch (p) {
     case PedidoDaCaixa::proximaOcorrencia:
     case PedidoDaCaixa::ocorrenciaAnterior: {
         const int passo = p == PedidoDaCaixa::proximaOcorrencia ? 1 : -1;
         const int nova = busca.linhaSelecionada() + passo;
-        if (nova >= 0 && nova < busca.resultado.quantidade())
+        if (nova >= 0 && nova < busca.resultado().quantidade())
             busca.selecionarLinha(nova);
         const Versiculo v = ocorrenciaSelecionada(busca);
         if (v.livro < 0)
             return;
-        busca.ocorrencia = {v.livro, v.capitulo, v.versiculo};
+        busca.definirOcorrencia(v.livro, v.capitulo, v.versiculo);
         setWindowTitle(plataforma::paraQString(biblia.ferramentas.nomeLivro(v.livro) + " " +
                                                std::to_string(v.capitulo + 1) + " : " +
                                                std::to_string(v.versiculo + 1)));
         if (!fonteEscolhida_)
-            re_versiculo->setFont(plataforma::paraQFont(aberta.fonte_texto));
+            re_versiculo->setFont(plataforma::paraQFont(livro.fonteDoTexto()));
         mostrarTexto(regrasDeBusca::textoDaCaixa(biblia.ferramentas, v,
                                                  regrasDeBusca::textoDaOcorrencia(biblia, v), ":"),
                      busca);
@@ -285,7 +291,7 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
         const Versiculo v = ocorrenciaSelecionada(busca);
         if (v.livro < 0)
             return;
-        busca.ocorrencia = {v.livro, v.capitulo, v.versiculo};
+        busca.definirOcorrencia(v.livro, v.capitulo, v.versiculo);
         aberta.irParaReferencia(v.livro, v.capitulo, v.versiculo, corDoVersiculoAberto);
         break;
     }
@@ -302,8 +308,8 @@ void Tcaixa_1::atenderPedido(PedidoDaCaixa p, Tfr_aberta& aberta) {
             re_versiculo->setFont(*fonte);
             restaurarFormato();
             re_versiculo->moveCursor(QTextCursor::Start);
-            if (!busca.palavras_busca.empty())
-                marcar_ocorrencias(busca.palavras_busca.front());
+            if (!busca.palavrasDaBusca().empty())
+                marcar_ocorrencias(busca.palavrasDaBusca().front());
         }
         break;
     case PedidoDaCaixa::copiarParaPortaVersiculos:

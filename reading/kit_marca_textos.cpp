@@ -2,6 +2,7 @@
 
 #include "configuracao_build.h"
 #include "engine/estado_pagina.h"
+#include "engine/mapa_de_posicoes.h"
 #include "engine/protocolo.h"
 #include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
@@ -9,7 +10,7 @@
 #include "platform/imagens.h"
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
-#include "reading/pag_aberta.h"
+#include "reading/livro_dos_paineis.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -52,8 +53,8 @@ QPushButton* criarApagar(QWidget* pai, const char* nome, const char* texto) {
 
 } // namespace
 
-TKitMarcaTextos::TKitMarcaTextos(Tfr_aberta& livro, const std::string& pastaDaTraducao)
-    : QFrame(&livro), loja(pastaDaTraducao), livro_(livro) {
+TKitMarcaTextos::TKitMarcaTextos(LivroDosPaineis& livro, const std::string& pastaDaTraducao)
+    : QFrame(&livro.janela()), loja(pastaDaTraducao), livro_(livro) {
     setObjectName(QStringLiteral("kit_marca_textos"));
     bt_del_marcas_esq = criarApagar(this, "bt_del_marcas_esq", "<< del");
     lapis_vermelho = criarBotaoDoKit(this, "lapis_vermelho", "lapis_vermelho");
@@ -78,7 +79,8 @@ TKitMarcaTextos::TKitMarcaTextos(Tfr_aberta& livro, const std::string& pastaDaTr
     bt_del_marcas_dir->setGeometry(x, 0, larguraDoApagar(*bt_del_marcas_dir), ladoDoBotao);
     resize(x + bt_del_marcas_dir->width(), ladoDoBotao);
 
-    bt_lb_pesquisa_hint = plataforma::criarControle<QPushButton>(&livro, "bt_lb_pesquisa_hint");
+    bt_lb_pesquisa_hint =
+        plataforma::criarControle<QPushButton>(&livro.janela(), "bt_lb_pesquisa_hint");
     bt_lb_pesquisa_hint->setEnabled(false);
     bt_lb_pesquisa_hint->setFocusPolicy(Qt::NoFocus);
     bt_lb_pesquisa_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -93,23 +95,28 @@ TKitMarcaTextos::TKitMarcaTextos(Tfr_aberta& livro, const std::string& pastaDaTr
             &TKitMarcaTextos::bt_clique_pesquisa_onlineClick);
     connect(bt_del_marcas_esq, &QPushButton::clicked, this, [this] { apagar_marcas("esquerda"); });
     connect(bt_del_marcas_dir, &QPushButton::clicked, this, [this] { apagar_marcas("direita"); });
-    for (QTextEdit* coluna : {livro.col1, livro.col2}) {
+    for (QTextEdit* coluna : {livro.coluna(0), livro.coluna(1)}) {
         coluna->viewport()->installEventFilter(this);
         // A keyboard selection is recorded as it changes; a drag when the button is released.
         connect(coluna, &QTextEdit::selectionChanged, this, [this, coluna] {
-            if (!arrastando_[coluna == livro_.col1 ? 0 : 1])
+            if (!arrastando_[indiceDaColuna(coluna)])
                 gravar_marca(coluna, letraDaColuna(coluna));
         });
     }
     // Coming back to the book after a restore of the marks shows the restored ones.
-    livro.installEventFilter(this);
-    loja.carregar(marcas);
+    livro.janela().installEventFilter(this);
+    loja.carregar(marcas_);
+}
+
+void TKitMarcaTextos::usarLoja(marcasDeTexto::Loja outra) {
+    loja = std::move(outra);
+    loja.carregar(marcas_);
 }
 
 bool TKitMarcaTextos::recarregarSeMudou() {
     if (!loja.mudouNoDisco())
         return false;
-    loja.carregar(marcas);
+    loja.carregar(marcas_);
     return true;
 }
 
@@ -117,7 +124,7 @@ bool TKitMarcaTextos::recarregarSeMudou() {
 
 void TKitMarcaTextos::escolherModo(int novo, const QCursor& cursor) {
     modo_cursor = novo;
-    for (QTextEdit* coluna : {livro_.col1, livro_.col2}) {
+    for (QTextEdit* coluna : {livro_.coluna(0), livro_.coluna(1)}) {
         coluna->viewport()->setCursor(cursor);
         coluna->viewport()->setMouseTracking(novo == modo::pesquisaOnline);
     }
@@ -143,7 +150,7 @@ void TKitMarcaTextos::lapis_azulClick() {
 }
 
 void TKitMarcaTextos::borrachaClick() {
-    cor_marca = livro_.fonte_texto.cor;
+    cor_marca = livro_.fonteDoTexto().cor;
     escolherModo(modo::borracha,
                  plataforma::cursorDoPrograma(QStringLiteral("BORRACHA"), Qt::CrossCursor));
 }
@@ -159,29 +166,33 @@ void TKitMarcaTextos::bt_clique_pesquisa_onlineClick() {
     }
     escolherModo(modo::pesquisaOnline, QCursor(Qt::PointingHandCursor));
     bt_lb_pesquisa_hint->setText(QStringLiteral("Busca On-Line!"));
-    mostrarRotulo(livro_.mapFromGlobal(QCursor::pos()));
+    mostrarRotulo(livro_.janela().mapFromGlobal(QCursor::pos()));
 }
 
 // ---- Marks ----
 
+int TKitMarcaTextos::indiceDaColuna(const QTextEdit* coluna) const {
+    return coluna == livro_.coluna(0) ? 0 : 1;
+}
+
 char TKitMarcaTextos::letraDaColuna(const QTextEdit* coluna) const {
-    return coluna == livro_.col1 ? marcasDeTexto::colunaEsquerda : marcasDeTexto::colunaDireita;
+    return indiceDaColuna(coluna) == 0 ? marcasDeTexto::colunaEsquerda
+                                       : marcasDeTexto::colunaDireita;
 }
 
 bool TKitMarcaTextos::marcando() const {
-    return (modo_cursor == modo::caneta || modo_cursor == modo::borracha) && !livro_.formatando &&
-           !livro_.destacando;
+    return (modo_cursor == modo::caneta || modo_cursor == modo::borracha) && !livro_.ocupado();
 }
 
 bool TKitMarcaTextos::gravarOuAvisar() {
-    if (loja.gravar(marcas))
+    if (loja.gravar(marcas_))
         return true;
     caixaDeMensagem::avisarFalhaAoGravar(this, loja.arquivo());
     return false;
 }
 
 void TKitMarcaTextos::pintar(QTextEdit* coluna, int inicio, int fim, const QColor& cor) {
-    const MapaDePosicoes& mapa = livro_.mapaDaColuna(coluna == livro_.col1 ? 0 : 1);
+    const MapaDePosicoes& mapa = livro_.mapaDaColuna(indiceDaColuna(coluna));
     const int ultima = coluna->document()->characterCount() - 1;
     QTextCursor c(coluna->document());
     c.setPosition(std::clamp(mapa.paraDocumento(inicio), 0, ultima));
@@ -197,36 +208,36 @@ void TKitMarcaTextos::gravar_marca(QTextEdit* coluna, char letra) {
     const QTextCursor selecao = coluna->textCursor();
     if (!selecao.hasSelection())
         return;
-    const MapaDePosicoes& mapa = livro_.mapaDaColuna(coluna == livro_.col1 ? 0 : 1);
+    const MapaDePosicoes& mapa = livro_.mapaDaColuna(indiceDaColuna(coluna));
     const int inicio = mapa.paraColuna(selecao.selectionStart());
     const int tamanho = mapa.paraColuna(selecao.selectionEnd()) - inicio;
     if (tamanho <= 0)
         return;
     recarregarSeMudou();
-    marcasDeTexto::acrescentar(marcas, livro_.pagina_atual, letra, inicio, tamanho,
+    marcasDeTexto::acrescentar(marcas_, livro_.estado().pagina_atual, letra, inicio, tamanho,
                                marcasDeTexto::letraDaCor(cor_marca));
     const bool gravou = gravarOuAvisar();
     if (!gravou)
-        marcas.resize(marcas.size() - 4);
-    livro_.formatando = true;
-    if (gravou)
-        pintar(coluna, inicio, inicio + tamanho, plataforma::paraQColor(cor_marca));
-    QTextCursor recolhido = coluna->textCursor();
-    recolhido.setPosition(selecao.selectionStart());
-    coluna->setTextCursor(recolhido);
-    livro_.formatando = false;
+        marcas_.resize(marcas_.size() - 4);
+    livro_.executarOcupado([&] {
+        if (gravou)
+            pintar(coluna, inicio, inicio + tamanho, plataforma::paraQColor(cor_marca));
+        QTextCursor recolhido = coluna->textCursor();
+        recolhido.setPosition(selecao.selectionStart());
+        coluna->setTextCursor(recolhido);
+    });
 }
 
 void TKitMarcaTextos::aplicar_marcas(QTextEdit* coluna, char letra) {
     recarregarSeMudou();
-    const auto lista =
-        marcasDeTexto::marcasDaChave(marcas, marcasDeTexto::chave(livro_.pagina_atual, letra));
+    const auto lista = marcasDeTexto::marcasDaChave(
+        marcas_, marcasDeTexto::chave(livro_.estado().pagina_atual, letra));
     if (lista.empty())
         return;
     QTextCursor bloco(coluna->document());
     bloco.beginEditBlock();
     for (const marcasDeTexto::Marca& m : lista)
-        if (const auto cor = marcasDeTexto::corDaLetra(m.letra, livro_.fonte_texto.cor))
+        if (const auto cor = marcasDeTexto::corDaLetra(m.letra, livro_.fonteDoTexto().cor))
             pintar(coluna, m.inicio, m.fim(), plataforma::paraQColor(*cor));
     bloco.endEditBlock();
 }
@@ -234,15 +245,15 @@ void TKitMarcaTextos::aplicar_marcas(QTextEdit* coluna, char letra) {
 void TKitMarcaTextos::apagar_marcas(const std::string& lado) {
     ponteiroClick();
     recarregarSeMudou();
-    const std::string chave = marcasDeTexto::chave(livro_.pagina_atual, lado.at(0));
-    if (!marcasDeTexto::temChave(marcas, chave))
+    const std::string chave = marcasDeTexto::chave(livro_.estado().pagina_atual, lado.at(0));
+    if (!marcasDeTexto::temChave(marcas_, chave))
         return;
     if (!caixaDeMensagem::perguntar(this, pergunta_apagar_marcas + " " + lado + "?"))
         return;
-    const Funclib::ListaDeLinhas antes = marcas;
-    marcasDeTexto::apagarChave(marcas, chave);
+    const Funclib::ListaDeLinhas antes = marcas_;
+    marcasDeTexto::apagarChave(marcas_, chave);
     if (!gravarOuAvisar()) {
-        marcas = antes;
+        marcas_ = antes;
         return;
     }
     livro_.virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
@@ -251,17 +262,16 @@ void TKitMarcaTextos::apagar_marcas(const std::string& lado) {
 // ---- The online word search ----
 
 QTextEdit* TKitMarcaTextos::colunaDoViewport(const QObject* alvo) const {
-    if (alvo == livro_.col1->viewport())
-        return livro_.col1;
-    if (alvo == livro_.col2->viewport())
-        return livro_.col2;
+    for (int i : {0, 1})
+        if (alvo == livro_.coluna(i)->viewport())
+            return livro_.coluna(i);
     return nullptr;
 }
 
 void TKitMarcaTextos::mostrarRotulo(QPoint pontoNaJanela) {
     bt_lb_pesquisa_hint->adjustSize();
     const int x = marcasDeTexto::esquerdaDoRotulo(pontoNaJanela.x(), bt_lb_pesquisa_hint->width(),
-                                                  livro_.width());
+                                                  livro_.janela().width());
     bt_lb_pesquisa_hint->move(x, pontoNaJanela.y());
     bt_lb_pesquisa_hint->show();
     bt_lb_pesquisa_hint->raise();
@@ -282,7 +292,7 @@ void TKitMarcaTextos::seguirPonteiro(QTextEdit* coluna, QPoint ponto) {
                                      : QStringLiteral("Pesquisar por \"") +
                                            plataforma::paraQString(termo_pesquisa) +
                                            QStringLiteral("\" On-Line"));
-    mostrarRotulo(coluna->viewport()->mapTo(&livro_, ponto));
+    mostrarRotulo(coluna->viewport()->mapTo(&livro_.janela(), ponto));
 }
 
 void TKitMarcaTextos::abrirPesquisaOnline() {
@@ -291,12 +301,12 @@ void TKitMarcaTextos::abrirPesquisaOnline() {
 }
 
 bool TKitMarcaTextos::eventFilter(QObject* alvo, QEvent* evento) {
-    if (alvo == &livro_ && evento->type() == QEvent::WindowActivate && recarregarSeMudou())
+    if (alvo == &livro_.janela() && evento->type() == QEvent::WindowActivate && recarregarSeMudou())
         livro_.virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
     QTextEdit* coluna = colunaDoViewport(alvo);
     if (!coluna)
         return QFrame::eventFilter(alvo, evento);
-    auto& arrastando = arrastando_[coluna == livro_.col1 ? 0 : 1];
+    auto& arrastando = arrastando_[indiceDaColuna(coluna)];
     switch (evento->type()) {
     case QEvent::MouseButtonPress:
         arrastando = true;
@@ -314,7 +324,7 @@ bool TKitMarcaTextos::eventFilter(QObject* alvo, QEvent* evento) {
             QMetaObject::invokeMethod(
                 this,
                 [this, coluna] {
-                    arrastando_[coluna == livro_.col1 ? 0 : 1] = false;
+                    arrastando_[indiceDaColuna(coluna)] = false;
                     gravar_marca(coluna, letraDaColuna(coluna));
                 },
                 Qt::QueuedConnection);

@@ -2,12 +2,17 @@
 
 #include "engine/biblia.h"
 #include "engine/regras_de_impressao.h"
-#include "reading/pag_aberta.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
 
 using regrasDeImpressao::Trecho;
+
+void numerar(QComboBox* lista, int quantidade) {
+    lista->clear();
+    for (int i = 1; i <= quantidade; ++i)
+        lista->addItem(QString::number(i));
+}
 
 ListasDeTrecho::ListasDeTrecho(const Biblia& biblia, QComboBox* livro, QComboBox* capDe,
                                QComboBox* versDe, QComboBox* capAte, QComboBox* versAte,
@@ -27,9 +32,9 @@ template <typename Regra> void ListasDeTrecho::aplicar(Regra regra) {
     regra(t);
     const QSignalBlocker b1(capDe_), b2(versDe_), b3(capAte_), b4(versAte_);
     if (versDe_->count() != t.qtdVersDe)
-        Tfr_aberta::numerar(versDe_, t.qtdVersDe);
+        numerar(versDe_, t.qtdVersDe);
     if (versAte_->count() != t.qtdVersAte)
-        Tfr_aberta::numerar(versAte_, t.qtdVersAte);
+        numerar(versAte_, t.qtdVersAte);
     capDe_->setCurrentIndex(t.capDe);
     versDe_->setCurrentIndex(t.versDe);
     capAte_->setCurrentIndex(t.capAte);
@@ -40,7 +45,7 @@ void ListasDeTrecho::livroAlterado() {
     const int livro = std::max(livro_->currentIndex(), 0);
     for (QComboBox* lista : {capDe_, capAte_}) {
         const QSignalBlocker bloqueio(lista);
-        Tfr_aberta::numerar(lista, biblia_.qtdCapitulos(livro));
+        numerar(lista, biblia_.qtdCapitulos(livro));
         lista->setCurrentIndex(0);
     }
     capituloDeAlterado();

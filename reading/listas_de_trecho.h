@@ -5,6 +5,9 @@
 class Biblia;
 class QComboBox;
 
+// Fills a chapter or verse list with "1" to "quantidade".
+void numerar(QComboBox* lista, int quantidade);
+
 // The book list and the four chapter and verse lists of a passage, kept consistent by the
 // passage rules; the print panel and the export panel each hold one.
 class ListasDeTrecho : public QObject {

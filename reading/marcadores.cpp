@@ -1,5 +1,7 @@
 #include "reading/marcadores.h"
 
+#include "engine/biblia.h"
+#include "engine/pagina_biblica.h"
 #include "engine/preferencias_de_leitura.h"
 #include "engine/protocolo.h"
 #include "engine/string_tokenizer.h"
@@ -7,7 +9,7 @@
 #include "platform/controles.h"
 #include "platform/imagens.h"
 #include "platform/texto_qt.h"
-#include "reading/pag_aberta.h"
+#include "reading/livro_dos_paineis.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -53,7 +55,7 @@ QToolButton* criarMiniFita(QWidget* pai, const char* nome, const char* figura) {
 
 } // namespace
 
-TMarcadores::TMarcadores(Tfr_aberta& livro) : QObject(&livro), livro_(livro) {
+TMarcadores::TMarcadores(LivroDosPaineis& livro) : QObject(&livro.janela()), livro_(livro) {
     setObjectName(QStringLiteral("ferramenta_marcador"));
     criarControles();
     dispor();
@@ -64,7 +66,7 @@ TMarcadores::TMarcadores(Tfr_aberta& livro) : QObject(&livro), livro_(livro) {
 }
 
 void TMarcadores::criarControles() {
-    QWidget* pai = &livro_;
+    QWidget* pai = &livro_.janela();
     bt_marcador = criarBotao(pai, "bt_marcador", QStringLiteral("M"),
                              QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
     bt_marcador2 = criarBotao(pai, "bt_marcador2", QStringLiteral("M"),
@@ -116,7 +118,7 @@ void TMarcadores::criarControles() {
 // The big ribbons lie in the fold of the book, the small ones on its top edge, the
 // buttons along the bottom beside the zoom kit.
 void TMarcadores::dispor() {
-    const int w = livro_.width(), h = livro_.height();
+    const int w = livro_.janela().width(), h = livro_.janela().height();
     img_marcador->move(w / 2 - 22, 0);
     img_marcador2->move(w / 2 + 3, 0);
     img_mini_marcador->move(w - 130, 0);
@@ -132,13 +134,13 @@ void TMarcadores::dispor() {
 
 int TMarcadores::gravar_marcador(int indice, int livro, int pagina, const std::string& referencia) {
     if (!marcadores::indiceValido(indice)) {
-        caixaDeMensagem::mostrarErro(&livro_, "Erro do Programador!");
+        caixaDeMensagem::mostrarErro(&livro_.janela(), "Erro do Programador!");
         return -1;
     }
     const Marcador novo = marcadores::definir(marcadores[static_cast<std::size_t>(indice)], livro,
                                               pagina, referencia);
     if (!marcadores::gravar(indice, novo)) {
-        caixaDeMensagem::avisarFalhaAoGravar(&livro_, marcadores::arquivo(indice));
+        caixaDeMensagem::avisarFalhaAoGravar(&livro_.janela(), marcadores::arquivo(indice));
         return -1;
     }
     marcadores[static_cast<std::size_t>(indice)] = novo;
@@ -147,7 +149,7 @@ int TMarcadores::gravar_marcador(int indice, int livro, int pagina, const std::s
 
 int TMarcadores::ler_marcador(int indice) {
     if (!marcadores::indiceValido(indice)) {
-        caixaDeMensagem::mostrarErro(&livro_, "Erro do Programador!");
+        caixaDeMensagem::mostrarErro(&livro_.janela(), "Erro do Programador!");
         return -1;
     }
     marcadores[static_cast<std::size_t>(indice)] = marcadores::ler(indice);
@@ -171,20 +173,23 @@ std::array<std::optional<EstadoPagina>, 2> TMarcadores::ativos() const {
 
 bool TMarcadores::naPagina(int indice) const {
     const Marcador& m = marcadores[static_cast<std::size_t>(indice)];
-    return m.ativo && m.livro == livro_.livro_atual && m.pagina == livro_.pagina_atual;
+    const EstadoPagina estado = livro_.estado();
+    return m.ativo && m.livro == estado.livro_atual && m.pagina == estado.pagina_atual;
 }
 
 void TMarcadores::estreitarColunas(bool estreitas) {
-    const auto c = preferenciasDeLeitura::colunas(livro_.layoutLargo(), estreitas, livro_.width());
-    livro_.col1->resize(c.largura, livro_.col1->height());
-    livro_.col2->setGeometry(c.esquerdaDaDireita, livro_.col2->y(), c.largura,
-                             livro_.col2->height());
+    const auto c =
+        preferenciasDeLeitura::colunas(livro_.layoutLargo(), estreitas, livro_.janela().width());
+    QTextEdit* esquerda = livro_.coluna(0);
+    QTextEdit* direita = livro_.coluna(1);
+    esquerda->resize(c.largura, esquerda->height());
+    direita->setGeometry(c.esquerdaDaDireita, direita->y(), c.largura, direita->height());
 }
 
 void TMarcadores::atualizar() {
     dispor();
     // Only a page of Bible text can be marked.
-    const bool biblica = ehPaginaBiblica(livro_.livro_atual);
+    const bool biblica = ehPaginaBiblica(livro_.estado().livro_atual);
     bt_marcador->setVisible(biblica);
     bt_marcador2->setVisible(biblica);
     const bool segundo = naPagina(1);
@@ -206,7 +211,7 @@ void TMarcadores::atualizar() {
         panel_marcador_voceparou->move(img_marcador->x(), img_marcador->geometry().bottom());
         bt_voceparou_onde_parei->move(img_marcador->x(), panel_marcador_voceparou->y());
     }
-    const bool painel = (primeiro || segundo) && livro_.livro_atual >= 0;
+    const bool painel = (primeiro || segundo) && livro_.estado().livro_atual >= 0;
     panel_marcador_voceparou->setVisible(painel);
     bt_voceparou_onde_parei->hide();
     if (painel) {
@@ -236,8 +241,9 @@ void TMarcadores::preencherPainel() {
 // ---- Events ----
 
 void TMarcadores::bt_marcadorClick(int indice) {
-    if (!ehPaginaBiblica(livro_.livro_atual) ||
-        gravar_marcador(indice, livro_.livro_atual, livro_.pagina_atual,
+    const EstadoPagina estado = livro_.estado();
+    if (!ehPaginaBiblica(estado.livro_atual) ||
+        gravar_marcador(indice, estado.livro_atual, estado.pagina_atual,
                         plataforma::deQString(cb_voceparou_refs->currentText())) != 0)
         return;
     livro_.atualizar_moldura();
@@ -251,7 +257,7 @@ void TMarcadores::img_mini_marcadorClick(int indice) {
 }
 
 void TMarcadores::bt_desativar_marcadorClick() {
-    if (!caixaDeMensagem::perguntar(&livro_, pergunta_desativar))
+    if (!caixaDeMensagem::perguntar(&livro_.janela(), pergunta_desativar))
         return;
     const int indice = !img_marcador->isHidden() ? 0 : 1;
     if (gravar_marcador(indice, -1, -1, "") != 0)
@@ -268,27 +274,27 @@ void TMarcadores::bt_desativar_marcadorClick() {
 
 void TMarcadores::cb_voceparou_refsChange(int item) {
     if (item < 0 || static_cast<std::size_t>(item) >= referenciasDoPainel_.size() ||
-        livro_.livro_atual < 0)
+        livro_.estado().livro_atual < 0)
         return;
-    livro_.destacando = true;
-    // The item's own verse triple: the same verse whatever language wrote its name.
-    TStringTokenizer campos(referenciasDoPainel_[static_cast<std::size_t>(item)], ' ');
-    const auto livro = Funclib::lerInteiro(campos.nextToken());
-    const auto capitulo = Funclib::lerInteiro(campos.nextToken());
-    const auto versiculo = Funclib::lerInteiro(campos.nextToken());
-    livro_.repaint();
-    livro_.exibir_pagina();
-    if (livro && capitulo && versiculo) {
-        const std::string texto =
-            livro_.biblia().lista.procurarVersiculo(*livro, *capitulo, *versiculo).texto;
-        livro_.destacar_texto(livro_.col1, texto, corDoVersiculoRetomado);
-        livro_.destacar_texto(livro_.col2, texto, corDoVersiculoRetomado);
-    }
-    livro_.destacando = false;
+    livro_.executarOcupado([this, item] {
+        // The item's own verse triple: the same verse whatever language wrote its name.
+        TStringTokenizer campos(referenciasDoPainel_[static_cast<std::size_t>(item)], ' ');
+        const auto livro = Funclib::lerInteiro(campos.nextToken());
+        const auto capitulo = Funclib::lerInteiro(campos.nextToken());
+        const auto versiculo = Funclib::lerInteiro(campos.nextToken());
+        livro_.janela().repaint();
+        livro_.exibir_pagina();
+        if (livro && capitulo && versiculo) {
+            const std::string texto =
+                livro_.biblia().lista.procurarVersiculo(*livro, *capitulo, *versiculo).texto;
+            for (int coluna : {0, 1})
+                livro_.destacar_texto(livro_.coluna(coluna), texto, corDoVersiculoRetomado);
+        }
+    });
 }
 
 void TMarcadores::bt_voceparou_okClick() {
-    if (gravar_marcador(indiceDoPainel, livro_.livro_atual, livro_.pagina_atual,
+    if (gravar_marcador(indiceDoPainel, livro_.estado().livro_atual, livro_.estado().pagina_atual,
                         plataforma::deQString(cb_voceparou_refs->currentText())) != 0)
         return;
     const int topo = panel_marcador_voceparou->y();

@@ -9,12 +9,13 @@
 #include <optional>
 #include <string>
 
+class LivroDosPaineis;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class Tfr_aberta;
+class TLinguagemInterface;
 
 // The open book's two bookmarks: the "M" buttons that set them, their big ribbons on
 // their pages and small ribbons elsewhere, the switch-off button and the resume-point
@@ -23,7 +24,9 @@ class TMarcadores : public QObject {
     Q_OBJECT
 
 public:
-    explicit TMarcadores(Tfr_aberta& livro);
+    explicit TMarcadores(LivroDosPaineis& livro);
+
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
 
     // The bookmark files: 0 for success, -1 for an index other than 0 and 1 (told as a
     // programmer's error) or a file that could not be written (told as such).
@@ -37,12 +40,19 @@ public:
     // The bookmark step of the frame around the pages.
     void atualizar();
 
+private:
     void bt_marcadorClick(int indice);
     void img_mini_marcadorClick(int indice);
     void bt_desativar_marcadorClick();
     void cb_voceparou_refsChange(int item);
     void bt_voceparou_okClick();
     void bt_voceparou_onde_pareiClick();
+
+    void criarControles();
+    void dispor();
+    void estreitarColunas(bool estreitas);
+    void preencherPainel();
+    bool naPagina(int indice) const;
 
     std::array<Marcador, 2> marcadores;
     // From the language file: the switch-off question.
@@ -64,14 +74,7 @@ public:
     // The bookmark the panel edits (the panel's Tag).
     int indiceDoPainel = 0;
 
-private:
-    void criarControles();
-    void dispor();
-    void estreitarColunas(bool estreitas);
-    void preencherPainel();
-    bool naPagina(int indice) const;
-
-    Tfr_aberta& livro_;
+    LivroDosPaineis& livro_;
     // The verse triples behind the panel's items, in their order.
     Funclib::ListaDeLinhas referenciasDoPainel_;
 };

@@ -10,6 +10,7 @@
 #include "platform/shell.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
+#include "reading/listas_de_trecho.h"
 #include "reading/marcadores.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -69,7 +71,7 @@ QToolButton* criarBotaoDeFigura(QWidget* pai, const char* nome, const char* icon
 
 QComboBox* criarLista(QWidget* pai, const char* nome, int quantidade) {
     auto* cb = plataforma::criarControle<QComboBox>(pai, nome);
-    Tfr_aberta::numerar(cb, quantidade);
+    numerar(cb, quantidade);
     cb->setMaxVisibleItems(20);
     return cb;
 }
@@ -141,14 +143,14 @@ void Tfr_aberta::criarBotoes() {
         bt->setStyleSheet(QStringLiteral("QPushButton { color: #f3e6c4; background: #3a2618; "
                                          "font-weight: bold; border-radius: 3px; }"));
     connect(bt_fechar, &QPushButton::clicked, this,
-            [this] { pedir(protocolo::PedidoAoDesktop::fecharLivro); });
+            [this] { pedirAoDesktop(protocolo::PedidoAoDesktop::fecharLivro); });
     connect(bt_minimizar, &QPushButton::clicked, this, [] {
         for (QWidget* janela : QApplication::topLevelWidgets())
             if (janela->isVisible())
                 janela->showMinimized();
     });
     connect(bt_verDesktop, &QPushButton::clicked, this,
-            [this] { pedir(protocolo::PedidoAoDesktop::mostrarDesktop); });
+            [this] { pedirAoDesktop(protocolo::PedidoAoDesktop::mostrarDesktop); });
 
     bot_seta_esquerda = criarSeta(this, "bot_seta_esquerda", Qt::LeftArrow);
     bot_seta_direita = criarSeta(this, "bot_seta_direita", Qt::RightArrow);
@@ -156,11 +158,11 @@ void Tfr_aberta::criarBotoes() {
     bt_livro_a_direita = criarSeta(this, "bt_livro_a_direita", Qt::UpArrow);
     bt_ir_para_o_indice = criarBotao(this, "bt_ir_para_o_indice", QStringLiteral("I"));
     connect(bot_seta_esquerda, &QToolButton::clicked, this, [this] {
-        pedir(protocolo::PedidoAoDesktop::esconderCaixaDeVersiculos);
+        pedirAoDesktop(protocolo::PedidoAoDesktop::esconderCaixaDeVersiculos);
         virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::virarPagina, "");
     });
     connect(bot_seta_direita, &QToolButton::clicked, this, [this] {
-        pedir(protocolo::PedidoAoDesktop::esconderCaixaDeVersiculos);
+        pedirAoDesktop(protocolo::PedidoAoDesktop::esconderCaixaDeVersiculos);
         virar_pagina(ModoVirada::proximaPagina, protocolo::Som::virarPagina, "");
     });
     connect(bt_livro_a_esquerda, &QToolButton::clicked, this,
@@ -187,6 +189,8 @@ void Tfr_aberta::criarBotoes() {
     lb_zoom_fonte->setGeometry(26, 0, 24, 22);
     bt_zoom_fonte_mais->setGeometry(50, 0, 26, 22);
     kit_zoom_fonte->resize(76, 22);
+    connect(bt_zoom_fonte_menos, &QPushButton::clicked, this, [this] { zoom(-1); });
+    connect(bt_zoom_fonte_mais, &QPushButton::clicked, this, [this] { zoom(+1); });
 }
 
 void Tfr_aberta::criarPaginasDeAbertura() {
@@ -199,6 +203,9 @@ void Tfr_aberta::criarPaginasDeAbertura() {
     ed_pertence_a = plataforma::criarControle<QLineEdit>(this, "ed_pertence_a");
     ed_pertence_a->setMaxLength(50);
     bt_gravar_pertence_a = criarBotao(this, "bt_gravar_pertence_a", QStringLiteral("OK"));
+    connect(bt_gravar_pertence_a, &QPushButton::clicked, this,
+            &Tfr_aberta::bt_gravar_pertence_aClick);
+    connect(ed_pertence_a, &QLineEdit::returnPressed, this, &Tfr_aberta::bt_gravar_pertence_aClick);
     for (auto [rotulo, nome] :
          {std::pair{&label_pag2d_abibliasagrada, "label_pag2d_abibliasagrada"},
           std::pair{&label_pag2d_antigoenovotestamento, "label_pag2d_antigoenovotestamento"},
@@ -253,9 +260,12 @@ void Tfr_aberta::criarIndice() {
     cb_opcoes = plataforma::criarControle<QComboBox>(this, "cb_opcoes");
 
     gb_busca = new PainelBusca(*this);
-    panel_referencias_encontradas = gb_busca->panel_referencias_encontradas;
     gb_exportar2html = new PainelExportacao(*this);
     gb_impressao = new PainelImpressao(*this);
+    connect(bt_print_left, &QPushButton::clicked, gb_impressao,
+            [this] { gb_impressao->imprimirColuna(col1); });
+    connect(bt_print_right, &QPushButton::clicked, gb_impressao,
+            [this] { gb_impressao->imprimirColuna(col2); });
     gb_preferencias = new TPainelPreferencias(*this);
 
     const auto ligarTestamento = [this](QComboBox* livros, QComboBox* caps, QComboBox* vers,
@@ -278,6 +288,13 @@ void Tfr_aberta::criarIndice() {
     cb_ir_para->installEventFilter(this);
     connect(cb_ir_para, &QComboBox::activated, this, &Tfr_aberta::cb_ir_paraChange);
 }
+
+struct Tfr_aberta::ItensDoMenuDeColuna {
+    QAction* irPara;
+    QAction* copiar;
+    QAction* selecionarTudo;
+    QAction* imprimir;
+};
 
 QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, notas::Lado lado,
                                      ItensDoMenuDeColuna& itens) {
@@ -310,7 +327,7 @@ QMenu* Tfr_aberta::criarMenuDeColuna(QTextEdit* coluna, const char* nome, notas:
     connect(itens.imprimir, &QAction::triggered, this,
             [this, coluna] { gb_impressao->imprimirColuna(coluna); });
     connect(fecharLivro, &QAction::triggered, this,
-            [this] { pedir(protocolo::PedidoAoDesktop::fecharLivro); });
+            [this] { pedirAoDesktop(protocolo::PedidoAoDesktop::fecharLivro); });
     connect(coluna, &QTextEdit::customContextMenuRequested, menu,
             [menu, coluna](const QPoint& p) { menu->popup(coluna->viewport()->mapToGlobal(p)); });
     return menu;
@@ -354,24 +371,18 @@ void Tfr_aberta::carregarFontes() {
     col1->setFont(fonte);
     col2->setFont(fonte);
     lb_zoom_fonte->setText(QString::number(fonte_texto.tamanho));
-    gb_preferencias->mostrarFonteDoDono();
+    mostrarFonteDoDono();
     // The owner's colour rule needs the page colour, which the first show reads and applies.
     if (jaExibida_)
         darCorAoNomeDoDono();
     const QColor corDoTexto = plataforma::paraQColor(fonte_texto.cor);
-    for (QLabel* rotulo :
-         {label_2pontos_at, label_2pontos_nt, label_at, label_nt, label_pag2d_programadapor,
-          lb_zoom_fonte, label_pag2d_data, label_opcoes,
-          lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, label_pag2d_abibliasagrada,
-          label_pag2d_antigoenovotestamento, label_pag2d_versao, label_pag2d_traducao1,
-          label_pag2d_traducao2, label_pag2d_traducao3, gb_preferencias->label_mini_pertence_a})
+    for (QLabel* rotulo : {label_2pontos_at, label_2pontos_nt, label_at, label_nt,
+                           label_pag2d_programadapor, lb_zoom_fonte, label_pag2d_data, label_opcoes,
+                           lb_nao_esqueca_de_orar_antes_de_ler_a_biblia, label_pag2d_abibliasagrada,
+                           label_pag2d_antigoenovotestamento, label_pag2d_versao,
+                           label_pag2d_traducao1, label_pag2d_traducao2, label_pag2d_traducao3})
         plataforma::usarCorDoTexto(rotulo, corDoTexto);
-}
-
-void Tfr_aberta::numerar(QComboBox* lista, int quantidade) {
-    lista->clear();
-    for (int i = 1; i <= quantidade; ++i)
-        lista->addItem(QString::number(i));
+    gb_preferencias->mostrarFonteDoDono(corDoTexto);
 }
 
 void Tfr_aberta::dispor() {
@@ -472,7 +483,7 @@ void Tfr_aberta::disporIndice() {
          {static_cast<QWidget*>(gb_busca), static_cast<QWidget*>(gb_exportar2html),
           static_cast<QWidget*>(gb_impressao), static_cast<QWidget*>(gb_preferencias)})
         painel->setGeometry(direita.x(), topoDosPaineis, direita.width(), alturaDosPaineis);
-    panel_referencias_encontradas->setGeometry(col1->geometry());
+    gb_busca->disporResultados(col1->geometry());
 }
 
 void Tfr_aberta::resizeEvent(QResizeEvent* evento) {
@@ -534,9 +545,39 @@ void Tfr_aberta::darCorAoNomeDoDono() {
 void Tfr_aberta::closeEvent(QCloseEvent* evento) {
     // The desktop closes the book: the window only asks for it.
     evento->ignore();
-    pedir(protocolo::PedidoAoDesktop::fecharLivro);
+    pedirAoDesktop(protocolo::PedidoAoDesktop::fecharLivro);
 }
 
-void Tfr_aberta::pedir(protocolo::PedidoAoDesktop pedido) {
-    pedido_ao_desktop[0] = pedido;
+void Tfr_aberta::pedirAoDesktop(protocolo::PedidoAoDesktop pedido) {
+    pedido_ao_desktop = pedido;
+}
+
+protocolo::PedidoAoDesktop Tfr_aberta::tomarPedidoAoDesktop() {
+    return std::exchange(pedido_ao_desktop, protocolo::PedidoAoDesktop::nenhum);
+}
+
+void Tfr_aberta::mostrarBotaoDoDesktop(bool mostrar) {
+    bt_verDesktop->setVisible(mostrar);
+}
+
+void Tfr_aberta::definirAoRegistrarHistorico(std::function<void()> aviso) {
+    aoRegistrarHistorico = std::move(aviso);
+}
+
+void Tfr_aberta::definirSorteio(Sorteio novo) {
+    sorteio = std::move(novo);
+}
+
+void Tfr_aberta::executarOcupado(const std::function<void()>& acao) {
+    const bool antes = std::exchange(destacando, true);
+    acao();
+    destacando = antes;
+}
+
+void Tfr_aberta::voltarAoPonteiro() {
+    kit_marca_textos->ponteiroClick();
+}
+
+void Tfr_aberta::escolherOpcao(int opcao) {
+    cb_opcoes->setCurrentIndex(opcao);
 }

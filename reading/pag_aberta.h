@@ -10,6 +10,7 @@
 #include "engine/pagina_biblica.h"
 #include "engine/protocolo.h"
 #include "platform/janelas.h"
+#include "reading/livro_dos_paineis.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,7 +22,6 @@
 class QAction;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -34,6 +34,7 @@ class PainelExportacao;
 class PainelImpressao;
 class JanelasDoLivro;
 class TKitMarcaTextos;
+class TLinguagemInterface;
 class TMarcadores;
 class TPainelPreferencias;
 struct PedidoDeTecla;
@@ -41,8 +42,11 @@ struct PedidoDeTecla;
 // The open book: the loaded translation shown as two facing pages, turned by
 // virar_pagina. Its member functions are spread over several files by concern:
 // pag_aberta.cpp (creation, layout, window), pag_aberta_navegacao.cpp (turning, keys,
-// index selectors), pag_aberta_paginas.cpp (building, formatting and framing pages).
-class Tfr_aberta : public QWidget {
+// index selectors), pag_aberta_paginas.cpp (building, formatting and framing pages,
+// the owner page and the zoom), aplicadores_pag_aberta.cpp (the interface language).
+// Its panels and kits reach it through LivroDosPaineis, whose operations they alone use
+// are private here.
+class Tfr_aberta : public QWidget, public LivroDosPaineis {
     Q_OBJECT
 
 public:
@@ -57,44 +61,79 @@ public:
     using st_marcador = Marcador;
 
     bool traducaoCarregada() const { return carregada_; }
-    // The layout of screens wider than 800 pixels.
-    bool layoutLargo() const { return layoutLargo_; }
     Biblia& biblia() { return *biblia_; }
-    TPaginaBiblica& pagina() { return biblia_->ferramentas.pagina; }
+    const Biblia& biblia() const override { return *biblia_; }
+    EstadoPagina estado() const override { return {livro_atual, pagina_atual}; }
+    // The page the next turn starts from; the columns keep what they show until then.
+    void definirEstado(EstadoPagina estado);
+    const TPaginaBiblica& pagina() const override { return biblia_->ferramentas.pagina; }
+    QTextEdit* coluna(int indice) const override { return indice == 0 ? col1 : col2; }
 
     // ---- Turning and navigation ----
-    void virar_pagina(ModoVirada modo, protocolo::Som som, const std::string& referencia);
-    void exibir_pagina();
-    void formatar_pagina();
-    void atualizar_moldura();
-    // Opens the notebook for a side of the page shown and then shows that side's clip
-    // or pencil.
-    void abrirAnotacao(notas::Lado lado);
+    void virar_pagina(ModoVirada modo, protocolo::Som som, const std::string& referencia) override;
+    void destacar_texto(QTextEdit* coluna, const std::string& texto, const QColor& cor) override;
+    // Turns to the verse and paints it in both columns.
+    void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
+    void esconder_indice();
     // The tool windows the book opens (the notebook); without them the pencils do nothing.
     void definirJanelas(JanelasDoLivro* janelas) { janelas_ = janelas; }
-    void mostrar_titulo_at();
-    void mostrar_titulo_nt();
-    void mostrar_indice();
-    void esconder_indice();
-    // Paints every occurrence of texto in the column with its five preceding characters.
-    void destacar_texto(QTextEdit* coluna, const std::string& texto, const QColor& cor);
-    void irParaReferencia(int livro, int capitulo, int versiculo, const QColor& cor);
-    // Fills a chapter or verse list with "1" to "quantidade".
-    static void numerar(QComboBox* lista, int quantidade);
-    // The page colour on both columns, the book picture's background and the window, and
-    // the owner-name colour that goes with it.
-    void aplicarCorDasPaginas(Funclib::Cor cor);
-    // Reads the text font and the owner-name font and gives them to the columns and labels.
-    void carregarFontes();
-    // The map between a column's offsets (0 = col1) and its document positions.
-    const MapaDePosicoes& mapaDaColuna(int coluna) const {
+    // Told after each entry the book adds to the history of accessed verses, so the
+    // history window rebuilds its grid.
+    void definirAoRegistrarHistorico(std::function<void()> aviso);
+    // The source of random pages; tests make it predictable.
+    void definirSorteio(Sorteio sorteio);
+
+    // ---- The desktop ----
+    // The request the book left for the desktop (nenhum when none), cleared as it is taken.
+    protocolo::PedidoAoDesktop tomarPedidoAoDesktop();
+    // The button that brings the desktop back, shown while the desktop is away.
+    void mostrarBotaoDoDesktop(bool mostrar);
+    // The search panel, whose selected hit the verse box shows.
+    PainelBusca& busca() const { return *gb_busca; }
+
+    // ---- Interface language ----
+    // Every applier of the book and its panels, in the order of the desktop's full pass.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+    void aplicarPagAberta(const TLinguagemInterface& lingua);
+    void aplicarIndiceDigital(const TLinguagemInterface& lingua);
+    // The three description lines of the loaded translation on the title page.
+    void aplicarRotulosDaTraducao();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // ---- What only the panels reach, through LivroDosPaineis ----
+    QWidget& janela() override { return *this; }
+    const MapaDePosicoes& mapaDaColuna(int coluna) const override {
         return mapaDaColuna_[static_cast<std::size_t>(coluna)];
     }
+    bool layoutLargo() const override { return layoutLargo_; }
+    const Funclib::Fonte& fonteDoTexto() const override { return fonte_texto; }
+    void exibir_pagina() override;
+    void atualizar_moldura() override;
+    bool ocupado() const override { return formatando || destacando; }
+    void executarOcupado(const std::function<void()>& acao) override;
+    void voltarAoPonteiro() override;
+    void carregarFontes() override;
+    void aplicarCorDasPaginas(Funclib::Cor cor) override;
+    const Funclib::Fonte& fonteDoDono() const override { return fonte_pertence_a; }
+    void definirFonteDoDono(const Funclib::Fonte& fonte) override;
+    const QString& textoPertenceA() const override { return texto_pertence_a; }
+    bool gravarNomeDoDono(const QString& nome) override;
+    void escolherOpcao(int opcao) override;
+    void pedirAoDesktop(protocolo::PedidoAoDesktop pedido) override;
 
+    // ---- Page state ----
     int livro_atual = EstadoPagina::livroDeAbertura;
     int pagina_atual = 0;
-    // Requests to the desktop; the view writes only the first byte.
-    std::array<protocolo::PedidoAoDesktop, 2> pedido_ao_desktop{};
+    protocolo::PedidoAoDesktop pedido_ao_desktop = protocolo::PedidoAoDesktop::nenhum;
     bool formatando = false;
     bool destacando = false;
     Funclib::Fonte fonte_texto;
@@ -109,10 +148,7 @@ public:
     QString palavraVersiculo1;
     QString palavraVersiculo2;
 
-    // The source of random pages; tests make it predictable.
     Sorteio sorteio;
-    // Told after each entry the book adds to the history of accessed verses, so the
-    // history window rebuilds its grid.
     std::function<void()> aoRegistrarHistorico;
 
     // ---- Controls ----
@@ -133,7 +169,7 @@ public:
     QToolButton* bt_clip_esq;
     QToolButton* bt_lapis_dir;
     QToolButton* bt_clip_dir;
-    // The notebook and its floating menu, kept for the book's life.
+    // The pen kit, kept for the book's life.
     TKitMarcaTextos* kit_marca_textos = nullptr;
     // The bookmarks and the resume-point panel.
     TMarcadores* ferramenta_marcador;
@@ -176,7 +212,6 @@ public:
     QLabel* label_opcoes;
     QComboBox* cb_opcoes;
     PainelBusca* gb_busca;
-    QFrame* panel_referencias_encontradas;
     PainelExportacao* gb_exportar2html;
     PainelImpressao* gb_impressao;
     TPainelPreferencias* gb_preferencias;
@@ -194,16 +229,6 @@ public:
     QAction* MenuItem7;
     QAction* Imprimir2;
 
-protected:
-    void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
-    void keyReleaseEvent(QKeyEvent* evento) override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-
-private:
     JanelasDoLivro* janelas_ = nullptr;
     // Creation, one group of controls each.
     void criarColunas();
@@ -213,12 +238,7 @@ private:
     void criarIndice();
     void criarMenus();
     // The items of a column's menu that other parts of the book reach.
-    struct ItensDoMenuDeColuna {
-        QAction* irPara;
-        QAction* copiar;
-        QAction* selecionarTudo;
-        QAction* imprimir;
-    };
+    struct ItensDoMenuDeColuna;
     // Its annotate item opens the notebook for the column's side.
     QMenu* criarMenuDeColuna(QTextEdit* coluna, const char* nome, notas::Lado lado,
                              ItensDoMenuDeColuna& itens);
@@ -229,8 +249,20 @@ private:
     void disporIndice();
     void primeiraExibicao();
 
+    // Interface language.
+    void aplicarPopUpCols(const TLinguagemInterface& lingua);
+    // The go-to list: a line of hyphens, then every book.
+    void preencherIrPara(const TLinguagemInterface& lingua);
+
     // Turning.
     ContextoDaVirada contexto() const;
+    void formatar_pagina();
+    void mostrar_titulo_at();
+    void mostrar_titulo_nt();
+    void mostrar_indice();
+    // Opens the notebook for a side of the page shown and then shows that side's clip
+    // or pencil.
+    void abrirAnotacao(notas::Lado lado);
     void tirarPaginaDeAbertura(int pagina);
     void porPaginaDeAbertura(int pagina);
     void registrarHistorico(int modo);
@@ -239,8 +271,18 @@ private:
     QTextEdit* controleDaColuna(int coluna) const { return coluna == 0 ? col1 : col2; }
     void formatarColuna(int coluna);
     void manterZoom();
+    // One point down (-1) or up (+1), between 5 and 20; a step puts the pen kit back on the
+    // pointer, and a refused one changes nothing at all.
+    void zoom(int passo);
     // Shows the owner's name, or the box to type it, as the name file says.
     void lerNomeDoDono();
+    // Saves the name typed on the owner page, which then shows it.
+    void bt_gravar_pertence_aClick();
+    // Saves the owner's name and puts it on the owner page's label; false, told, when it
+    // could not be saved.
+    bool gravarNome(const std::string& nome);
+    // The owner's font on the owner page's label.
+    void mostrarFonteDoDono();
     // The owner's colour rule applied to the owner font and its label.
     void darCorAoNomeDoDono();
     void posicionarCreditos(int centro);
@@ -262,7 +304,6 @@ private:
                          int primeiroLivro);
     void mostrarListaIrPara();
     void cb_ir_paraChange(int item);
-    void pedir(protocolo::PedidoAoDesktop pedido);
 
     std::unique_ptr<Biblia> biblia_;
     HistoricoVersiculos historico_;

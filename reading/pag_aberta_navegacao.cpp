@@ -8,6 +8,7 @@
 #include "platform/som.h"
 #include "platform/texto_qt.h"
 #include "reading/kit_marca_textos.h"
+#include "reading/listas_de_trecho.h"
 #include "reading/marcadores.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
@@ -61,6 +62,11 @@ ContextoDaVirada Tfr_aberta::contexto() const {
     return ContextoDaVirada{biblia_->lista, ferramenta_marcador->ativos(), sorteio};
 }
 
+void Tfr_aberta::definirEstado(EstadoPagina novo) {
+    livro_atual = novo.livro_atual;
+    pagina_atual = novo.pagina_atual;
+}
+
 void Tfr_aberta::virar_pagina(ModoVirada modo, protocolo::Som som, const std::string& referencia) {
     kit_marca_textos->ponteiroClick();
     const EstadoPagina atual{livro_atual, pagina_atual};
@@ -103,7 +109,7 @@ void Tfr_aberta::virar_pagina(ModoVirada modo, protocolo::Som som, const std::st
     if (v.paginaParaMontar)
         exibir_pagina();
     if (v.pedirFechamento)
-        pedir(protocolo::PedidoAoDesktop::fecharLivro);
+        pedirAoDesktop(protocolo::PedidoAoDesktop::fecharLivro);
     atualizar_moldura();
     if (v.registrarHistorico)
         registrarHistorico(v.codigoDoHistorico);
@@ -171,7 +177,7 @@ void Tfr_aberta::atenderTecla(const PedidoDeTecla& pedido) {
         irParaPaginaDoLivro(pedido.livro, pedido.modo, pedido.som);
         break;
     case PedidoDeTecla::Tipo::fecharLivro:
-        pedir(protocolo::PedidoAoDesktop::fecharLivro);
+        pedirAoDesktop(protocolo::PedidoAoDesktop::fecharLivro);
         break;
     case PedidoDeTecla::Tipo::nada:
         break;
@@ -254,15 +260,14 @@ void Tfr_aberta::irParaReferencia(int livro, int capitulo, int versiculo, const 
 }
 
 void Tfr_aberta::mostrarOpcao(int opcao) {
-    gb_busca->setVisible(opcao == 0);
-    panel_referencias_encontradas->setVisible(opcao == 0);
+    gb_busca->mostrarPainel(opcao == 0);
     if (opcao == 1)
         gb_exportar2html->preencherFontes();
     gb_exportar2html->setVisible(opcao == 1);
     gb_impressao->setVisible(opcao == 2);
     gb_preferencias->setVisible(opcao == 3);
     if (opcao == 3)
-        gb_preferencias->ed_pertence_a1->setText(ed_pertence_a->text());
+        gb_preferencias->mostrarNomeDoDono(ed_pertence_a->text());
 }
 
 // ---- Go-to-book list ----

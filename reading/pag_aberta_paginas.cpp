@@ -94,6 +94,18 @@ QString textoDoDocumento(const Funclib::ListaDeLinhas& linhas) {
     return texto;
 }
 
+// Gives a column's whole text one size, as the zoom measures it on the whole selection.
+void darTamanho(QTextEdit* coluna, int tamanho) {
+    QTextCursor c(coluna->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat formato;
+    formato.setFontPointSize(tamanho);
+    c.mergeCharFormat(formato);
+    QTextCursor recolhido = coluna->textCursor();
+    recolhido.clearSelection();
+    coluna->setTextCursor(recolhido);
+}
+
 std::string textoDoModelo(const Funclib::ListaDeLinhas& linhas) {
     std::string texto;
     for (const auto& l : linhas)
@@ -265,6 +277,17 @@ void Tfr_aberta::manterZoom() {
     }
 }
 
+void Tfr_aberta::zoom(int passo) {
+    const int atual = qRound(col1->textCursor().charFormat().fontPointSize());
+    const auto tamanho = preferenciasDeLeitura::passoDeZoom(atual, passo);
+    if (!tamanho)
+        return;
+    kit_marca_textos->ponteiroClick();
+    darTamanho(col1, *tamanho);
+    darTamanho(col2, *tamanho);
+    lb_zoom_fonte->setText(QString::number(*tamanho));
+}
+
 void Tfr_aberta::mostrarTitulo(const QString& nome) {
     Funclib::ListaDeLinhas linhas(8);
     linhas.push_back(plataforma::deQString(nome));
@@ -380,4 +403,39 @@ void Tfr_aberta::lerNomeDoDono() {
     label_pertence_a->setVisible(!semNome);
     ed_pertence_a->setVisible(semNome);
     bt_gravar_pertence_a->setVisible(semNome);
+}
+
+bool Tfr_aberta::gravarNome(const std::string& nome) {
+    if (!preferenciasDeLeitura::gravarNomeDoDono(nome)) {
+        caixaDeMensagem::mostrarErro(this, preferenciasDeLeitura::mensagemDeErroDoNome());
+        return false;
+    }
+    label_pertence_a->setText(plataforma::paraQString(nome) + QStringLiteral("   "));
+    return true;
+}
+
+void Tfr_aberta::bt_gravar_pertence_aClick() {
+    if (!gravarNome(plataforma::deQString(ed_pertence_a->text())))
+        return;
+    label_pertence_a->show();
+    ed_pertence_a->hide();
+    bt_gravar_pertence_a->hide();
+}
+
+bool Tfr_aberta::gravarNomeDoDono(const QString& nome) {
+    ed_pertence_a->setText(nome);
+    if (!gravarNome(plataforma::deQString(nome)))
+        return false;
+    label_pertence_a->hide();
+    return true;
+}
+
+void Tfr_aberta::mostrarFonteDoDono() {
+    label_pertence_a->setFont(plataforma::paraQFont(fonte_pertence_a));
+    plataforma::usarCorDoTexto(label_pertence_a, plataforma::paraQColor(fonte_pertence_a.cor));
+}
+
+void Tfr_aberta::definirFonteDoDono(const Funclib::Fonte& fonte) {
+    fonte_pertence_a = fonte;
+    mostrarFonteDoDono();
 }

@@ -11,7 +11,7 @@
 #include "platform/shell.h"
 #include "platform/som.h"
 #include "platform/texto_qt.h"
-#include "reading/pag_aberta.h"
+#include "reading/livro_dos_paineis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -95,14 +95,14 @@ int PainelBusca::larguraDaReferencia() const {
     constexpr int margem = 12;
     int largura = larguraMinimaDaReferencia;
     for (int livro = 0; livro <= protocolo::ultimoLivro; ++livro) {
-        const auto texto = regrasDeBusca::referencia(aberta_.biblia().ferramentas, livro, 149, 175);
+        const auto texto = regrasDeBusca::referencia(livro_.biblia().ferramentas, livro, 149, 175);
         largura =
             std::max(largura, medida.horizontalAdvance(plataforma::paraQString(texto)) + margem);
     }
     return largura;
 }
 
-PainelBusca::PainelBusca(Tfr_aberta& aberta) : QGroupBox(&aberta), aberta_(aberta) {
+PainelBusca::PainelBusca(LivroDosPaineis& livro) : QGroupBox(&livro.janela()), livro_(livro) {
     setObjectName(QStringLiteral("gb_busca"));
     criarOpcoes();
     criarResultados();
@@ -175,7 +175,7 @@ void PainelBusca::criarOpcoes() {
 void PainelBusca::criarResultados() {
     using plataforma::criarControle;
     panel_referencias_encontradas =
-        criarControle<QFrame>(&aberta_, "panel_referencias_encontradas");
+        criarControle<QFrame>(&livro_.janela(), "panel_referencias_encontradas");
     panel_referencias_encontradas->setAutoFillBackground(true);
     panel_referencias_encontradas->installEventFilter(this);
     label_referencias_encontradas =
@@ -190,7 +190,7 @@ void PainelBusca::criarResultados() {
 
     lista_de_referencias_encontradas = criarControle<QTableView>(
         panel_referencias_encontradas, "lista_de_referencias_encontradas");
-    modelo = new ModeloDeOcorrencias(aberta_.biblia(), this);
+    modelo = new ModeloDeOcorrencias(livro_.biblia(), this);
     auto* grade = lista_de_referencias_encontradas;
     grade->setModel(modelo);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -217,7 +217,16 @@ void PainelBusca::criarResultados() {
             &PainelBusca::bt_expandir_lista_de_referencias_encontradasClick);
     connect(bt_imprimir_lista_de_ocorrencias, &QPushButton::clicked, this,
             &PainelBusca::bt_imprimir_lista_de_ocorrenciasClick);
-    modelo->definir(&resultado);
+    modelo->definir(&resultado_);
+}
+
+void PainelBusca::mostrarPainel(bool mostrar) {
+    setVisible(mostrar);
+    panel_referencias_encontradas->setVisible(mostrar);
+}
+
+void PainelBusca::disporResultados(const QRect& lugar) {
+    panel_referencias_encontradas->setGeometry(lugar);
 }
 
 void PainelBusca::resizeEvent(QResizeEvent* evento) {
@@ -379,7 +388,7 @@ void PainelBusca::bt_procurarClick() {
     label_referencias_encontradas->setText(textoBuscando);
     label_referencias_encontradas->repaint();
 
-    const Biblia& biblia = aberta_.biblia();
+    const Biblia& biblia = livro_.biblia();
     const auto [de, ate] =
         regrasDeBusca::faixa(biblia, escopo(), cb_busca_intervalo_de->currentIndex(),
                              cb_busca_intervalo_ate->currentIndex());
@@ -394,16 +403,16 @@ void PainelBusca::bt_procurarClick() {
         palavras_busca = regrasDeBusca::palavrasDoTermo(termo_busca);
         qtd_palavras = static_cast<std::uint8_t>(palavras_busca.size());
     }
-    resultado = regrasDeBusca::pesquisar(biblia, variante, termo_busca, de, ate);
-    modelo->definir(&resultado);
+    resultado_ = regrasDeBusca::pesquisar(biblia, variante, termo_busca, de, ate);
+    modelo->definir(&resultado_);
     // The book names are the interface language's, which may have changed since.
     lista_de_referencias_encontradas->setColumnWidth(0, larguraDaReferencia());
     lista_de_referencias_encontradas->scrollToTop();
     selecionarLinha(0);
-    if (resultado.quantidade() > 0) {
+    if (resultado_.quantidade() > 0) {
         label_referencias_encontradas->setText(
             plataforma::paraQString(regrasDeBusca::linhaDeResultado(
-                resultado.quantidade(), plataforma::deQString(palavraOcorrencias))));
+                resultado_.quantidade(), plataforma::deQString(palavraOcorrencias))));
         plataforma::tocarSom(somComOcorrencias);
         bt_imprimir_lista_de_ocorrencias->show();
     } else {
@@ -426,10 +435,14 @@ void PainelBusca::abrirOcorrencia() {
     const int linha = linhaSelecionada();
     if (!modelo->temOcorrencias() || linha < 0)
         return;
-    const Versiculo v = resultado.versiculo(linha);
-    ocorrencia = {v.livro, v.capitulo, v.versiculo};
+    const Versiculo v = resultado_.versiculo(linha);
+    definirOcorrencia(v.livro, v.capitulo, v.versiculo);
     lista_de_referencias_encontradas->setToolTip(plataforma::paraQString(modelo->texto(linha)));
-    aberta_.pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos;
+    livro_.pedirAoDesktop(protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos);
+}
+
+void PainelBusca::definirOcorrencia(int livro, int capitulo, int versiculo) {
+    ocorrencia_ = {livro, capitulo, versiculo};
 }
 
 // ---- Results panel ----
@@ -458,8 +471,8 @@ void PainelBusca::bt_expandir_lista_de_referencias_encontradasClick() {
     auto* seta = bt_expandir_lista_de_referencias_encontradas;
     if (seta->arrowType() == Qt::LeftArrow) {
         geometriaRecolhida_ = panel_referencias_encontradas->geometry();
-        panel_referencias_encontradas->setGeometry(0, geometriaRecolhida_.y(), aberta_.width(),
-                                                   geometriaRecolhida_.height());
+        panel_referencias_encontradas->setGeometry(
+            0, geometriaRecolhida_.y(), livro_.janela().width(), geometriaRecolhida_.height());
         seta->setArrowType(Qt::RightArrow);
     } else {
         panel_referencias_encontradas->setGeometry(geometriaRecolhida_);
@@ -475,8 +488,8 @@ void PainelBusca::bt_expandir_lista_de_referencias_encontradasClick() {
 
 void PainelBusca::bt_imprimir_lista_de_ocorrenciasClick() {
     std::vector<std::pair<std::string, std::string>> linhas;
-    linhas.reserve(static_cast<std::size_t>(resultado.quantidade()));
-    for (int i = 0; i < resultado.quantidade(); ++i)
+    linhas.reserve(static_cast<std::size_t>(resultado_.quantidade()));
+    for (int i = 0; i < resultado_.quantidade(); ++i)
         linhas.emplace_back(modelo->referencia(i), modelo->texto(i));
     imprimirEAvisar({QStringLiteral("Lista de Ocorrências"),
                      plataforma::paraQString(regrasDeBusca::listaParaImpressao(linhas)),

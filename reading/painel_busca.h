@@ -22,7 +22,8 @@ class QRadioButton;
 class QTableView;
 class QTimer;
 class QToolButton;
-class Tfr_aberta;
+class LivroDosPaineis;
+class TLinguagemInterface;
 
 // The hits of the last search as the rows of the results grid: reference, verse text.
 // Rows are made when they are drawn, so a search that finds most of the Bible shows at
@@ -53,16 +54,67 @@ class PainelBusca : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit PainelBusca(Tfr_aberta& aberta);
+    explicit PainelBusca(LivroDosPaineis& livro);
+
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+    // Shows or hides the panel and, with it, its results panel.
+    void mostrarPainel(bool mostrar);
+    // The results panel's place: over the left page.
+    void disporResultados(const QRect& lugar);
+
+    // ---- The last search and the hit the verse box shows ----
+    const std::string& termoDaBusca() const { return termo_busca; }
+    const ResultadoPesquisa& resultado() const { return resultado_; }
+    // 1 for an exact search, 2 for a flexible one.
+    std::uint8_t tipoDaBusca() const { return tipo_busca; }
+    const std::vector<std::string>& palavrasDaBusca() const { return palavras_busca; }
+    // Book, chapter and verse of the verse shown in the verse box.
+    const std::array<int, 3>& ocorrencia() const { return ocorrencia_; }
+    void definirOcorrencia(int livro, int capitulo, int versiculo);
+    // The selected row of the grid, or -1.
+    int linhaSelecionada() const;
+    void selecionarLinha(int linha);
+    // Leaves the selected hit for the verse box and asks the desktop to show the box.
+    void abrirOcorrencia();
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    // ---- Events ----
+    void bt_procurarClick();
+    void ed_buscaKeyUp(int tecla);
+    void timer_busca_imediataTimer();
+    void cb_exataClick();
+    void cb_busca_flexClick();
+    void atualizarDicaDoProcurar();
+    void cb_busca_intervalo_deChange();
+    void cb_busca_intervalo_ateChange();
+    void bt_expandir_lista_de_referencias_encontradasClick();
+    void bt_imprimir_lista_de_ocorrenciasClick();
+    void bt_procurar_korim_buscaonlineClick();
+    // The selection follows the pointer (a point of the grid's viewport) and the grid's
+    // tooltip shows the verse under it, quickly and for long.
+    void lista_de_referencias_encontradasMouseMove(QPoint ponto);
+    // The usual tooltip timing again.
+    void lista_de_referencias_encontradas1Exit();
+
+    void criarOpcoes();
+    void criarResultados();
+    int larguraDaReferencia() const;
+    void dispor();
+    regrasDeBusca::Escopo escopo() const;
+    QString legendaDoEscopo() const;
+    std::string termoDigitado() const;
 
     // ---- Search state ----
     std::string termo_busca;
-    ResultadoPesquisa resultado;
+    ResultadoPesquisa resultado_;
     std::uint8_t tipo_busca = 0;
     std::vector<std::string> palavras_busca;
     std::uint8_t qtd_palavras = 0;
-    // Book, chapter and verse of the verse shown in the verse box.
-    std::array<int, 3> ocorrencia{-1, -1, -1};
+    std::array<int, 3> ocorrencia_{-1, -1, -1};
 
     // Texts from the interface language.
     QString textoVazio;         // T-empty
@@ -100,42 +152,6 @@ public:
     QPushButton* bt_imprimir_lista_de_ocorrencias;
     ModeloDeOcorrencias* modelo;
 
-    // ---- Events ----
-    void bt_procurarClick();
-    void ed_buscaKeyUp(int tecla);
-    void timer_busca_imediataTimer();
-    void cb_exataClick();
-    void cb_busca_flexClick();
-    void atualizarDicaDoProcurar();
-    void cb_busca_intervalo_deChange();
-    void cb_busca_intervalo_ateChange();
-    void abrirOcorrencia();
-    void bt_expandir_lista_de_referencias_encontradasClick();
-    void bt_imprimir_lista_de_ocorrenciasClick();
-    void bt_procurar_korim_buscaonlineClick();
-    // The selection follows the pointer (a point of the grid's viewport) and the grid's
-    // tooltip shows the verse under it, quickly and for long.
-    void lista_de_referencias_encontradasMouseMove(QPoint ponto);
-    // The usual tooltip timing again.
-    void lista_de_referencias_encontradas1Exit();
-
-    // The selected row of the grid, or -1.
-    int linhaSelecionada() const;
-    void selecionarLinha(int linha);
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
-
-private:
-    void criarOpcoes();
-    void criarResultados();
-    int larguraDaReferencia() const;
-    void dispor();
-    regrasDeBusca::Escopo escopo() const;
-    QString legendaDoEscopo() const;
-    std::string termoDigitado() const;
-
-    Tfr_aberta& aberta_;
+    LivroDosPaineis& livro_;
     QRect geometriaRecolhida_;
 };

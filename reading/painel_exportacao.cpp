@@ -9,7 +9,7 @@
 #include "platform/escolha_de_arquivo.h"
 #include "platform/texto_qt.h"
 #include "reading/listas_de_trecho.h"
-#include "reading/pag_aberta.h"
+#include "reading/livro_dos_paineis.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -26,7 +26,8 @@ const char* const coresDeFundo[] = {
 
 } // namespace
 
-PainelExportacao::PainelExportacao(Tfr_aberta& aberta) : QGroupBox(&aberta), aberta_(aberta) {
+PainelExportacao::PainelExportacao(LivroDosPaineis& livro)
+    : QGroupBox(&livro.janela()), livro_(livro) {
     using plataforma::criarControle;
     setObjectName(QStringLiteral("gb_exportar2html"));
     lb_exp_html = criarControle<QLabel>(this, "lb_exp_html");
@@ -53,7 +54,7 @@ PainelExportacao::PainelExportacao(Tfr_aberta& aberta) : QGroupBox(&aberta), abe
     FontName->setEditText(QStringLiteral("Arial"));
     cb_font_size = criarControle<QComboBox>(this, "cb_font_size");
     cb_font_size->setEditable(true);
-    Tfr_aberta::numerar(cb_font_size, 8);
+    numerar(cb_font_size, 8);
     cb_font_size->setCurrentIndex(2);
     lb_exp_html_cor_fundo = criarControle<QLabel>(this, "lb_exp_html_cor_fundo");
     ed_cor_fundo = criarControle<QComboBox>(this, "ed_cor_fundo");
@@ -64,7 +65,7 @@ PainelExportacao::PainelExportacao(Tfr_aberta& aberta) : QGroupBox(&aberta), abe
     bt_exportar_para_html = criarControle<QPushButton>(this, "bt_exportar_para_html");
 
     listas =
-        new ListasDeTrecho(aberta.biblia(), cb_livro_a_exportar_para_html, cb_cap_de_blb2html,
+        new ListasDeTrecho(livro.biblia(), cb_livro_a_exportar_para_html, cb_cap_de_blb2html,
                            cb_vers_de_blb2html, cb_cap_ate_blb2html, cb_vers_ate_blb2html, this);
     listas->habilitar(false);
     for (QRadioButton* r : {radio_livro_inteiro_blb2html, radio_trecho_blb2html})
@@ -135,7 +136,7 @@ void PainelExportacao::bt_exportar_para_htmlClick() {
     pedido.tamanho = plataforma::deQString(cb_font_size->currentText());
     pedido.cor = plataforma::deQString(ed_cor_fundo->currentText());
     const std::string documento = exportacaoHtml::documento(
-        aberta_.biblia(), pedido,
+        livro_.biblia(), pedido,
         {configuracao::siteEditora, configuracao::creditosAutor,
          std::string(" ") + configuracao::creditosAutor, configuracao::versao});
     const std::string caminho = plataforma::caminhoDeQString(arquivo);

@@ -6,15 +6,28 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class LivroDosPaineis;
 class ListasDeTrecho;
-class Tfr_aberta;
+class TLinguagemInterface;
 
 // The export panel of the index page: a whole book or a passage saved as a web page.
 class PainelExportacao : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit PainelExportacao(Tfr_aberta& aberta);
+    explicit PainelExportacao(LivroDosPaineis& livro);
+
+    // Its book list receives every book.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+    // The installed fonts, sorted; refilled each time the export option is chosen.
+    void preencherFontes();
+    // The index page is shown: a book is chosen.
+    void aoMostrarOIndice();
+
+private:
+    void radio_trecho_blb2htmlClick();
+    void bt_exportar_para_htmlClick();
+    void dispor();
 
     QLabel* lb_exp_html;
     QComboBox* cb_livro_a_exportar_para_html;
@@ -36,15 +49,5 @@ public:
     QPushButton* bt_exportar_para_html;
     ListasDeTrecho* listas;
 
-    // The installed fonts, sorted; refilled each time the export option is chosen.
-    void preencherFontes();
-    void radio_trecho_blb2htmlClick();
-    // The index page is shown: a book is chosen.
-    void aoMostrarOIndice();
-    void bt_exportar_para_htmlClick();
-
-private:
-    void dispor();
-
-    Tfr_aberta& aberta_;
+    LivroDosPaineis& livro_;
 };

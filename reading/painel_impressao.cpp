@@ -7,9 +7,8 @@
 #include "platform/controles.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/texto_qt.h"
-#include "reading/kit_marca_textos.h"
 #include "reading/listas_de_trecho.h"
-#include "reading/pag_aberta.h"
+#include "reading/livro_dos_paineis.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +17,8 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-PainelImpressao::PainelImpressao(Tfr_aberta& aberta) : QGroupBox(&aberta), aberta_(aberta) {
+PainelImpressao::PainelImpressao(LivroDosPaineis& livro)
+    : QGroupBox(&livro.janela()), livro_(livro) {
     using plataforma::criarControle;
     setObjectName(QStringLiteral("gb_impressao"));
     lb_imprimir = criarControle<QLabel>(this, "lb_imprimir");
@@ -55,7 +55,7 @@ PainelImpressao::PainelImpressao(Tfr_aberta& aberta) : QGroupBox(&aberta), abert
     bt_imprimir_especial->setToolTip(
         QStringLiteral("Clique para imprimir o livro ou trecho bíblico delimitado"));
 
-    listas = new ListasDeTrecho(aberta.biblia(), cb_livro_a_imprimir, cb_cap_de, cb_vers_de,
+    listas = new ListasDeTrecho(livro.biblia(), cb_livro_a_imprimir, cb_cap_de, cb_vers_de,
                                 cb_cap_ate, cb_vers_ate, this);
     for (QComboBox* lista :
          {cb_imprimir_capitulo_inteiro, cb_capitulo_imprimir_trecho_de_um_capitulo,
@@ -85,10 +85,6 @@ PainelImpressao::PainelImpressao(Tfr_aberta& aberta) : QGroupBox(&aberta), abert
     });
     connect(bt_imprimir_especial, &QPushButton::clicked, this,
             &PainelImpressao::bt_imprimir_especialClick);
-    connect(aberta.bt_print_left, &QPushButton::clicked, this,
-            [this] { imprimirColuna(aberta_.col1); });
-    connect(aberta.bt_print_right, &QPushButton::clicked, this,
-            [this] { imprimirColuna(aberta_.col2); });
     dispor();
 }
 
@@ -124,7 +120,7 @@ void PainelImpressao::cb_livro_a_imprimirChange() {
     for (QComboBox* lista :
          {cb_imprimir_capitulo_inteiro, cb_capitulo_imprimir_trecho_de_um_capitulo}) {
         const QSignalBlocker bloqueio(lista);
-        Tfr_aberta::numerar(lista, aberta_.biblia().qtdCapitulos(livro));
+        numerar(lista, livro_.biblia().qtdCapitulos(livro));
         lista->setCurrentIndex(0);
     }
     listas->livroAlterado();
@@ -160,11 +156,11 @@ void PainelImpressao::radio_trechoClick() {
 
 void PainelImpressao::cb_capitulo_imprimir_trecho_de_um_capituloChange() {
     const int livro = std::max(cb_livro_a_imprimir->currentIndex(), 0);
-    const int versiculos = aberta_.biblia().qtdVersiculos(
+    const int versiculos = livro_.biblia().qtdVersiculos(
         livro, cb_capitulo_imprimir_trecho_de_um_capitulo->currentIndex());
     for (QComboBox* lista :
          {cb_vers_de_imprimir_trecho_de_um_capitulo, cb_vers_ate_imprimir_trecho_de_um_capitulo}) {
-        Tfr_aberta::numerar(lista, versiculos);
+        numerar(lista, versiculos);
         lista->setCurrentIndex(0);
     }
 }
@@ -188,7 +184,7 @@ void PainelImpressao::bt_imprimir_especialClick() {
         e.cap2 = cb_cap_ate->currentIndex();
         e.vers2 = cb_vers_ate->currentIndex();
     }
-    const Biblia& biblia = aberta_.biblia();
+    const Biblia& biblia = livro_.biblia();
     imprimirEAvisar({plataforma::paraQString(biblia.ferramentas.nomeLivro(e.livro)),
                      plataforma::paraQString(regrasDeImpressao::documento(biblia, e)), std::nullopt,
                      true},
@@ -196,7 +192,7 @@ void PainelImpressao::bt_imprimir_especialClick() {
 }
 
 void PainelImpressao::imprimirColuna(QTextEdit* coluna) {
-    aberta_.kit_marca_textos->ponteiroClick();
+    livro_.voltarAoPonteiro();
     coluna->selectAll();
     coluna->copy();
     QTextCursor cursor = coluna->textCursor();
@@ -205,7 +201,7 @@ void PainelImpressao::imprimirColuna(QTextEdit* coluna) {
     imprimirEAvisar(
         {.titulo = QStringLiteral("KORIM V") + plataforma::paraQString(configuracao::versao),
          .texto = coluna->toPlainText(),
-         .fonte = plataforma::paraQFont(aberta_.fonte_texto),
-         .cor = plataforma::paraQColor(aberta_.fonte_texto.cor)},
+         .fonte = plataforma::paraQFont(livro_.fonteDoTexto()),
+         .cor = plataforma::paraQColor(livro_.fonteDoTexto().cor)},
         this);
 }

@@ -7,8 +7,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
+class LivroDosPaineis;
 class ListasDeTrecho;
-class Tfr_aberta;
+class TLinguagemInterface;
 
 // The print panel of the index page (a whole book, a chapter, part of a chapter or a
 // passage), and the printing of the book's columns as shown.
@@ -16,7 +17,21 @@ class PainelImpressao : public QGroupBox {
     Q_OBJECT
 
 public:
-    explicit PainelImpressao(Tfr_aberta& aberta);
+    explicit PainelImpressao(LivroDosPaineis& livro);
+
+    // Its book list receives every book.
+    void aplicarLinguagem(const TLinguagemInterface& lingua);
+    // The index page is shown: a book is chosen and the passage starts at its beginning.
+    void aoMostrarOIndice();
+    // Copies the column to the clipboard and prints it at once in the text font and colour.
+    void imprimirColuna(QTextEdit* coluna);
+
+private:
+    void cb_livro_a_imprimirChange();
+    void radio_trechoClick();
+    void cb_capitulo_imprimir_trecho_de_um_capituloChange();
+    void bt_imprimir_especialClick();
+    void dispor();
 
     QLabel* lb_imprimir;
     QComboBox* cb_livro_a_imprimir;
@@ -42,17 +57,5 @@ public:
     QPushButton* bt_imprimir_especial;
     ListasDeTrecho* listas;
 
-    void cb_livro_a_imprimirChange();
-    void radio_trechoClick();
-    void cb_capitulo_imprimir_trecho_de_um_capituloChange();
-    void bt_imprimir_especialClick();
-    // The index page is shown: a book is chosen and the passage starts at its beginning.
-    void aoMostrarOIndice();
-    // Copies the column to the clipboard and prints it at once in the text font and colour.
-    void imprimirColuna(QTextEdit* coluna);
-
-private:
-    void dispor();
-
-    Tfr_aberta& aberta_;
+    LivroDosPaineis& livro_;
 };

@@ -8,14 +8,11 @@
 #include "platform/cores_e_fontes.h"
 #include "platform/escolhas.h"
 #include "platform/texto_qt.h"
-#include "reading/kit_marca_textos.h"
-#include "reading/pag_aberta.h"
+#include "reading/livro_dos_paineis.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -29,21 +26,10 @@ QPushButton* criarBotao(QWidget* pai, const char* nome) {
     return bt;
 }
 
-// Gives a column's whole text one size, as the zoom measures it on the whole selection.
-void darTamanho(QTextEdit* coluna, int tamanho) {
-    QTextCursor c(coluna->document());
-    c.select(QTextCursor::Document);
-    QTextCharFormat formato;
-    formato.setFontPointSize(tamanho);
-    c.mergeCharFormat(formato);
-    QTextCursor recolhido = coluna->textCursor();
-    recolhido.clearSelection();
-    coluna->setTextCursor(recolhido);
-}
-
 } // namespace
 
-TPainelPreferencias::TPainelPreferencias(Tfr_aberta& livro) : QGroupBox(&livro), livro_(livro) {
+TPainelPreferencias::TPainelPreferencias(LivroDosPaineis& livro)
+    : QGroupBox(&livro.janela()), livro_(livro) {
     setObjectName(QStringLiteral("gb_preferencias"));
     bt_definir_fonte = criarBotao(this, "bt_definir_fonte");
     bt_definir_cor_de_fundo_das_paginas = criarBotao(this, "bt_definir_cor_de_fundo_das_paginas");
@@ -76,16 +62,10 @@ TPainelPreferencias::TPainelPreferencias(Tfr_aberta& livro) : QGroupBox(&livro),
             &TPainelPreferencias::bt_gravar_pretence_a1Click);
     connect(ed_pertence_a1, &QLineEdit::returnPressed, this,
             &TPainelPreferencias::bt_gravar_pretence_a1Click);
-    connect(livro.bt_gravar_pertence_a, &QPushButton::clicked, this,
-            &TPainelPreferencias::bt_gravar_pertence_aClick);
-    connect(livro.ed_pertence_a, &QLineEdit::returnPressed, this,
-            &TPainelPreferencias::bt_gravar_pertence_aClick);
-    connect(livro.bt_zoom_fonte_menos, &QPushButton::clicked, this, [this] { zoom(-1); });
-    connect(livro.bt_zoom_fonte_mais, &QPushButton::clicked, this, [this] { zoom(+1); });
 }
 
 void TPainelPreferencias::bt_definir_fonteClick() {
-    const auto fonte = plataforma::escolherFonte(livro_.fonte_texto, this);
+    const auto fonte = plataforma::escolherFonte(livro_.fonteDoTexto(), this);
     if (!fonte)
         return;
     const std::string arquivo = Funclib::caminhoDados("fontes.bbl");
@@ -96,11 +76,11 @@ void TPainelPreferencias::bt_definir_fonteClick() {
     livro_.carregarFontes();
     livro_.virar_pagina(ModoVirada::paginaAleatoria, protocolo::Som::silencio, "");
     livro_.virar_pagina(ModoVirada::indice, protocolo::Som::silencio, "");
-    livro_.cb_opcoes->setCurrentIndex(opcaoPreferencias);
+    livro_.escolherOpcao(opcaoPreferencias);
 }
 
 void TPainelPreferencias::bt_definir_cor_de_fundo_das_paginasClick() {
-    const QColor atual = livro_.col1->palette().color(QPalette::Base);
+    const QColor atual = livro_.coluna(0)->palette().color(QPalette::Base);
     const Funclib::Cor cor = plataforma::deQColor(plataforma::escolherCor(atual, this));
     livro_.aplicarCorDasPaginas(cor);
     livro_.atualizar_moldura();
@@ -109,21 +89,22 @@ void TPainelPreferencias::bt_definir_cor_de_fundo_das_paginasClick() {
 }
 
 void TPainelPreferencias::bt_definir_idiomaClick() {
-    livro_.pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::escolherIdioma;
+    livro_.pedirAoDesktop(protocolo::PedidoAoDesktop::escolherIdioma);
 }
 
-void TPainelPreferencias::mostrarFonteDoDono() {
-    livro_.label_pertence_a->setFont(plataforma::paraQFont(livro_.fonte_pertence_a));
+void TPainelPreferencias::mostrarFonteDoDono(const QColor& cor) {
     QFont mini = label_mini_pertence_a->font();
-    mini.setFamily(plataforma::paraQString(livro_.fonte_pertence_a.nome));
+    mini.setFamily(plataforma::paraQString(livro_.fonteDoDono().nome));
     label_mini_pertence_a->setFont(mini);
-    const QColor cor = plataforma::paraQColor(livro_.fonte_pertence_a.cor);
-    for (QLabel* rotulo : {livro_.label_pertence_a, label_mini_pertence_a})
-        plataforma::usarCorDoTexto(rotulo, cor);
+    plataforma::usarCorDoTexto(label_mini_pertence_a, cor);
+}
+
+void TPainelPreferencias::mostrarNomeDoDono(const QString& nome) {
+    ed_pertence_a1->setText(nome);
 }
 
 void TPainelPreferencias::bt_fonte_pertence_aClick() {
-    const auto fonte = plataforma::escolherFonte(livro_.fonte_pertence_a, this);
+    const auto fonte = plataforma::escolherFonte(livro_.fonteDoDono(), this);
     if (!fonte)
         return;
     const std::string arquivo = Funclib::caminhoDados("fonte_pertence_a.bbl");
@@ -131,45 +112,15 @@ void TPainelPreferencias::bt_fonte_pertence_aClick() {
         caixaDeMensagem::avisarFalhaAoGravar(this, arquivo);
         return;
     }
-    livro_.fonte_pertence_a = *fonte;
-    mostrarFonteDoDono();
-}
-
-bool TPainelPreferencias::gravarNome(const std::string& nome) {
-    if (!preferenciasDeLeitura::gravarNomeDoDono(nome)) {
-        caixaDeMensagem::mostrarErro(this, preferenciasDeLeitura::mensagemDeErroDoNome());
-        return false;
-    }
-    livro_.label_pertence_a->setText(plataforma::paraQString(nome) + QStringLiteral("   "));
-    return true;
-}
-
-void TPainelPreferencias::bt_gravar_pertence_aClick() {
-    if (!gravarNome(plataforma::deQString(livro_.ed_pertence_a->text())))
-        return;
-    livro_.label_pertence_a->show();
-    livro_.ed_pertence_a->hide();
-    livro_.bt_gravar_pertence_a->hide();
+    livro_.definirFonteDoDono(*fonte);
+    mostrarFonteDoDono(plataforma::paraQColor(fonte->cor));
 }
 
 void TPainelPreferencias::bt_gravar_pretence_a1Click() {
-    livro_.ed_pertence_a->setText(ed_pertence_a1->text());
-    const std::string nome = plataforma::deQString(ed_pertence_a1->text());
-    if (!gravarNome(nome))
+    const QString nome = ed_pertence_a1->text();
+    if (!livro_.gravarNomeDoDono(nome))
         return;
-    livro_.label_pertence_a->hide();
     const std::string margem(espacosDaMensagem, ' ');
-    caixaDeMensagem::mostrarMensagem(this, margem + plataforma::deQString(livro_.texto_pertence_a) +
-                                               ": " + nome + margem);
-}
-
-void TPainelPreferencias::zoom(int passo) {
-    const int atual = qRound(livro_.col1->textCursor().charFormat().fontPointSize());
-    const auto tamanho = preferenciasDeLeitura::passoDeZoom(atual, passo);
-    if (!tamanho)
-        return;
-    livro_.kit_marca_textos->ponteiroClick();
-    darTamanho(livro_.col1, *tamanho);
-    darTamanho(livro_.col2, *tamanho);
-    livro_.lb_zoom_fonte->setText(QString::number(*tamanho));
+    caixaDeMensagem::mostrarMensagem(this, margem + plataforma::deQString(livro_.textoPertenceA()) +
+                                               ": " + plataforma::deQString(nome) + margem);
 }

@@ -326,15 +326,15 @@ private Q_SLOTS:
         achar<QToolButton>(desktop, "bt_pag_aleatoria")->click();
         QTRY_VERIFY(desktop.aberta()->isVisible());
         QVERIFY(!desktop.capa());
-        QVERIFY(desktop.aberta()->livro_atual >= 0);
-        QVERIFY(desktop.aberta()->pagina_atual >= 1);
-        QVERIFY(desktop.aberta()->col1->isVisible());
-        QVERIFY(desktop.aberta()->col2->isVisible());
+        QVERIFY(desktop.aberta()->estado().livro_atual >= 0);
+        QVERIFY(desktop.aberta()->estado().pagina_atual >= 1);
+        QVERIFY(desktop.aberta()->coluna(0)->isVisible());
+        QVERIFY(desktop.aberta()->coluna(1)->isVisible());
         QCOMPARE(ambiente->sons.back(), std::string("dados/snd/flip1.wav"));
         QCOMPARE(desktop.comandoPendente, protocolo::PedidoDoDesktop::nenhum);
 
         // The book's close request brings the cover back, with its sound.
-        desktop.aberta()->bt_fechar->click();
+        desktop.aberta()->findChild<QPushButton*>(QStringLiteral("bt_fechar"))->click();
         QTRY_VERIFY(desktop.capa());
         QVERIFY(!desktop.aberta()->isVisible());
         QCOMPARE(ambiente->sons.back(), std::string("dados/snd/fechar_capa.wav"));
@@ -588,7 +588,7 @@ private Q_SLOTS:
         QVERIFY(escondidaEViva);
         QVERIFY(!desktop.capa());
         QVERIFY(desktop.aberta()->isVisible());
-        QCOMPARE(desktop.aberta()->livro_atual, 18);
+        QCOMPARE(desktop.aberta()->estado().livro_atual, 18);
         QTRY_VERIFY(capa.isNull());
     }
 
@@ -626,10 +626,9 @@ private Q_SLOTS:
             {"notebook",
              [](Tfr_KORIMdesktop& d) {
                  Tfr_aberta& a = *d.aberta();
-                 a.livro_atual = 0;
-                 a.pagina_atual = 0;
+                 a.definirEstado({0, 0});
                  a.virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
-                 a.bt_lapis_esq->click();
+                 a.findChild<QToolButton*>(QStringLiteral("bt_lapis_esq"))->click();
              }},
         };
         for (const auto& j : janelas) {
@@ -649,7 +648,7 @@ private Q_SLOTS:
             j.abrir(desktop);
             QVERIFY2(fechada, j.nome);
             QVERIFY2(desktop.aberta()->isVisible(), j.nome);
-            QCOMPARE(desktop.aberta()->livro_atual, 18);
+            QCOMPARE(desktop.aberta()->estado().livro_atual, 18);
             desktop.definirPortaVersiculos(nullptr);
             desktop.definirMusicaFundo(nullptr);
             desktop.definirHistorico(nullptr);
@@ -766,7 +765,7 @@ private Q_SLOTS:
         QCOMPARE(pedido.capituloPedido, -1);
         QCOMPARE(pedido.versiculoPedido, -1);
         QVERIFY(desktop.aberta()->isVisible());
-        QCOMPARE(desktop.aberta()->livro_atual, 18);
+        QCOMPARE(desktop.aberta()->estado().livro_atual, 18);
     }
 
     // Request 7 of the verse box goes through the dispatcher to the verse holder, which
@@ -802,7 +801,7 @@ private Q_SLOTS:
         desktop.definirPortaVersiculos(&porta);
         desktop.executarPrimeiraPintura();
         QCOMPARE(porta.enderecoBuscaOnline, std::string(configuracao::servicoBusca));
-        desktop.aberta()->gb_busca->ocorrencia = {18, 22, 0};
+        desktop.aberta()->busca().definirOcorrencia(18, 22, 0);
         // The holder opens modally, as from the tool bar, with the new verse shown.
         const auto copiar = [&] {
             bool abriu = false;
@@ -810,7 +809,9 @@ private Q_SLOTS:
                 abriu = modal == &porta;
                 porta.close();
             });
-            desktop.caixa()->bt_copiar_porta_versiculo->click();
+            desktop.caixa()
+                ->findChild<QPushButton*>(QStringLiteral("bt_copiar_porta_versiculo"))
+                ->click();
             QTRY_VERIFY(abriu);
         };
         copiar();
@@ -849,7 +850,8 @@ private Q_SLOTS:
         QVERIFY(desktop.aberta() != antiga);
         QVERIFY(!desktop.aberta()->isVisible());
         QVERIFY(desktop.capa());
-        QCOMPARE(desktop.aberta()->cb_ir_para->count(), 67);
+        QCOMPARE(desktop.aberta()->findChild<QComboBox*>(QStringLiteral("cb_ir_para"))->count(),
+                 67);
         QCOMPARE(Funclib::lerLinha(1, pasta.dados("bbl/diretorio_idioma_atual.bbl")),
                  std::string("KJV2"));
     }
@@ -869,12 +871,16 @@ private Q_SLOTS:
                 ->setCurrentText(QStringLiteral("Outra"));
             achar<QPushButton>(*idioma, "bt_ok")->click();
         });
-        desktop.aberta()->pedido_ao_desktop[0] = protocolo::PedidoAoDesktop::escolherIdioma;
+        desktop.aberta()->findChild<QPushButton*>(QStringLiteral("bt_definir_idioma"))->click();
         QTRY_COMPARE(desktop.lingua().pasta, std::string("Outra"));
         QCOMPARE(desktop.aberta(), antiga);
         QCOMPARE(desktop.lingua().nomeAntigoTestamento(), std::string("Velho"));
-        QCOMPARE(desktop.aberta()->nomeAntigoTestamento, QStringLiteral("Velho"));
-        QCOMPARE(desktop.aberta()->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+        QCOMPARE(desktop.aberta()->tomarPedidoAoDesktop(), protocolo::PedidoAoDesktop::nenhum);
+        // The book's title of the Old Testament, turned to from the index, has the new name.
+        desktop.aberta()->definirEstado(
+            {EstadoPagina::livroDeAbertura, EstadoPagina::paginaDoIndice});
+        desktop.aberta()->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        QVERIFY(desktop.aberta()->coluna(1)->toPlainText().endsWith(QStringLiteral("Velho")));
     }
 
     // The first paint's language pass reaches every panel of the open book, the pen kit,
@@ -891,11 +897,11 @@ private Q_SLOTS:
                 Funclib::lerLinha(n - 1, pasta.dados("linguagens/Portugues/") + arquivo));
         };
         const Tfr_aberta& a = *desktop.aberta();
-        QCOMPARE(a.kit_marca_textos->lapis_vermelho->accessibleName(),
+        QCOMPARE(a.findChild<QToolButton*>(QStringLiteral("lapis_vermelho"))->accessibleName(),
                  linha("linguagem_kit_marca_textos.bbl", 2));
-        QCOMPARE(a.ferramenta_marcador->bt_marcador->accessibleName(),
+        QCOMPARE(a.findChild<QPushButton*>(QStringLiteral("bt_marcador"))->accessibleName(),
                  linha("linguagem_ferramenta_marcador.bbl", 1));
-        QCOMPARE(a.gb_preferencias->bt_definir_idioma->accessibleName(),
+        QCOMPARE(a.findChild<QPushButton*>(QStringLiteral("bt_definir_idioma"))->accessibleName(),
                  linha("linguagem_opcao_preferencias.bbl", 6));
     }
 

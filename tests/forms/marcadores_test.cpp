@@ -1,15 +1,12 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/protocolo.h"
-#include "platform/som.h"
-#include "reading/aplicadores_do_livro.h"
 #include "reading/marcadores.h"
 #include "reading/pag_aberta.h"
-#include "tests/support/pasta_temporaria.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/teste_qt.h"
-#include "tests/support/traducao_ficticia.h"
-#include "tools/dialog.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -17,7 +14,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,33 +27,40 @@ const QColor verdeDoVersiculo(104, 194, 0);
 class MarcadoresTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
-    std::unique_ptr<TDialog001> dialogo;
-    std::unique_ptr<Tfr_aberta> aberta;
-    std::vector<std::string> mensagens;
-    bool respostaSim = true;
+    std::optional<AmbienteDeFormulario> ambiente;
 
-    TMarcadores& m() { return *aberta->ferramenta_marcador; }
+    Tfr_aberta& aberta() { return ambiente->livro(); }
+    TMarcadores& m() { return *ambiente->doLivro<TMarcadores>("ferramenta_marcador"); }
+    template <typename T> T* controle(const char* nome) { return ambiente->doLivro<T>(nome); }
+    // A control of the bookmarks, clicked as the reader clicks it.
+    void clicar(const char* nome) {
+        QTest::mouseClick(controle<QAbstractButton>(nome), Qt::LeftButton);
+    }
+    bool oculto(const char* nome) { return controle<QWidget>(nome)->isHidden(); }
+    // The resume-point list's item chosen with the keyboard, as the reader steps to it.
+    void escolherReferencia(int item) {
+        auto* lista = controle<QComboBox>("cb_voceparou_refs");
+        lista->setCurrentIndex(item - 1);
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(lista->currentIndex(), item);
+    }
 
+    // The book as the program makes it at start, with its bookmarks read.
     void abrirLivro() {
-        aberta = std::make_unique<Tfr_aberta>();
-        aberta->resize(703, 532);
-        aplicadores::aplicarFerramentaMarcador(TLinguagemInterface(), *aberta);
-        aberta->ferramenta_marcador->lerMarcadores();
+        ambiente->reabrirLivro();
+        m().aplicarLinguagem(TLinguagemInterface());
+        m().lerMarcadores();
     }
-    void irPara(int livro, int pagina) {
-        aberta->livro_atual = livro;
-        aberta->pagina_atual = pagina;
-        aberta->virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
-    }
+    void irPara(int livro, int pagina) { ambiente->irPara(livro, pagina); }
     Funclib::ListaDeLinhas arquivo(const char* nome) const {
-        return Funclib::carregarLinhas(pasta->dados(nome)).value_or(Funclib::ListaDeLinhas{});
+        return Funclib::carregarLinhas(ambiente->pasta.dados(nome))
+            .value_or(Funclib::ListaDeLinhas{});
     }
     // Colour of the first character of a verse's text in whichever column holds it.
     QColor corDoVersiculo(int livro, int capitulo, int versiculo) {
         const std::string texto =
-            aberta->biblia().lista.procurarVersiculo(livro, capitulo, versiculo).texto;
-        for (QTextEdit* coluna : {aberta->col1, aberta->col2}) {
+            aberta().biblia().lista.procurarVersiculo(livro, capitulo, versiculo).texto;
+        for (QTextEdit* coluna : {aberta().coluna(0), aberta().coluna(1)}) {
             const int p =
                 static_cast<int>(coluna->toPlainText().indexOf(QString::fromLatin1(texto.c_str())));
             if (p >= 0) {
@@ -70,26 +74,16 @@ class MarcadoresTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        mensagens.clear();
-        respostaSim = true;
-        pasta = std::make_unique<PastaDoProgramaTemporaria>();
-        traducaoFicticia::escrever(pasta->caminho());
-        pasta->escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
-        pasta->escrever("dados/linguagens/Teste/linguagem_ferramenta_marcador.bbl",
-                        "Red M\r\nGreen M\r\nGo red\r\nGo green\r\nSwitch off\r\nSure?\r\n");
-        plataforma::substituirSom([](const std::string&) {});
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            mensagens.push_back(t);
-            return respostaSim;
-        });
+        ambiente.emplace();
+        ambiente->pasta.escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
+        ambiente->pasta.escrever(
+            "dados/linguagens/Teste/linguagem_ferramenta_marcador.bbl",
+            "Red M\r\nGreen M\r\nGo red\r\nGo green\r\nSwitch off\r\nSure?\r\n");
         abrirLivro();
     }
     void cleanup() {
-        aberta.reset();
-        dialogo.reset();
-        pasta.reset();
-        plataforma::substituirSom({});
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     void controlsHaveTheirNamesClassesAndAccessibleNames_data() {
@@ -122,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, classe);
         QFETCH(bool, alcancavel);
-        auto* controle = aberta->findChild<QWidget*>(nome);
+        auto* controle = aberta().findChild<QWidget*>(nome);
         QVERIFY(controle);
         QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
         if (alcancavel)
@@ -132,136 +126,137 @@ private Q_SLOTS:
     // The "M" buttons show on pages of Bible text only: on the opening, index and title
     // pages there is nothing to mark, and a bookmark set there could never be turned to.
     void theBookmarkButtonsShowOnBiblePagesOnly() {
-        aberta->show();
+        aberta().show();
         const struct {
             int livro, pagina;
             bool biblica;
         } paginas[] = {{-1, 0, false}, {-1, 1, false},  {100, 1052, false},
                        {0, 10, true},  {200, 0, false}, {39, 1052, true}};
+        LivroDosPaineis& livro = aberta();
         for (const auto& p : paginas) {
-            aberta->livro_atual = p.livro;
-            aberta->pagina_atual = p.pagina;
-            aberta->atualizar_moldura();
-            QCOMPARE(m().bt_marcador->isVisible(), p.biblica);
-            QCOMPARE(m().bt_marcador2->isVisible(), p.biblica);
+            aberta().definirEstado({p.livro, p.pagina});
+            livro.atualizar_moldura();
+            QCOMPARE(controle<QPushButton>("bt_marcador")->isVisible(), p.biblica);
+            QCOMPARE(controle<QPushButton>("bt_marcador2")->isVisible(), p.biblica);
         }
         QCOMPARE(arquivo("marcador.bbl"), Funclib::ListaDeLinhas{});
     }
 
     void bookmarkOneOnPageTenSurvivesARestart() {
         irPara(0, 10);
-        m().bt_marcador->click();
+        clicar("bt_marcador");
         QCOMPARE(arquivo("marcador.bbl"), (Funclib::ListaDeLinhas{"1", "0", "10", ""}));
-        QVERIFY(!m().img_marcador->isHidden());
-        QVERIFY(!m().bt_desativar_marcador->isHidden());
-        QVERIFY(!m().panel_marcador_voceparou->isHidden());
-        QCOMPARE(m().cb_voceparou_refs->count(), 22);
+        QVERIFY(!oculto("img_marcador"));
+        QVERIFY(!oculto("bt_desativar_marcador"));
+        QVERIFY(!oculto("panel_marcador_voceparou"));
+        QCOMPARE(controle<QComboBox>("cb_voceparou_refs")->count(), 22);
 
         abrirLivro();
         irPara(3, 300);
-        QVERIFY(!m().img_mini_marcador->isHidden());
-        QVERIFY(m().img_marcador->isHidden());
-        QVERIFY(m().img_mini_marcador2->isHidden());
-        m().img_mini_marcador->click();
-        QCOMPARE(aberta->pagina_atual, 10);
-        QCOMPARE(aberta->livro_atual, 0);
-        QVERIFY(!m().img_marcador->isHidden());
-        QVERIFY(m().img_mini_marcador->isHidden());
+        QVERIFY(!oculto("img_mini_marcador"));
+        QVERIFY(oculto("img_marcador"));
+        QVERIFY(oculto("img_mini_marcador2"));
+        clicar("img_mini_marcador");
+        QCOMPARE(aberta().estado().pagina_atual, 10);
+        QCOMPARE(aberta().estado().livro_atual, 0);
+        QVERIFY(!oculto("img_marcador"));
+        QVERIFY(oculto("img_mini_marcador"));
     }
 
     void bothBookmarksOnOnePageShowBothRibbonsAndThePanelEditsTheFirst() {
         irPara(0, 20);
-        m().bt_marcador2->click();
-        m().bt_marcador->click();
-        QVERIFY(!m().img_marcador->isHidden());
-        QVERIFY(!m().img_marcador2->isHidden());
-        QCOMPARE(m().indiceDoPainel, 0);
-        m().cb_voceparou_refs->setCurrentIndex(2);
-        m().bt_voceparou_okClick();
+        clicar("bt_marcador2");
+        clicar("bt_marcador");
+        QVERIFY(!oculto("img_marcador"));
+        QVERIFY(!oculto("img_marcador2"));
+        controle<QComboBox>("cb_voceparou_refs")->setCurrentIndex(2);
+        clicar("bt_voceparou_ok");
+        // The panel edits the first bookmark: its reference is saved, the second's is not.
         QCOMPARE(QString::fromStdString(arquivo("marcador.bbl")[3]),
-                 m().cb_voceparou_refs->itemText(2));
+                 controle<QComboBox>("cb_voceparou_refs")->itemText(2));
         QCOMPARE(arquivo("marcador2.bbl")[3], std::string(""));
     }
 
     void switchingOffKeepsLinesTwoToFour() {
-        pasta->escrever("dados/marcador2.bbl", "1\r\n2\r\n80\r\nLeviticus 1:1\r\n");
+        ambiente->pasta.escrever("dados/marcador2.bbl", "1\r\n2\r\n80\r\nLeviticus 1:1\r\n");
         abrirLivro();
         irPara(2, 80);
-        QVERIFY(!m().img_marcador2->isHidden());
-        respostaSim = false;
-        m().bt_desativar_marcador->click();
+        QVERIFY(!oculto("img_marcador2"));
+        ambiente->caixa.responder(false);
+        clicar("bt_desativar_marcador");
         QCOMPARE(arquivo("marcador2.bbl")[0], std::string("1"));
-        respostaSim = true;
-        m().bt_desativar_marcador->click();
-        QCOMPARE(mensagens.back(), std::string("Sure?"));
+        ambiente->caixa.responder(true);
+        clicar("bt_desativar_marcador");
+        QCOMPARE(ambiente->caixa.ultimo(), std::string("Sure?"));
         QCOMPARE(arquivo("marcador2.bbl"),
                  (Funclib::ListaDeLinhas{"0", "2", "80", "Leviticus 1:1"}));
-        QVERIFY(m().img_marcador2->isHidden());
-        QVERIFY(m().panel_marcador_voceparou->isHidden());
+        QVERIFY(oculto("img_marcador2"));
+        QVERIFY(oculto("panel_marcador_voceparou"));
         irPara(0, 3);
-        QVERIFY(m().img_mini_marcador2->isHidden());
+        QVERIFY(oculto("img_mini_marcador2"));
     }
 
     void resumeVerseIsPaintedGreenSavedAndPreselected() {
         irPara(0, 0);
-        m().bt_marcador->click();
-        Q_EMIT m().cb_voceparou_refs->activated(13); // Genesis 1:14, in the right column
+        clicar("bt_marcador");
+        escolherReferencia(13); // Genesis 1:14, in the right column
         QCOMPARE(corDoVersiculo(0, 0, 13), verdeDoVersiculo);
         QVERIFY(corDoVersiculo(0, 0, 12) != verdeDoVersiculo);
-        m().cb_voceparou_refs->setCurrentIndex(13);
-        m().bt_voceparou_ok->click();
+        clicar("bt_voceparou_ok");
         QCOMPARE(arquivo("marcador.bbl"), (Funclib::ListaDeLinhas{"1", "0", "0", "Genesis 1:14"}));
-        QVERIFY(m().panel_marcador_voceparou->isHidden());
-        QVERIFY(!m().bt_voceparou_onde_parei->isHidden());
-        m().bt_voceparou_onde_parei->click();
-        QVERIFY(!m().panel_marcador_voceparou->isHidden());
-        QVERIFY(m().bt_voceparou_onde_parei->isHidden());
+        QVERIFY(oculto("panel_marcador_voceparou"));
+        QVERIFY(!oculto("bt_voceparou_onde_parei"));
+        clicar("bt_voceparou_onde_parei");
+        QVERIFY(!oculto("panel_marcador_voceparou"));
+        QVERIFY(oculto("bt_voceparou_onde_parei"));
 
         irPara(0, 1);
         QVERIFY(corDoVersiculo(0, 0, 13) != verdeDoVersiculo);
         abrirLivro();
         irPara(0, 0);
-        QCOMPARE(m().cb_voceparou_refs->currentIndex(), 13);
+        QCOMPARE(controle<QComboBox>("cb_voceparou_refs")->currentIndex(), 13);
         QCOMPARE(corDoVersiculo(0, 0, 13), verdeDoVersiculo);
     }
 
     void aResumeVerseNotOnThePageSelectsAndPaintsNothing() {
-        pasta->escrever("dados/marcador.bbl", "1\r\n0\r\n4\r\nExodus 9:9\r\n");
+        ambiente->pasta.escrever("dados/marcador.bbl", "1\r\n0\r\n4\r\nExodus 9:9\r\n");
         abrirLivro();
         irPara(0, 4);
-        QVERIFY(!m().panel_marcador_voceparou->isHidden());
-        QCOMPARE(m().cb_voceparou_refs->currentIndex(), -1);
+        QVERIFY(!oculto("panel_marcador_voceparou"));
+        QCOMPARE(controle<QComboBox>("cb_voceparou_refs")->currentIndex(), -1);
         for (int v = 0; v < 3; ++v)
             QVERIFY(corDoVersiculo(1, 1, v) != verdeDoVersiculo);
     }
 
     void bookmarkTwoNarrowsTheColumnsUntilThePageIsLeft() {
         irPara(0, 30);
-        const int largura = aberta->col1->width();
-        m().bt_marcador2->click();
-        QCOMPARE(aberta->col1->width(), 290);
-        QCOMPARE(aberta->col2->width(), 290);
-        QCOMPARE(aberta->col2->x(), 400);
-        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
-        QCOMPARE(aberta->col2->x(), 360);
-        QCOMPARE(aberta->col1->width(), 320);
+        QTextEdit* col1 = aberta().coluna(0);
+        QTextEdit* col2 = aberta().coluna(1);
+        const int largura = col1->width();
+        clicar("bt_marcador2");
+        QCOMPARE(col1->width(), 290);
+        QCOMPARE(col2->width(), 290);
+        QCOMPARE(col2->x(), 400);
+        aberta().virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        QCOMPARE(col2->x(), 360);
+        QCOMPARE(col1->width(), 320);
         QVERIFY(largura > 0);
-        QVERIFY(!m().img_mini_marcador2->isHidden());
+        QVERIFY(!oculto("img_mini_marcador2"));
     }
 
     void missingOrShortFilesAreSwitchedOffAndBadIndexesAreRefused() {
-        pasta->escrever("dados/marcador.bbl", "1\r\n0\r\n");
+        ambiente->pasta.escrever("dados/marcador.bbl", "1\r\n0\r\n");
         abrirLivro();
         irPara(0, 0);
-        QVERIFY(m().img_marcador->isHidden());
-        QVERIFY(m().img_mini_marcador->isHidden());
-        QVERIFY(m().img_mini_marcador2->isHidden());
+        QVERIFY(oculto("img_marcador"));
+        QVERIFY(oculto("img_mini_marcador"));
+        QVERIFY(oculto("img_mini_marcador2"));
         QCOMPARE(m().gravar_marcador(2, 0, 0, ""), -1);
         QCOMPARE(m().ler_marcador(-1), -1);
-        QCOMPARE(mensagens,
+        QCOMPARE(ambiente->caixa.textos(),
                  (std::vector<std::string>{"Erro do Programador!", "Erro do Programador!"}));
-        m().img_mini_marcador->click(); // off: does nothing
-        QCOMPARE(aberta->pagina_atual, 0);
+        clicar("img_mini_marcador"); // off: does nothing
+        QCOMPARE(aberta().estado().pagina_atual, 0);
     }
 };
 

@@ -3,21 +3,18 @@
 #include "engine/funclib.h"
 #include "engine/protocolo.h"
 #include "platform/janelas.h"
-#include "platform/som.h"
 #include "platform/substituicao.h"
-#include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
-#include "tests/support/pasta_temporaria.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/teste_qt.h"
-#include "tools/dialog.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -26,7 +23,8 @@ namespace fs = std::filesystem;
 const std::string pastaDaTraducao = "bbl/English/KJV";
 
 // The real program folder (the built program's, with the King James text laid in), copied
-// without its plug-ins and music; the desktop shown, the tips switched off.
+// over the test's own without its plug-ins and music; the desktop shown, the tips switched
+// off.
 bool copiarPastaDoPrograma(const PastaDoProgramaTemporaria& pasta) {
     const fs::path origem = fs::path(KORIM_PASTA_DO_PROGRAMA) / "dados";
     if (!fs::exists(origem / pastaDaTraducao / "bible.bbl"))
@@ -35,7 +33,8 @@ bool copiarPastaDoPrograma(const PastaDoProgramaTemporaria& pasta) {
     for (const auto& item : fs::directory_iterator(origem)) {
         const std::string nome = item.path().filename().string();
         if (nome != "plugins" && nome != "musicas")
-            fs::copy(item.path(), fs::path(pasta.dados(nome)), fs::copy_options::recursive);
+            fs::copy(item.path(), fs::path(pasta.dados(nome)),
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     pasta.escrever("dados/bbl/diretorio_idioma_atual.bbl", "English\r\nKJV\r\n");
     pasta.escrever("dados/cfg/showdesktop_flag.bbl", "sim\r\n");
@@ -59,7 +58,7 @@ std::unique_ptr<Tfr_KORIMdesktop> iniciarPrograma() {
 }
 
 // The document range of a column's first verse text (after its number and two spaces).
-std::pair<int, int> primeirosCaracteres(Tfr_aberta& aberta, int quantidade) {
+std::pair<int, int> primeirosCaracteres(const LivroDosPaineis& aberta, int quantidade) {
     const int inicio = aberta.pagina().pagina.coluna[0].inicioVersiculo[0] + 3;
     const MapaDePosicoes& mapa = aberta.mapaDaColuna(0);
     return {mapa.paraDocumento(inicio), mapa.paraDocumento(inicio + quantidade)};
@@ -85,31 +84,37 @@ QString textoEntre(QTextEdit* coluna, int de, int ate) {
 class MarcasPontaAPontaTest : public QObject {
     Q_OBJECT
 
-    TDialog001 dialogo;
-    const plataforma::Substituicao semSom{plataforma::substituirSom, [](const std::string&) {}};
+    std::optional<AmbienteDeFormulario> ambiente;
     const plataforma::Substituicao semAcoes{plataforma::substituirAcoesDaAplicacao,
                                             [](std::string_view) {}};
 
 private Q_SLOTS:
+    void init() { ambiente.emplace(); }
+    void cleanup() {
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
+    }
+
     void aRedMarkIsPaintedAgainAfterTheProgramIsClosedAndStartedAgain() {
-        PastaDoProgramaTemporaria pasta;
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         if (!copiarPastaDoPrograma(pasta))
             QSKIP("the program folder has no King James text (importar_traducoes lays it in)");
-        dialogo.definirRespondedor([](TDialog001::Tipo, const std::string&) { return true; });
         const QColor vermelho(255, 0, 0);
 
         auto programa = iniciarPrograma();
         QVERIFY(programa);
         Tfr_aberta* aberta = programa->aberta();
-        QCOMPARE(aberta->pagina_atual, 0);
+        QCOMPARE(aberta->estado().pagina_atual, 0);
         const auto [de, ate] = primeirosCaracteres(*aberta, 12);
-        QCOMPARE(textoEntre(aberta->col1, de, ate), QStringLiteral("In the begin"));
-        aberta->kit_marca_textos->lapis_vermelho->click();
-        QTextCursor selecao(aberta->col1->document());
+        QTextEdit* col1 = aberta->coluna(0);
+        QCOMPARE(textoEntre(col1, de, ate), QStringLiteral("In the begin"));
+        QTest::mouseClick(AmbienteDeFormulario::controle<QToolButton>(*aberta, "lapis_vermelho"),
+                          Qt::LeftButton);
+        QTextCursor selecao(col1->document());
         selecao.setPosition(de);
         selecao.setPosition(ate, QTextCursor::KeepAnchor);
-        aberta->col1->setTextCursor(selecao);
-        QCOMPARE(corEm(aberta->col1, de), vermelho);
+        col1->setTextCursor(selecao);
+        QCOMPARE(corEm(col1, de), vermelho);
         const auto marcas =
             Funclib::carregarLinhas(pasta.dados(pastaDaTraducao + "/sublinhados.bbl"));
         QVERIFY(marcas);
@@ -121,12 +126,12 @@ private Q_SLOTS:
 
         programa = iniciarPrograma();
         QVERIFY(programa);
-        aberta = programa->aberta();
-        QCOMPARE(textoEntre(aberta->col1, de, ate), QStringLiteral("In the begin"));
+        col1 = programa->aberta()->coluna(0);
+        QCOMPARE(textoEntre(col1, de, ate), QStringLiteral("In the begin"));
         for (int p = de; p < ate; ++p)
-            QCOMPARE(corEm(aberta->col1, p), vermelho);
-        QVERIFY(corEm(aberta->col1, ate) != vermelho);
-        QVERIFY(corEm(aberta->col1, de - 1) != vermelho);
+            QCOMPARE(corEm(col1, p), vermelho);
+        QVERIFY(corEm(col1, ate) != vermelho);
+        QVERIFY(corEm(col1, de - 1) != vermelho);
     }
 };
 

@@ -4,22 +4,16 @@
 #include "platform/data_e_hora.h"
 #include "platform/janelas.h"
 #include "platform/mensagens.h"
-#include "platform/som.h"
 #include "platform/substituicao.h"
 #include "platform/texto_qt.h"
-#include "reading/aplicadores_do_livro.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
-#include "reading/painel_busca.h"
-#include "reading/painel_exportacao.h"
-#include "reading/painel_impressao.h"
-#include "reading/painel_preferencias.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
 #include "tests/support/volta_da_janela.h"
-#include "tools/dialog.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -29,7 +23,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -65,57 +59,45 @@ QString primeiraLinha(const QTextEdit* coluna) {
 class PagAbertaTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
-    std::unique_ptr<Tfr_aberta> aberta;
-    std::unique_ptr<TDialog001> dialogo;
-    std::vector<std::string> erros;
-    std::vector<std::string> sons;
-    const plataforma::Substituicao somGravado{plataforma::substituirSom,
-                                              [this](const std::string& s) { sons.push_back(s); }};
+    std::optional<AmbienteDeFormulario> ambiente;
 
-    void irPara(int livro, int pagina) {
-        aberta->livro_atual = livro;
-        aberta->pagina_atual = pagina;
-        aberta->virar_pagina(ModoVirada::mostrar, silencio, "");
-    }
+    Tfr_aberta& aberta() { return ambiente->livro(); }
+    template <typename T> T* controle(const char* nome) { return ambiente->doLivro<T>(nome); }
+    QTextEdit* col1() { return aberta().coluna(0); }
+    QTextEdit* col2() { return aberta().coluna(1); }
+    void irPara(int livro, int pagina) { ambiente->irPara(livro, pagina); }
     void verificarEstado(int livro, int pagina) {
-        QCOMPARE(aberta->livro_atual, livro);
-        QCOMPARE(aberta->pagina_atual, pagina);
+        QCOMPARE(aberta().estado().livro_atual, livro);
+        QCOMPARE(aberta().estado().pagina_atual, pagina);
     }
     Funclib::ListaDeLinhas historico() const {
-        return Funclib::carregarLinhas(pasta->dados("ultimos_versiculos_acessados.bbl"))
+        return Funclib::carregarLinhas(ambiente->pasta.dados("ultimos_versiculos_acessados.bbl"))
             .value_or(Funclib::ListaDeLinhas{});
     }
     const std::string& referenciaInicial(int coluna) {
-        return aberta->pagina().pagina.coluna[static_cast<std::size_t>(coluna)].referencias.front();
+        return aberta()
+            .pagina()
+            .pagina.coluna[static_cast<std::size_t>(coluna)]
+            .referencias.front();
     }
 
 private Q_SLOTS:
     void init() {
-        erros.clear();
-        sons.clear();
-        pasta = std::make_unique<PastaDoProgramaTemporaria>();
-        traducaoFicticia::escrever(pasta->caminho());
-        pasta->escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            erros.push_back(t);
-            return false;
-        });
-        aberta = std::make_unique<Tfr_aberta>();
-        aberta->sorteio = [] { return 0u; };
-        QVERIFY(aberta->traducaoCarregada());
-        aplicadores::aplicarPagAberta(TLinguagemInterface(), *aberta);
-        aberta->cb_ir_para->addItem(QStringLiteral("---------------------------"));
+        ambiente.emplace();
+        ambiente->pasta.escrever("dados/cfg/limite_historico_versiculos.var", "5\r\n");
+        aberta().definirSorteio([] { return 0u; });
+        QVERIFY(aberta().traducaoCarregada());
+        aberta().aplicarPagAberta(TLinguagemInterface());
+        auto* irPara = controle<QComboBox>("cb_ir_para");
+        irPara->addItem(QStringLiteral("---------------------------"));
         for (const auto& nome : traducaoFicticia::nomesDosLivros())
-            aberta->cb_ir_para->addItem(QString::fromStdString(nome));
+            irPara->addItem(QString::fromStdString(nome));
         for (const char* nome : {"Genesis", "Exodus"})
-            aberta->cb_livro_at->addItem(QString::fromLatin1(nome));
+            controle<QComboBox>("cb_livro_at")->addItem(QString::fromLatin1(nome));
     }
     void cleanup() {
-        aberta.reset();
-        dialogo.reset();
-        pasta.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     // Every control of the book, found by its name, with its class; with the shipped
@@ -188,9 +170,10 @@ private Q_SLOTS:
         });
     }
     void controlsOfTheBook() {
-        controlesDaJanela::usarLinguagem(*pasta, "Portugues");
-        aplicadores::aplicarAberta(TLinguagemInterface(), *aberta);
-        controlesDaJanela::verificar(aberta.get());
+        controlesDaJanela::usarLinguagem(ambiente->pasta, "Portugues");
+        aberta().aplicarLinguagem(TLinguagemInterface());
+        aberta().aplicarRotulosDaTraducao();
+        controlesDaJanela::verificar(&aberta());
     }
 
     void missingTranslationShowsTheMessageAndRefusesToStart() {
@@ -208,38 +191,41 @@ private Q_SLOTS:
     }
 
     void creationLoadsTheMarksStoreOrCreatesAnEmptyOne() {
-        QVERIFY(aberta->kit_marca_textos->marcas.empty());
-        QCOMPARE(Funclib::lerArquivo(pasta->dados("bbl/Teste/KJV/sublinhados.bbl")), std::string());
-        pasta->escrever("dados/bbl/Teste/KJV/sublinhados.bbl", "12e\r\n40\r\n7\r\nr\r\n");
+        QVERIFY(controle<TKitMarcaTextos>("kit_marca_textos")->marcas().empty());
+        QCOMPARE(Funclib::lerArquivo(ambiente->pasta.dados("bbl/Teste/KJV/sublinhados.bbl")),
+                 std::string());
+        ambiente->pasta.escrever("dados/bbl/Teste/KJV/sublinhados.bbl", "12e\r\n40\r\n7\r\nr\r\n");
         Tfr_aberta outra;
-        QCOMPARE(outra.kit_marca_textos->marcas, (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
+        QCOMPARE(
+            AmbienteDeFormulario::controle<TKitMarcaTextos>(outra, "kit_marca_textos")->marcas(),
+            (Funclib::ListaDeLinhas{"12e", "40", "7", "r"}));
     }
 
     void walkBackFromGenesisToTheClosedBook() {
         irPara(0, 0);
         const std::vector<Estado> passos{{100, 0}, {-1, 3}, {-1, 2}, {-1, 1}, {-1, 0}};
         for (const Estado& e : passos) {
-            QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
-            aberta->virar_pagina(ModoVirada::paginaAnterior, folha, "");
+            QCOMPARE(aberta().tomarPedidoAoDesktop(), protocolo::PedidoAoDesktop::nenhum);
+            aberta().virar_pagina(ModoVirada::paginaAnterior, folha, "");
             verificarEstado(e.livro, e.pagina);
         }
-        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::fecharLivro);
-        QVERIFY(aberta->col1->isHidden());
+        QCOMPARE(aberta().tomarPedidoAoDesktop(), protocolo::PedidoAoDesktop::fecharLivro);
+        QVERIFY(col1()->isHidden());
     }
 
     void forwardFromTheIndexOpensGenesis() {
         irPara(-1, 3);
-        QVERIFY(!aberta->cb_livro_at->isHidden());
-        aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
+        QVERIFY(!controle<QComboBox>("cb_livro_at")->isHidden());
+        aberta().virar_pagina(ModoVirada::proximaPagina, folha, "");
         verificarEstado(100, 3);
-        QVERIFY(aberta->cb_livro_at->isHidden());
-        QVERIFY(aberta->col2->toPlainText().endsWith(QStringLiteral("Old Testament")));
-        aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
+        QVERIFY(controle<QComboBox>("cb_livro_at")->isHidden());
+        QVERIFY(col2()->toPlainText().endsWith(QStringLiteral("Old Testament")));
+        aberta().virar_pagina(ModoVirada::proximaPagina, folha, "");
         verificarEstado(0, 0);
         QCOMPARE(referenciaInicial(0), std::string("0 0 0"));
-        QCOMPARE(aberta->pagina().pagina.coluna[1].referencias.back(), std::string("0 0 21"));
-        QCOMPARE(primeiraLinha(aberta->col1), QStringLiteral("GENESIS 1"));
-        QVERIFY(!aberta->col1->isHidden());
+        QCOMPARE(aberta().pagina().pagina.coluna[1].referencias.back(), std::string("0 0 21"));
+        QCOMPARE(primeiraLinha(col1()), QStringLiteral("GENESIS 1"));
+        QVERIFY(!col1()->isHidden());
     }
 
     void testamentsMeetAtPages1051And1052() {
@@ -263,74 +249,82 @@ private Q_SLOTS:
         };
         for (const Caso& c : casos) {
             irPara(c.de.livro, c.de.pagina);
-            aberta->virar_pagina(c.modo, folha, "");
+            aberta().virar_pagina(c.modo, folha, "");
             verificarEstado(c.para.livro, c.para.pagina);
         }
         irPara(39, 1052);
         QCOMPARE(referenciaInicial(0), std::string("39 0 0"));
-        QVERIFY(primeiraLinha(aberta->col2)
-                    .startsWith(QString(18, QLatin1Char(' ')) + QStringLiteral("MATTHEW 1")));
+        QVERIFY(primeiraLinha(col2()).startsWith(QString(18, QLatin1Char(' ')) +
+                                                 QStringLiteral("MATTHEW 1")));
     }
 
     void referencesRandomPagesAndErrors() {
         irPara(0, 5);
-        aberta->virar_pagina(ModoVirada::referencia, folha, "38 3 5");
+        aberta().virar_pagina(ModoVirada::referencia, folha, "38 3 5");
         verificarEstado(38, 1051);
-        aberta->virar_pagina(ModoVirada::referencia, folha, "39 0 0");
+        aberta().virar_pagina(ModoVirada::referencia, folha, "39 0 0");
         verificarEstado(39, 1052);
-        QVERIFY(erros.empty());
-        aberta->virar_pagina(ModoVirada::referencia, folha, "1 2");
+        QVERIFY(ambiente->caixa.vazio());
+        aberta().virar_pagina(ModoVirada::referencia, folha, "1 2");
         verificarEstado(39, 1052);
-        QCOMPARE(erros, std::vector<std::string>{texto1252::deUtf8("função virar_pagina(Erro!)")});
+        QCOMPARE(ambiente->caixa.textos(),
+                 std::vector<std::string>{texto1252::deUtf8("função virar_pagina(Erro!)")});
         for (std::uint32_t sorte : {0u, 1412u, 1413u, 5000u}) {
-            aberta->sorteio = [sorte] { return sorte; };
-            aberta->virar_pagina(ModoVirada::paginaAleatoria, folha, "");
-            QVERIFY(aberta->pagina_atual >= 1);
-            QCOMPARE(aberta->livro_atual,
-                     aberta->biblia().lista.livroEm(22 * aberta->pagina_atual));
+            aberta().definirSorteio([sorte] { return sorte; });
+            aberta().virar_pagina(ModoVirada::paginaAleatoria, folha, "");
+            const EstadoPagina estado = aberta().estado();
+            QVERIFY(estado.pagina_atual >= 1);
+            QCOMPARE(estado.livro_atual, aberta().biblia().lista.livroEm(22 * estado.pagina_atual));
         }
     }
 
     void headersHeadingsAndAlignment() {
         irPara(0, 0);
-        aberta->virar_pagina(ModoVirada::referencia, folha, "18 22 0");
-        const QTextBlock cabecalhoEsquerdo = aberta->col1->document()->firstBlock();
-        const QTextBlock cabecalhoDireito = aberta->col2->document()->firstBlock();
+        aberta().virar_pagina(ModoVirada::referencia, folha, "18 22 0");
+        const QTextBlock cabecalhoEsquerdo = col1()->document()->firstBlock();
+        const QTextBlock cabecalhoDireito = col2()->document()->firstBlock();
         QVERIFY(cabecalhoEsquerdo.text().startsWith(QStringLiteral("PSALMS ")));
         QVERIFY(cabecalhoEsquerdo.blockFormat().alignment() & Qt::AlignLeft);
         QVERIFY(cabecalhoDireito.text().startsWith(QString(18, QLatin1Char(' '))));
         QVERIFY(cabecalhoDireito.blockFormat().alignment() & Qt::AlignRight);
-        const QString texto = aberta->col1->toPlainText() + aberta->col2->toPlainText();
+        const QString texto = col1()->toPlainText() + col2()->toPlainText();
         QVERIFY(texto.contains(QStringLiteral("  SALMO  23")));
-        for (const QTextEdit* coluna : {aberta->col1, aberta->col2})
+        for (const QTextEdit* coluna : {col1(), col2()})
             for (QTextBlock b = coluna->document()->firstBlock(); b.isValid(); b = b.next())
                 if (b.text().startsWith(QStringLiteral("  SALMO  ")))
                     QVERIFY(b.blockFormat().alignment() & Qt::AlignHCenter);
         irPara(0, 0);
-        QVERIFY(aberta->col1->toPlainText().contains(QStringLiteral("CAPÍTULO 1")));
+        QVERIFY(col1()->toPlainText().contains(QStringLiteral("CAPÍTULO 1")));
     }
 
     void indexSelectorsFollowTheBook() {
-        aberta->cb_livro_at->clear();
+        auto* livros = controle<QComboBox>("cb_livro_at");
+        auto* capitulos = controle<QComboBox>("cb_cap_at");
+        auto* versiculos = controle<QComboBox>("cb_vers_at");
+        livros->clear();
         for (int i = 0; i < 39; ++i)
-            aberta->cb_livro_at->addItem(QString::number(i));
-        aberta->cb_livro_at->setCurrentIndex(18);
-        QCOMPARE(aberta->cb_cap_at->count(), 150);
-        QCOMPARE(aberta->cb_cap_at->itemText(149), QStringLiteral("150"));
-        QCOMPARE(aberta->cb_vers_at->count(), 6);
-        aberta->cb_cap_at->setCurrentIndex(118);
-        QCOMPARE(aberta->cb_vers_at->count(), 176);
+            livros->addItem(QString::number(i));
+        livros->setCurrentIndex(17);
+        QTest::keyClick(livros, Qt::Key_Down);
+        QCOMPARE(livros->currentIndex(), 18);
+        QCOMPARE(capitulos->count(), 150);
+        QCOMPARE(capitulos->itemText(149), QStringLiteral("150"));
+        QCOMPARE(versiculos->count(), 6);
+        capitulos->setCurrentIndex(117);
+        QTest::keyClick(capitulos, Qt::Key_Down);
+        QCOMPARE(versiculos->count(), 176);
     }
 
     void goingToAVersePaintsItTwiceWhenItOccursTwice() {
-        aberta->cb_livro_at->setCurrentIndex(0);
-        aberta->bt_ok_do_at->click();
+        irPara(-1, 3);
+        controle<QComboBox>("cb_livro_at")->setCurrentIndex(0);
+        QTest::mouseClick(controle<QPushButton>("bt_ok_do_at"), Qt::LeftButton);
         verificarEstado(0, 0);
-        const auto& coluna = aberta->pagina().pagina.coluna[0];
-        const QString documento = aberta->col1->toPlainText();
+        const auto& coluna = aberta().pagina().pagina.coluna[0];
+        const QString documento = col1()->toPlainText();
         const int inicio = static_cast<int>(documento.indexOf(QStringLiteral("1  Livro 1 ")));
         QVERIFY(inicio > 0);
-        QTextCursor c(aberta->col1->document());
+        QTextCursor c(col1()->document());
         for (int deslocamento : {0, 1, 3, 10}) {
             c.setPosition(inicio + deslocamento + 1);
             QCOMPARE(c.charFormat().foreground().color(), corDoIndice);
@@ -341,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(coluna.qtdVersiculos, 11);
 
         // A text that every verse of chapter 1 holds is painted in every verse.
-        aberta->destacar_texto(aberta->col1, "Livro 1 cap\xEDtulo 1 vers", Qt::blue);
+        aberta().destacar_texto(col1(), "Livro 1 cap\xEDtulo 1 vers", Qt::blue);
         for (const char* verso : {"5  Livro 1 ", "11  Livro 1 "}) {
             c.setPosition(static_cast<int>(documento.indexOf(QString::fromLatin1(verso))) + 6);
             QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::blue));
@@ -376,33 +370,40 @@ private Q_SLOTS:
         };
         for (const Caso& c : casos) {
             irPara(c.de.livro, c.de.pagina);
-            sons.clear();
-            QTest::keyClick(aberta->col1, static_cast<Qt::Key>(c.tecla), c.mod);
+            ambiente->sons.clear();
+            QTest::keyClick(col1(), static_cast<Qt::Key>(c.tecla), c.mod);
             verificarEstado(c.para.livro, c.para.pagina);
             if (c.tecla == Qt::Key_Right || c.tecla == Qt::Key_Left)
-                QCOMPARE(sons, std::vector<std::string>{"dados/snd/flip1.wav"});
+                QCOMPARE(ambiente->sons, std::vector<std::string>{"dados/snd/flip1.wav"});
         }
         irPara(-1, 1);
-        QTest::keyClick(aberta.get(), Qt::Key_Escape);
-        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::fecharLivro);
+        QTest::keyClick(&aberta(), Qt::Key_Escape);
+        QCOMPARE(aberta().tomarPedidoAoDesktop(), protocolo::PedidoAoDesktop::fecharLivro);
     }
 
     void goToBookList() {
+        auto* lista = controle<QComboBox>("cb_ir_para");
         irPara(0, 10);
-        aberta->cb_ir_para->show();
-        QTest::keyClick(aberta->col1, Qt::Key_Escape); // only closes the list
+        lista->show();
+        QTest::keyClick(col1(), Qt::Key_Escape); // only closes the list
         verificarEstado(0, 10);
-        QVERIFY(aberta->cb_ir_para->isHidden());
-        Q_EMIT aberta->cb_ir_para->activated(19);
-        QCOMPARE(aberta->livro_atual, 18);
-        const auto& direita = aberta->pagina().pagina.coluna[1].referencias;
-        const auto& esquerda = aberta->pagina().pagina.coluna[0].referencias;
+        QVERIFY(lista->isHidden());
+        // The reader steps through the list with the arrows: each step goes to its book.
+        lista->show();
+        lista->setCurrentIndex(18);
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(aberta().estado().livro_atual, 18);
+        QVERIFY(lista->isHidden());
+        const auto& direita = aberta().pagina().pagina.coluna[1].referencias;
+        const auto& esquerda = aberta().pagina().pagina.coluna[0].referencias;
         QVERIFY(std::count(esquerda.begin(), esquerda.end(), "18 0 0") +
                     std::count(direita.begin(), direita.end(), "18 0 0") ==
                 1);
-        Q_EMIT aberta->cb_ir_para->activated(0);
-        QCOMPARE(aberta->livro_atual, 18);
-        QVERIFY(aberta->cb_ir_para->isHidden());
+        lista->show();
+        lista->setCurrentIndex(1);
+        QTest::keyClick(lista, Qt::Key_Up); // the line of hyphens
+        QCOMPARE(aberta().estado().livro_atual, 18);
+        QVERIFY(lista->isHidden());
     }
 
     void historyEntriesAreDatedWithTheShortDateAndTheLongTime() {
@@ -423,8 +424,8 @@ private Q_SLOTS:
 
     void everyTurnWritesOneHistoryLineWithinTheLimit() {
         irPara(0, 0);
-        aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
-        aberta->virar_pagina(ModoVirada::referencia, folha, "42 2 15");
+        aberta().virar_pagina(ModoVirada::proximaPagina, folha, "");
+        aberta().virar_pagina(ModoVirada::referencia, folha, "42 2 15");
         auto linhas = historico();
         QCOMPARE(linhas.size(), size_t{4}); // header + three turns
         QCOMPARE(Funclib::campo(linhas[2], 1, ';') + Funclib::campo(linhas[2], 4, ';'),
@@ -432,7 +433,7 @@ private Q_SLOTS:
         QCOMPARE(Funclib::campo(linhas[3], 1, ';') + Funclib::campo(linhas[3], 4, ';'),
                  std::string("428"));
         for (int i = 0; i < 10; ++i)
-            aberta->virar_pagina(ModoVirada::proximaPagina, folha, "");
+            aberta().virar_pagina(ModoVirada::proximaPagina, folha, "");
         linhas = historico();
         QCOMPARE(linhas.size(), size_t{6});
     }
@@ -440,17 +441,17 @@ private Q_SLOTS:
     void restoringTheBookKeepsItsPageAndWritesNoHistory_data() { voltaDaJanela::linhas(); }
     void restoringTheBookKeepsItsPageAndWritesNoHistory() {
         QFETCH(Volta, volta);
-        aberta->show();
+        aberta().show();
         verificarEstado(-1, 1); // opened by the desktop: the owner page
         irPara(18, 647);
         const std::size_t linhas = historico().size();
-        voltaDaJanela::sairEVoltar(*aberta, volta);
+        voltaDaJanela::sairEVoltar(aberta(), volta);
         verificarEstado(18, 647);
-        QVERIFY(!aberta->col1->isHidden());
+        QVERIFY(!col1()->isHidden());
         QCOMPARE(historico().size(), linhas);
         // Closed and opened again by the desktop, it starts afresh.
-        aberta->hide();
-        aberta->show();
+        aberta().hide();
+        aberta().show();
         verificarEstado(-1, 1);
     }
 
@@ -463,43 +464,44 @@ private Q_SLOTS:
         } casos[] = {{-1, 1, Qt::Key_Escape}, {0, 10, Qt::Key_Escape}, {0, 10, Qt::Key_Return}};
         for (const auto& c : casos) {
             irPara(c.livro, c.pagina);
-            QTest::keyRelease(aberta->col1, c.tecla);
+            QTest::keyRelease(col1(), c.tecla);
             verificarEstado(c.livro, c.pagina);
-            QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+            QCOMPARE(aberta().tomarPedidoAoDesktop(), protocolo::PedidoAoDesktop::nenhum);
         }
     }
 
     // The index's go button, clicked with the mouse, leaves the keyboard on the page: the
     // next Right arrow turns it.
     void goingToAVerseFromTheIndexGivesThePageTheKeys() {
-        aberta->show();
-        QVERIFY(QTest::qWaitForWindowActive(aberta.get()));
+        aberta().show();
+        QVERIFY(QTest::qWaitForWindowActive(&aberta()));
         irPara(-1, 3);
-        aberta->cb_livro_at->setFocus();
-        aberta->cb_livro_at->setCurrentIndex(0);
-        QTest::mouseClick(aberta->bt_ok_do_at, Qt::LeftButton);
-        const int pagina = aberta->pagina_atual;
-        QCOMPARE(aberta->livro_atual, 0);
+        auto* livros = controle<QComboBox>("cb_livro_at");
+        livros->setFocus();
+        livros->setCurrentIndex(0);
+        QTest::mouseClick(controle<QPushButton>("bt_ok_do_at"), Qt::LeftButton);
+        const int pagina = aberta().estado().pagina_atual;
+        QCOMPARE(aberta().estado().livro_atual, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(aberta->pagina_atual, pagina + 1);
+        QCOMPARE(aberta().estado().pagina_atual, pagina + 1);
     }
 
     void columnsKeepTheKeysTheBookDoesNotUse() {
-        aberta->show();
+        aberta().show();
         irPara(18, 647);
-        aberta->col1->resize(200, 80); // a column taller than the page
-        QTest::keyClick(aberta->col1, Qt::Key_PageDown);
-        QVERIFY(aberta->col1->verticalScrollBar()->value() > 0);
-        QTest::keyClick(aberta->col1, Qt::Key_End, Qt::ControlModifier);
-        QCOMPARE(aberta->col1->textCursor().position(),
-                 aberta->col1->document()->characterCount() - 1);
-        QTest::keyClick(aberta->col1, Qt::Key_Home, Qt::ControlModifier);
-        QCOMPARE(aberta->col1->textCursor().position(), 0);
-        QTest::keyClick(aberta->col1, Qt::Key_Down, Qt::ShiftModifier);
-        QTest::keyClick(aberta->col1, Qt::Key_Right, Qt::ShiftModifier);
-        QVERIFY(aberta->col1->textCursor().hasSelection());
+        QTextEdit* coluna = col1();
+        coluna->resize(200, 80); // a column taller than the page
+        QTest::keyClick(coluna, Qt::Key_PageDown);
+        QVERIFY(coluna->verticalScrollBar()->value() > 0);
+        QTest::keyClick(coluna, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(coluna->textCursor().position(), coluna->document()->characterCount() - 1);
+        QTest::keyClick(coluna, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(coluna->textCursor().position(), 0);
+        QTest::keyClick(coluna, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(coluna, Qt::Key_Right, Qt::ShiftModifier);
+        QVERIFY(coluna->textCursor().hasSelection());
         verificarEstado(18, 647);
-        QTest::keyClick(aberta->col1, Qt::Key_Right);
+        QTest::keyClick(coluna, Qt::Key_Right);
         verificarEstado(18, 648);
     }
 
@@ -514,11 +516,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, estilo);
         QFETCH(bool, negritoDaFonte);
         QFETCH(bool, italicoDaFonte);
-        pasta->escrever("dados/fontes.bbl", "Liberation Serif\r\nclBlack\r\n11\r\n" +
-                                                estilo.toStdString() + "\r\n\r\n");
-        Tfr_aberta livro;
+        ambiente->pasta.escrever("dados/fontes.bbl", "Liberation Serif\r\nclBlack\r\n11\r\n" +
+                                                         estilo.toStdString() + "\r\n\r\n");
+        Tfr_aberta& livro = ambiente->reabrirLivro();
         livro.virar_pagina(ModoVirada::referencia, silencio, "39 4 0");
-        const std::array<const QTextEdit*, 2> colunas{livro.col1, livro.col2};
+        const std::array<const QTextEdit*, 2> colunas{livro.coluna(0), livro.coluna(1)};
         const QTextCharFormat parte1 = formatoDe(colunas, QStringLiteral("O serm\u00e3o do monte"));
         const QTextCharFormat parte3 = formatoDe(colunas, QStringLiteral("Bem-aventuran\u00e7as"));
         QCOMPARE(parte1.fontWeight(), int(QFont::Bold));
@@ -529,20 +531,20 @@ private Q_SLOTS:
     }
 
     void wideLayoutColumnsAndOptionPanels() {
-        aberta->show(); // the test screen is wider than 800 pixels
-        QCOMPARE(aberta->size(), QSize(1000, 700));
-        QCOMPARE(aberta->col1->size(), QSize(450, 650));
-        QCOMPARE(aberta->col2->size(), QSize(450, 650));
-        QCOMPARE(aberta->col2->x(), 1000 / 2 + 10);
-        const QRect direita = aberta->col2->geometry();
-        for (const QGroupBox* painel : std::initializer_list<const QGroupBox*>{
-                 aberta->gb_busca, aberta->gb_exportar2html, aberta->gb_impressao,
-                 aberta->gb_preferencias}) {
+        aberta().show(); // the test screen is wider than 800 pixels
+        QCOMPARE(aberta().size(), QSize(1000, 700));
+        QCOMPARE(col1()->size(), QSize(450, 650));
+        QCOMPARE(col2()->size(), QSize(450, 650));
+        QCOMPARE(col2()->x(), 1000 / 2 + 10);
+        const QRect direita = col2()->geometry();
+        for (const char* nome :
+             {"gb_busca", "gb_exportar2html", "gb_impressao", "gb_preferencias"}) {
+            const QGroupBox* painel = controle<QGroupBox>(nome);
             QCOMPARE(painel->x(), direita.x());
             QCOMPARE(painel->width(), direita.width());
             QCOMPARE(painel->height(), 530);
             QVERIFY(painel->geometry().bottom() <= direita.bottom());
-            QVERIFY(painel->y() > aberta->cb_opcoes->geometry().bottom());
+            QVERIFY(painel->y() > controle<QComboBox>("cb_opcoes")->geometry().bottom());
         }
     }
 };

@@ -6,22 +6,20 @@
 #include "platform/dicas.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/escolha_de_fonte.h"
+#include "platform/escolhas.h"
 #include "platform/impressao.h"
-#include "platform/som.h"
+#include "platform/substituicao.h"
 #include "platform/texto_qt.h"
-#include "reading/aplicadores_do_livro.h"
 #include "reading/caixa_versiculos.h"
-#include "reading/listas_de_trecho.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_busca.h"
 #include "reading/painel_exportacao.h"
 #include "reading/painel_impressao.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/limite_de_gravacao.h"
-#include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
 #include "tests/support/traducao_ficticia.h"
-#include "tools/dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -32,6 +30,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -49,6 +48,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -104,84 +104,107 @@ void responderAoEscolhedor(Qt::Key tecla) {
     quandoAbrirModal([tecla](QWidget*) { QTest::keyClick(QApplication::focusWidget(), tecla); });
 }
 
+// Clicks a button as the reader does, at its left end, where check boxes and radio buttons
+// have their box.
+void clicar(QAbstractButton* botao) {
+    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(4, botao->height() / 2));
+}
+
+// Steps a list to an item with the arrow keys, as the reader does, from the item beside it;
+// the list's own rules may then move it or its partner.
+void escolher(QComboBox* lista, int item) {
+    const bool primeiro = item == 0;
+    lista->setCurrentIndex(primeiro ? 1 : item - 1);
+    QTest::keyClick(lista, primeiro ? Qt::Key_Up : Qt::Key_Down);
+}
+
+// The file chooser of a PDF or an export answered with a file.
+plataforma::Substituicao gravarEm(const QString& arquivo) {
+    return {plataforma::substituirEscolherArquivoParaGravar,
+            [arquivo](const QString&) { return arquivo; }};
+}
+
+// Printing through the real printer path (a PDF without a printer).
+plataforma::Substituicao impressaoReal() {
+    return {plataforma::substituirImpressao, {}};
+}
+
 } // namespace
 
 class PainelBuscaTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
-    std::unique_ptr<TDialog001> dialogo;
-    std::unique_ptr<Tfr_aberta> aberta;
+    std::optional<AmbienteDeFormulario> ambiente;
+    std::optional<plataforma::Substituicao> impressao;
     std::unique_ptr<Tcaixa_1> caixa;
-    std::vector<std::string> mensagens;
-    std::vector<std::string> sons;
     std::vector<plataforma::TrabalhoDeImpressao> impressoes;
 
-    PainelBusca& busca() { return *aberta->gb_busca; }
+    Tfr_aberta& aberta() { return ambiente->livro(); }
+    // The book's view as its panels have it: its text font.
+    const LivroDosPaineis& livro() { return aberta(); }
+    PainelBusca& busca() { return aberta().busca(); }
+    template <typename T> T* controle(const char* nome) { return ambiente->doLivro<T>(nome); }
+    template <typename T> T* daCaixa(const char* nome) {
+        return AmbienteDeFormulario::controle<T>(*caixa, nome);
+    }
+    void clicar(const char* nome) { ::clicar(controle<QAbstractButton>(nome)); }
+    QTableView* grade() { return controle<QTableView>("lista_de_referencias_encontradas"); }
+    QString resultado() { return controle<QLabel>("label_referencias_encontradas")->text(); }
+    // The term typed over whatever the box held, and Enter.
     void procurar(const char* termo) {
-        busca().ed_busca->setText(QString::fromLatin1(termo));
-        QTest::keyClick(busca().ed_busca, Qt::Key_Return);
+        auto* campo = controle<QLineEdit>("ed_busca");
+        QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(campo, QString::fromLatin1(termo));
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+    // The hit of a row opened from the grid with Enter: the verse is left for the box.
+    void abrirOcorrencia(int linha) {
+        busca().selecionarLinha(linha);
+        QTest::keyClick(grade(), Qt::Key_Return);
     }
     // The box shown with the hit of the search's given row.
     void mostrarCaixa(const char* termo, int linha) {
-        busca().cb_exata->click();
+        clicar("cb_exata");
         procurar(termo);
-        busca().selecionarLinha(linha);
-        busca().abrirOcorrencia();
-        caixa->abrirOcorrencia(*aberta);
+        abrirOcorrencia(linha);
+        caixa->abrirOcorrencia(aberta());
         caixa->show();
         QVERIFY(QTest::qWaitForWindowExposed(caixa.get()));
     }
     // What the desktop's timer does with a request the box left.
-    void atenderCaixa() {
-        const auto pedido = static_cast<protocolo::PedidoDaCaixa>(caixa->pedido);
-        caixa->pedido = 0;
-        caixa->atenderPedido(pedido, *aberta);
-    }
+    void atenderCaixa() { caixa->atenderPedido(caixa->tomarPedido(), aberta()); }
     QString pastaDeImpressoes() const {
-        return plataforma::caminhoParaQString(pasta->caminho()) + deUtf8("/Impressões");
+        return plataforma::caminhoParaQString(ambiente->pasta.caminho()) + deUtf8("/Impressões");
     }
+    std::vector<std::string> mensagens() const { return ambiente->caixa.textos(); }
 
 private Q_SLOTS:
     void init() {
-        mensagens.clear();
-        sons.clear();
+        ambiente.emplace();
         impressoes.clear();
-        pasta = std::make_unique<PastaDoProgramaTemporaria>();
-        traducaoFicticia::escrever(pasta->caminho());
         for (const char* arquivo : arquivosDeLingua)
-            pasta->escrever(
+            ambiente->pasta.escrever(
                 std::string("dados/linguagens/Teste/") + arquivo,
                 Funclib::lerArquivo(std::string(KORIM_PASTA_LINGUAGENS) + "/Portugues/" + arquivo)
                     .value_or(""));
-        plataforma::substituirSom([this](const std::string& s) { sons.push_back(s); });
-        plataforma::substituirImpressao([this](const plataforma::TrabalhoDeImpressao& t) {
-            impressoes.push_back(t);
-            return plataforma::ResultadoDaImpressao{};
-        });
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            mensagens.push_back(t);
-            return false;
-        });
-        aberta = std::make_unique<Tfr_aberta>();
-        QVERIFY(aberta->traducaoCarregada());
+        impressao.emplace(plataforma::substituirImpressao,
+                          [this](const plataforma::TrabalhoDeImpressao& t) {
+                              impressoes.push_back(t);
+                              return plataforma::ResultadoDaImpressao{};
+                          });
+        QVERIFY(aberta().traducaoCarregada());
         caixa = std::make_unique<Tcaixa_1>();
         const TLinguagemInterface lingua;
-        aplicadores::aplicarFerramentaBusca(lingua, busca());
-        aplicadores::aplicarFerramentaImpressao(lingua, *aberta->gb_impressao);
-        aplicadores::aplicarFerramentaBiblia2html(lingua, *aberta->gb_exportar2html);
-        aplicadores::aplicarCaixa1(lingua, *caixa);
+        busca().aplicarLinguagem(lingua);
+        controle<PainelImpressao>("gb_impressao")->aplicarLinguagem(lingua);
+        controle<PainelExportacao>("gb_exportar2html")->aplicarLinguagem(lingua);
+        caixa->aplicarLinguagem(lingua);
     }
     void cleanup() {
         caixa.reset();
-        aberta.reset();
-        dialogo.reset();
-        pasta.reset();
-        plataforma::substituirSom({});
-        plataforma::substituirImpressao({});
-        plataforma::substituirEscolherArquivoParaGravar({});
-        plataforma::substituirEscolherFonteQt({});
+        impressao.reset();
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     void controlsHaveTheirNamesClassesAndAccessibleNames_data() {
@@ -242,7 +265,7 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, classe);
         QFETCH(QString, acessivel);
-        QWidget* dono = aberta.get();
+        QWidget* dono = &aberta();
         if (nome.startsWith(QStringLiteral("caixa:"))) {
             dono = caixa.get();
             nome.remove(0, 6);
@@ -254,55 +277,56 @@ private Q_SLOTS:
     }
 
     void initialStatesAndExclusiveOptions() {
-        PainelBusca& b = busca();
-        QVERIFY(b.cb_busca_flex->isChecked());
-        QVERIFY(!b.cb_exata->isChecked());
-        QVERIFY(b.cb_palavra_inteira->isHidden());
-        QVERIFY(b.cb_busca_intervalo_de->isHidden());
-        b.cb_exata->click();
-        QVERIFY(!b.cb_busca_flex->isChecked());
-        QVERIFY(!b.rd_busca_flex->isEnabled());
-        QVERIFY(!b.cb_palavra_inteira->isHidden());
-        QVERIFY(b.cb_diferenciar_maiusculas_de_minusculas->isChecked());
-        b.cb_exata->click();
-        QVERIFY(b.cb_busca_flex->isChecked());
-        b.cb_busca_flex->click();
-        QVERIFY(b.cb_exata->isChecked());
-        b.radio_busca_int->click();
-        QVERIFY(!b.cb_busca_intervalo_de->isHidden());
+        const auto* exata = controle<QCheckBox>("cb_exata");
+        const auto* flexivel = controle<QCheckBox>("cb_busca_flex");
+        const auto* palavraInteira = controle<QCheckBox>("cb_palavra_inteira");
+        const auto* intervalo = controle<QComboBox>("cb_busca_intervalo_de");
+        QVERIFY(flexivel->isChecked());
+        QVERIFY(!exata->isChecked());
+        QVERIFY(palavraInteira->isHidden());
+        QVERIFY(intervalo->isHidden());
+        clicar("cb_exata");
+        QVERIFY(!flexivel->isChecked());
+        QVERIFY(!controle<QGroupBox>("rd_busca_flex")->isEnabled());
+        QVERIFY(!palavraInteira->isHidden());
+        QVERIFY(controle<QCheckBox>("cb_diferenciar_maiusculas_de_minusculas")->isChecked());
+        clicar("cb_exata");
+        QVERIFY(flexivel->isChecked());
+        clicar("cb_busca_flex");
+        QVERIFY(exata->isChecked());
+        clicar("radio_busca_int");
+        QVERIFY(!intervalo->isHidden());
     }
 
     void aBlankTermShowsTheEmptyTextAndDoesNotSearch() {
         procurar("     ");
-        QCOMPARE(busca().label_referencias_encontradas->text(),
-                 deUtf8("Digite uma palavra ou frase para procurar."));
-        QVERIFY(sons.empty());
-        QVERIFY(!busca().modelo->temOcorrencias());
-        QCOMPARE(busca().bt_procurar->toolTip(),
+        QCOMPARE(resultado(), deUtf8("Digite uma palavra ou frase para procurar."));
+        QVERIFY(ambiente->sons.empty());
+        QCOMPARE(busca().resultado().quantidade(), 0);
+        QCOMPARE(controle<QPushButton>("bt_procurar")->toolTip(),
                  deUtf8("Digite uma palavra ou frase para procurar."));
     }
 
     void aSearchFillsTheGridAndTheResultLine() {
-        PainelBusca& b = busca();
-        b.cb_exata->click();
+        clicar("cb_exata");
         procurar("Livro 1 cap");
-        QCOMPARE(b.tipo_busca, std::uint8_t{1});
-        const QAbstractItemModel* m = b.lista_de_referencias_encontradas->model();
+        QCOMPARE(busca().tipoDaBusca(), std::uint8_t{1});
+        const QAbstractItemModel* m = grade()->model();
         QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Genesis 1:1"));
         QCOMPARE(m->index(0, 1).data().toString(),
                  plataforma::paraQString(traducaoFicticia::texto(0, 0, 0)));
-        QCOMPARE(b.label_referencias_encontradas->text(),
+        QCOMPARE(resultado(),
                  QString::number(m->rowCount()) + deUtf8(" versículo(s) encontrado(s)."));
-        QCOMPARE(sons, std::vector<std::string>{"dados/snd/bip2.wav"});
-        QVERIFY(!b.bt_imprimir_lista_de_ocorrencias->isHidden());
-        QCOMPARE(b.bt_procurar->toolTip(),
+        QCOMPARE(ambiente->sons, std::vector<std::string>{"dados/snd/bip2.wav"});
+        QVERIFY(!controle<QPushButton>("bt_imprimir_lista_de_ocorrencias")->isHidden());
+        QCOMPARE(controle<QPushButton>("bt_procurar")->toolTip(),
                  deUtf8("Clique para procurar \"Livro 1 cap\" Na Bíblia toda."));
     }
 
     // Every reference of the grid is whole in its column, the longest book names included.
     void theReferenceColumnHoldsEveryReferenceWhole() {
         procurar("Livro");
-        const QTableView* grade = busca().lista_de_referencias_encontradas;
+        const QTableView* grade = this->grade();
         const QAbstractItemModel* m = grade->model();
         QVERIFY(m->rowCount() > 30000);
         const QFontMetrics medida = grade->fontMetrics();
@@ -315,78 +339,78 @@ private Q_SLOTS:
 
     void aSearchWithoutHitsKeepsOneEmptyRowAndDoubleClickDoesNothing() {
         procurar("zzzqqq");
-        PainelBusca& b = busca();
-        QCOMPARE(b.label_referencias_encontradas->text(), deUtf8("Nenhum versículo encontrado."));
-        QCOMPARE(sons, std::vector<std::string>{"dados/snd/bip1.wav"});
-        QCOMPARE(b.lista_de_referencias_encontradas->model()->rowCount(), 1);
-        QVERIFY(b.bt_imprimir_lista_de_ocorrencias->isHidden());
-        b.abrirOcorrencia();
-        QCOMPARE(aberta->pedido_ao_desktop[0], protocolo::PedidoAoDesktop::nenhum);
+        QCOMPARE(resultado(), deUtf8("Nenhum versículo encontrado."));
+        QCOMPARE(ambiente->sons, std::vector<std::string>{"dados/snd/bip1.wav"});
+        QCOMPARE(grade()->model()->rowCount(), 1);
+        QVERIFY(controle<QPushButton>("bt_imprimir_lista_de_ocorrencias")->isHidden());
+        abrirOcorrencia(0);
+        QCOMPARE(aberta().tomarPedidoAoDesktop(), protocolo::PedidoAoDesktop::nenhum);
     }
 
     void theBookRangeSwapsAndLimitsTheSearch() {
-        PainelBusca& b = busca();
-        b.radio_busca_int->click();
-        b.cb_busca_intervalo_de->setCurrentIndex(1);
-        b.cb_busca_intervalo_ate->setCurrentIndex(0);
-        b.cb_busca_intervalo_ateChange();
-        QCOMPARE(b.cb_busca_intervalo_de->currentIndex(), 0);
-        QCOMPARE(b.cb_busca_intervalo_ate->currentIndex(), 1);
-        b.cb_busca_intervalo_de->setCurrentIndex(3);
-        b.cb_busca_intervalo_deChange();
-        QCOMPARE(b.cb_busca_intervalo_ate->currentIndex(), 3);
+        auto* de = controle<QComboBox>("cb_busca_intervalo_de");
+        auto* ate = controle<QComboBox>("cb_busca_intervalo_ate");
+        clicar("radio_busca_int");
+        de->setCurrentIndex(1);
+        escolher(ate, 0);
+        QCOMPARE(de->currentIndex(), 0);
+        QCOMPARE(ate->currentIndex(), 1);
+        escolher(de, 3);
+        QCOMPARE(ate->currentIndex(), 3);
         procurar("Livro");
-        QCOMPARE(b.resultado.quantidade(), aberta->biblia().qtdVersiculosDoLivro(3));
+        QCOMPARE(busca().resultado().quantidade(), aberta().biblia().qtdVersiculosDoLivro(3));
     }
 
     void searchWhileTypingSearchesOnceAfterTheFirstKey() {
-        PainelBusca& b = busca();
-        b.cb_imediata->click();
+        const QTimer* espera = controle<QTimer>("timer_busca_imediata");
+        clicar("cb_imediata");
         for (const char tecla : {'L', 'i', 'v', 'r', 'o'})
-            QTest::keyClick(b.ed_busca, tecla);
-        QVERIFY(b.timer_busca_imediata->isActive());
-        QVERIFY(sons.empty());
-        QTRY_COMPARE(sons.size(), std::size_t{1});
-        QVERIFY(!b.timer_busca_imediata->isActive());
-        QCOMPARE(b.termo_busca, std::string("Livro"));
+            QTest::keyClick(controle<QLineEdit>("ed_busca"), tecla);
+        QVERIFY(espera->isActive());
+        QVERIFY(ambiente->sons.empty());
+        QTRY_COMPARE(ambiente->sons.size(), std::size_t{1});
+        QVERIFY(!espera->isActive());
+        QCOMPARE(busca().termoDaBusca(), std::string("Livro"));
     }
 
     void theVerseBoxMarksStepsAndStopsAtTheLastHit() {
-        PainelBusca& b = busca();
-        b.cb_exata->click();
+        clicar("cb_exata");
         procurar("Livro 66 cap");
-        const int n = b.resultado.quantidade();
+        const int n = busca().resultado().quantidade();
         QVERIFY(n > 1);
-        b.selecionarLinha(n - 1);
-        b.abrirOcorrencia();
-        QCOMPARE(aberta->pedido_ao_desktop[0],
+        abrirOcorrencia(n - 1);
+        QCOMPARE(aberta().tomarPedidoAoDesktop(),
                  protocolo::PedidoAoDesktop::mostrarCaixaDeVersiculos);
-        caixa->abrirOcorrencia(*aberta);
-        const QString texto = caixa->re_versiculo->toPlainText();
+        caixa->abrirOcorrencia(aberta());
+        QTextEdit* versiculo = daCaixa<QTextEdit>("re_versiculo");
+        const QString texto = versiculo->toPlainText();
         QVERIFY(texto.startsWith(QStringLiteral("\"Livro 66 cap")));
         QVERIFY(texto.endsWith(QStringLiteral("(Revelation 22 : 21)")));
-        QCOMPARE(corEm(caixa->re_versiculo, 1), QColor(0, 128, 0));
-        QCOMPARE(corEm(caixa->re_versiculo, 14), caixa->re_versiculo->palette().text().color());
-        caixa->atenderPedido(protocolo::PedidoDaCaixa::proximaOcorrencia, *aberta);
-        QCOMPARE(b.linhaSelecionada(), n - 1);
-        QVERIFY(caixa->re_versiculo->toPlainText().endsWith(QStringLiteral("(Revelation 22:21)")));
+        QCOMPARE(corEm(versiculo, 1), QColor(0, 128, 0));
+        QCOMPARE(corEm(versiculo, 14), versiculo->palette().text().color());
+        ::clicar(daCaixa<QPushButton>("bt_prox_versiculo"));
+        atenderCaixa();
+        QCOMPARE(busca().linhaSelecionada(), n - 1);
+        QVERIFY(versiculo->toPlainText().endsWith(QStringLiteral("(Revelation 22:21)")));
         QCOMPARE(caixa->windowTitle(), QStringLiteral("Revelation 22 : 21"));
-        caixa->atenderPedido(protocolo::PedidoDaCaixa::ocorrenciaAnterior, *aberta);
-        QCOMPARE(b.linhaSelecionada(), n - 2);
+        ::clicar(daCaixa<QPushButton>("bt_vers_anterior"));
+        atenderCaixa();
+        QCOMPARE(busca().linhaSelecionada(), n - 2);
     }
 
     void aOneLetterWordIsNotMarked() {
-        caixa->re_versiculo->setPlainText(QStringLiteral("a casa"));
+        QTextEdit* versiculo = daCaixa<QTextEdit>("re_versiculo");
+        versiculo->setPlainText(QStringLiteral("a casa"));
         caixa->marcar_ocorrencias("a");
-        QVERIFY(corEm(caixa->re_versiculo, 0) != QColor(0, 128, 0));
+        QVERIFY(corEm(versiculo, 0) != QColor(0, 128, 0));
         caixa->marcar_ocorrencias("ca");
-        QCOMPARE(corEm(caixa->re_versiculo, 2), QColor(0, 128, 0));
+        QCOMPARE(corEm(versiculo, 2), QColor(0, 128, 0));
     }
 
     void theResultsPrintHasReferenceAndTextLines() {
-        busca().cb_exata->click();
+        clicar("cb_exata");
         procurar("Livro 31 cap");
-        busca().bt_imprimir_lista_de_ocorrencias->click();
+        clicar("bt_imprimir_lista_de_ocorrencias");
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].titulo, deUtf8("Lista de Ocorrências"));
         QVERIFY(!impressoes[0].comDialogo);
@@ -397,13 +421,11 @@ private Q_SLOTS:
     }
 
     void printingPartOfAChapterPrintsItsHeadingAfterTheDialog() {
-        PainelImpressao& p = *aberta->gb_impressao;
-        p.radio_imprimir_trecho_de_um_capitulo->click();
-        p.cb_capitulo_imprimir_trecho_de_um_capitulo->setCurrentIndex(2);
-        p.cb_capitulo_imprimir_trecho_de_um_capituloChange();
-        p.cb_vers_de_imprimir_trecho_de_um_capitulo->setCurrentIndex(4);
-        p.cb_vers_ate_imprimir_trecho_de_um_capitulo->setCurrentIndex(8);
-        p.bt_imprimir_especial->click();
+        clicar("radio_imprimir_trecho_de_um_capitulo");
+        escolher(controle<QComboBox>("cb_capitulo_imprimir_trecho_de_um_capitulo"), 2);
+        escolher(controle<QComboBox>("cb_vers_de_imprimir_trecho_de_um_capitulo"), 4);
+        escolher(controle<QComboBox>("cb_vers_ate_imprimir_trecho_de_um_capitulo"), 8);
+        clicar("bt_imprimir_especial");
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].titulo, QStringLiteral("Genesis"));
         QVERIFY(impressoes[0].comDialogo);
@@ -413,51 +435,53 @@ private Q_SLOTS:
     // Each time the index page is shown, the print passage starts again at chapter 1
     // verse 1 at both ends, and a book is chosen in the print and export lists.
     void theIndexPageStartsThePrintPassageAgain() {
-        PainelImpressao& p = *aberta->gb_impressao;
-        PainelExportacao& e = *aberta->gb_exportar2html;
-        for (QComboBox* livros : {p.cb_livro_a_imprimir, e.cb_livro_a_exportar_para_html})
+        auto* livroAImprimir = controle<QComboBox>("cb_livro_a_imprimir");
+        auto* livroAExportar = controle<QComboBox>("cb_livro_a_exportar_para_html");
+        for (QComboBox* livros : {livroAImprimir, livroAExportar})
             livros->setCurrentIndex(-1);
-        aberta->livro_atual = -1;
-        aberta->pagina_atual = EstadoPagina::paginaDoIndice - 1;
-        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
-        QCOMPARE(aberta->pagina_atual, EstadoPagina::paginaDoIndice);
-        QCOMPARE(p.cb_livro_a_imprimir->currentIndex(), 0);
-        QCOMPARE(e.cb_livro_a_exportar_para_html->currentIndex(), 0);
-        QCOMPARE(e.cb_cap_de_blb2html->count(), aberta->biblia().qtdCapitulos(0));
+        ambiente->irPara(-1, EstadoPagina::paginaDoIndice - 1);
+        aberta().virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        QCOMPARE(aberta().estado().pagina_atual, EstadoPagina::paginaDoIndice);
+        QCOMPARE(livroAImprimir->currentIndex(), 0);
+        QCOMPARE(livroAExportar->currentIndex(), 0);
+        QCOMPARE(controle<QComboBox>("cb_cap_de_blb2html")->count(),
+                 aberta().biblia().qtdCapitulos(0));
 
-        p.radio_trecho->click();
-        p.cb_cap_de->setCurrentIndex(4);
-        p.listas->capituloDeAlterado();
-        p.cb_vers_de->setCurrentIndex(6);
-        p.cb_cap_ate->setCurrentIndex(9);
-        p.listas->capituloAteAlterado();
-        p.cb_vers_ate->setCurrentIndex(3);
-        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
-        aberta->virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
-        QCOMPARE(aberta->pagina_atual, EstadoPagina::paginaDoIndice);
-        for (const QComboBox* lista : {p.cb_cap_de, p.cb_vers_de, p.cb_cap_ate, p.cb_vers_ate})
+        auto* capDe = controle<QComboBox>("cb_cap_de");
+        auto* versDe = controle<QComboBox>("cb_vers_de");
+        auto* capAte = controle<QComboBox>("cb_cap_ate");
+        auto* versAte = controle<QComboBox>("cb_vers_ate");
+        clicar("radio_trecho");
+        escolher(capDe, 4);
+        escolher(versDe, 6);
+        escolher(capAte, 9);
+        escolher(versAte, 3);
+        aberta().virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        aberta().virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
+        QCOMPARE(aberta().estado().pagina_atual, EstadoPagina::paginaDoIndice);
+        for (const QComboBox* lista : {capDe, versDe, capAte, versAte})
             QCOMPARE(lista->currentIndex(), 0);
-        QCOMPARE(p.cb_vers_de->count(), aberta->biblia().qtdVersiculos(0, 0));
-        QCOMPARE(p.cb_vers_ate->count(), aberta->biblia().qtdVersiculos(0, 0));
+        QCOMPARE(versDe->count(), aberta().biblia().qtdVersiculos(0, 0));
+        QCOMPARE(versAte->count(), aberta().biblia().qtdVersiculos(0, 0));
     }
 
     void aToChapterBeforeTheFromChapterMovesTheStart() {
-        PainelImpressao& p = *aberta->gb_impressao;
-        p.radio_trecho->click();
-        p.cb_cap_de->setCurrentIndex(4);
-        p.listas->capituloDeAlterado();
-        p.cb_vers_de->setCurrentIndex(6);
-        p.cb_cap_ate->setCurrentIndex(1);
-        p.listas->capituloAteAlterado();
-        QCOMPARE(p.cb_cap_de->currentIndex(), 1);
-        QCOMPARE(p.cb_vers_de->currentIndex(), p.cb_vers_ate->currentIndex());
-        QCOMPARE(p.cb_vers_de->count(), aberta->biblia().qtdVersiculos(0, 1));
+        auto* capDe = controle<QComboBox>("cb_cap_de");
+        auto* versDe = controle<QComboBox>("cb_vers_de");
+        auto* versAte = controle<QComboBox>("cb_vers_ate");
+        clicar("radio_trecho");
+        escolher(capDe, 4);
+        escolher(versDe, 6);
+        escolher(controle<QComboBox>("cb_cap_ate"), 1);
+        QCOMPARE(capDe->currentIndex(), 1);
+        QCOMPARE(versDe->currentIndex(), versAte->currentIndex());
+        QCOMPARE(versDe->count(), aberta().biblia().qtdVersiculos(0, 1));
     }
 
     void printingAColumnReplacesTheClipboardAndUsesTheTextFont() {
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-        aberta->col1->setPlainText(QStringLiteral("coluna da esquerda"));
-        aberta->bt_print_left->click();
+        aberta().coluna(0)->setPlainText(QStringLiteral("coluna da esquerda"));
+        clicar("bt_print_left");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("coluna da esquerda"));
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].titulo, QStringLiteral("KORIM V6.7"));
@@ -480,18 +504,18 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(bool, esquerda);
         QFETCH(bool, pelaTecla);
-        auto* acao = aberta->findChild<QAction*>(item);
+        auto* acao = aberta().findChild<QAction*>(item);
         QVERIFY(acao);
         QCOMPARE(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QTextEdit* coluna = esquerda ? aberta->col1 : aberta->col2;
-        aberta->col1->setPlainText(QStringLiteral("coluna da esquerda"));
-        aberta->col2->setPlainText(QStringLiteral("coluna da direita"));
+        QTextEdit* coluna = aberta().coluna(esquerda ? 0 : 1);
+        aberta().coluna(0)->setPlainText(QStringLiteral("coluna da esquerda"));
+        aberta().coluna(1)->setPlainText(QStringLiteral("coluna da direita"));
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
         if (pelaTecla) {
-            aberta->show();
+            aberta().show();
             coluna->show();
-            aberta->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(aberta.get()));
+            aberta().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&aberta()));
             coluna->setFocus();
             QTest::keyClick(coluna, Qt::Key_P, Qt::ControlModifier);
         } else {
@@ -501,38 +525,38 @@ private Q_SLOTS:
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].titulo, QStringLiteral("KORIM V6.7"));
         QCOMPARE(impressoes[0].texto, coluna->toPlainText());
-        QCOMPARE(impressoes[0].fonte, plataforma::paraQFont(aberta->fonte_texto));
+        QCOMPARE(impressoes[0].fonte, plataforma::paraQFont(livro().fonteDoTexto()));
         QVERIFY(!impressoes[0].comDialogo);
     }
 
     // The verse box prints the verse as shown: its document keeps the marked occurrences.
     void theVerseBoxPrintsTheMarkedOccurrences() {
-        PainelBusca& b = busca();
-        b.cb_exata->click();
+        clicar("cb_exata");
         procurar("Livro 66 cap");
-        b.selecionarLinha(0);
-        b.abrirOcorrencia();
-        caixa->abrirOcorrencia(*aberta);
-        const QString texto = caixa->re_versiculo->toPlainText();
+        abrirOcorrencia(0);
+        caixa->abrirOcorrencia(aberta());
+        const QTextEdit* versiculo = daCaixa<QTextEdit>("re_versiculo");
+        const QString texto = versiculo->toPlainText();
         const int ocorrencia = texto.indexOf(QStringLiteral("Livro 66 cap"));
         QVERIFY(ocorrencia > 0);
         QColor corImpressa, corForaDaMarca;
-        plataforma::substituirImpressao([&](const plataforma::TrabalhoDeImpressao& t) {
-            impressoes.push_back(t);
-            if (t.documento) {
-                QTextCursor c(const_cast<QTextDocument*>(t.documento));
-                c.setPosition(ocorrencia + 1);
-                corImpressa = c.charFormat().foreground().color();
-                c.setPosition(1);
-                corForaDaMarca = c.charFormat().foreground().color();
-            }
-            return plataforma::ResultadoDaImpressao{};
-        });
-        caixa->bt_print->click();
+        const plataforma::Substituicao impressora(
+            plataforma::substituirImpressao, [&](const plataforma::TrabalhoDeImpressao& t) {
+                impressoes.push_back(t);
+                if (t.documento) {
+                    QTextCursor c(const_cast<QTextDocument*>(t.documento));
+                    c.setPosition(ocorrencia + 1);
+                    corImpressa = c.charFormat().foreground().color();
+                    c.setPosition(1);
+                    corForaDaMarca = c.charFormat().foreground().color();
+                }
+                return plataforma::ResultadoDaImpressao{};
+            });
+        ::clicar(daCaixa<QPushButton>("bt_print"));
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].titulo, caixa->windowTitle());
         QVERIFY(!impressoes[0].comDialogo);
-        QCOMPARE(impressoes[0].documento, caixa->re_versiculo->document());
+        QCOMPARE(impressoes[0].documento, versiculo->document());
         QCOMPARE(corImpressa, QColor(0, 128, 0));
         QVERIFY(corForaDaMarca != QColor(0, 128, 0));
     }
@@ -545,21 +569,23 @@ private Q_SLOTS:
     }
     void theVerseBoxPrintsAtTheSizeItShows() {
         QFETCH(bool, escolherFonte);
-        plataforma::substituirImpressao({});
+        const auto impressora = impressaoReal();
         const QString arquivo = pastaDeImpressoes() + QStringLiteral("/caixa.pdf");
         QDir().mkpath(pastaDeImpressoes());
-        plataforma::substituirEscolherArquivoParaGravar([&](const QString&) { return arquivo; });
-        plataforma::substituirEscolherFonteQt(
-            [](const QFont&) { return QFont(QStringLiteral("Liberation Serif"), 24); });
+        const auto escolha = gravarEm(arquivo);
+        const plataforma::Substituicao fonte(
+            plataforma::substituirEscolherFonteQt, [](const QFont&) {
+                return std::optional<QFont>(QFont(QStringLiteral("Liberation Serif"), 24));
+            });
         mostrarCaixa("Livro 66 cap", 0);
         if (escolherFonte) {
-            QTest::mouseClick(caixa->bt_fonte, Qt::LeftButton);
+            QTest::mouseClick(daCaixa<QPushButton>("bt_fonte"), Qt::LeftButton);
             atenderCaixa();
         }
-        QTest::mouseClick(caixa->bt_print, Qt::LeftButton);
-        QCOMPARE(mensagens.size(), std::size_t{1});
-        QVERIFY(mensagens[0].find(plataforma::deQString(arquivo)) != std::string::npos);
-        const double tamanho = QFontInfo(caixa->re_versiculo->font()).pointSizeF();
+        QTest::mouseClick(daCaixa<QPushButton>("bt_print"), Qt::LeftButton);
+        QCOMPARE(mensagens().size(), std::size_t{1});
+        QVERIFY(mensagens()[0].find(plataforma::deQString(arquivo)) != std::string::npos);
+        const double tamanho = QFontInfo(daCaixa<QTextEdit>("re_versiculo")->font()).pointSizeF();
         const double altura = alturaNoPdf(arquivo, QStringLiteral("Revelation"));
         QVERIFY2(altura >= tamanho && altura <= tamanho * 1.35,
                  qPrintable(QStringLiteral("%1 pt high for %2 pt").arg(altura).arg(tamanho)));
@@ -574,17 +600,20 @@ private Q_SLOTS:
     void theVerseBoxKeepsItsChosenFontWhenStepping() {
         QFETCH(bool, proximo);
         const QFont escolhida(QStringLiteral("Liberation Mono"), 23);
-        plataforma::substituirEscolherFonteQt([&](const QFont&) { return escolhida; });
+        const plataforma::Substituicao fonte(
+            plataforma::substituirEscolherFonteQt,
+            [&](const QFont&) { return std::optional<QFont>(escolhida); });
         mostrarCaixa("Livro 66 cap", 1);
-        QTest::mouseClick(caixa->bt_fonte, Qt::LeftButton);
+        QTest::mouseClick(daCaixa<QPushButton>("bt_fonte"), Qt::LeftButton);
         atenderCaixa();
-        const QString antes = caixa->re_versiculo->toPlainText();
-        QTest::mouseClick(proximo ? caixa->bt_prox_versiculo : caixa->bt_vers_anterior,
+        const QTextEdit* versiculo = daCaixa<QTextEdit>("re_versiculo");
+        const QString antes = versiculo->toPlainText();
+        QTest::mouseClick(daCaixa<QPushButton>(proximo ? "bt_prox_versiculo" : "bt_vers_anterior"),
                           Qt::LeftButton);
         atenderCaixa();
-        QVERIFY(caixa->re_versiculo->toPlainText() != antes);
-        QCOMPARE(caixa->re_versiculo->font(), escolhida);
-        QTextCursor fim(caixa->re_versiculo->document());
+        QVERIFY(versiculo->toPlainText() != antes);
+        QCOMPARE(versiculo->font(), escolhida);
+        QTextCursor fim(versiculo->document());
         fim.movePosition(QTextCursor::End);
         QCOMPARE(fim.charFormat().font().family(), escolhida.family());
         QCOMPARE(fim.charFormat().font().pointSize(), escolhida.pointSize());
@@ -599,10 +628,19 @@ private Q_SLOTS:
     void aColumnPrintsInTheTextColour() {
         QFETCH(bool, esquerda);
         const QColor cor(0, 90, 160);
-        aberta->fonte_texto.cor = plataforma::deQColor(cor);
-        aberta->show();
-        QVERIFY(QTest::qWaitForWindowExposed(aberta.get()));
-        QTest::mouseClick(esquerda ? aberta->bt_print_left : aberta->bt_print_right,
+        Funclib::Fonte fonte = livro().fonteDoTexto();
+        fonte.cor = plataforma::deQColor(cor);
+        {
+            // The text font chosen in the preferences panel, in that colour.
+            const plataforma::Substituicao escolha(
+                plataforma::substituirEscolherFonte,
+                [fonte](const Funclib::Fonte&) { return std::optional<Funclib::Fonte>(fonte); });
+            clicar("bt_definir_fonte");
+        }
+        aberta().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aberta()));
+        ambiente->irPara(0, 0);
+        QTest::mouseClick(controle<QPushButton>(esquerda ? "bt_print_left" : "bt_print_right"),
                           Qt::LeftButton);
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].cor, std::optional<QColor>(cor));
@@ -612,7 +650,7 @@ private Q_SLOTS:
     // grid's tooltip, shown after 30 ms for 10 s; leaving the grid gives 500 ms and 2.5 s.
     void theGridTooltipFollowsThePointerQuicklyUntilThePointerLeaves() {
         PainelBusca& b = busca();
-        QTableView* grade = b.lista_de_referencias_encontradas;
+        QTableView* grade = this->grade();
         const auto mover = [grade](int linha) {
             const QPoint ponto(20, grade->rowViewportPosition(linha) + 2);
             QMouseEvent movimento(QEvent::MouseMove, ponto, grade->viewport()->mapToGlobal(ponto),
@@ -626,9 +664,9 @@ private Q_SLOTS:
         QCOMPARE(plataforma::tempoDasDicas(), comum);
         QVERIFY(grade->toolTip().isEmpty());
 
-        b.cb_exata->click();
+        clicar("cb_exata");
         procurar("Livro 66 cap");
-        QVERIFY(b.resultado.quantidade() > 2);
+        QVERIFY(b.resultado().quantidade() > 2);
         QCOMPARE(b.linhaSelecionada(), 0);
         mover(0);
         QCOMPARE(plataforma::tempoDasDicas(), rapido);
@@ -636,10 +674,13 @@ private Q_SLOTS:
         QVERIFY(grade->toolTip().isEmpty());
         mover(2);
         QCOMPARE(b.linhaSelecionada(), 2);
-        QCOMPARE(grade->toolTip(), plataforma::paraQString(b.modelo->texto(2)));
+        const auto texto = [grade](int linha) {
+            return grade->model()->index(linha, 1).data().toString();
+        };
+        QCOMPARE(grade->toolTip(), texto(2));
         mover(1);
         QCOMPARE(b.linhaSelecionada(), 1);
-        QCOMPARE(grade->toolTip(), plataforma::paraQString(b.modelo->texto(1)));
+        QCOMPARE(grade->toolTip(), texto(1));
 
         QEvent saida(QEvent::Leave);
         QCoreApplication::sendEvent(grade, &saida);
@@ -647,42 +688,41 @@ private Q_SLOTS:
     }
 
     void exportWritesThePageAndCancelWritesNothing() {
-        PainelExportacao& e = *aberta->gb_exportar2html;
-        const std::string arquivo = pasta->caminho() + "/obadias.html";
-        e.cb_livro_a_exportar_para_html->setCurrentIndex(30);
-        plataforma::substituirEscolherArquivoParaGravar([](const QString&) { return QString(); });
-        e.bt_exportar_para_html->click();
+        const std::string arquivo = ambiente->pasta.caminho() + "/obadias.html";
+        escolher(controle<QComboBox>("cb_livro_a_exportar_para_html"), 30);
+        {
+            const auto cancelada = gravarEm(QString());
+            clicar("bt_exportar_para_html");
+        }
         QVERIFY(!Funclib::arquivoExiste(arquivo));
-        QVERIFY(mensagens.empty());
-        plataforma::substituirEscolherArquivoParaGravar(
-            [&](const QString&) { return plataforma::caminhoParaQString(arquivo); });
-        e.bt_exportar_para_html->click();
+        QVERIFY(mensagens().empty());
+        const auto escolha = gravarEm(plataforma::caminhoParaQString(arquivo));
+        clicar("bt_exportar_para_html");
         const std::string pagina = Funclib::lerArquivo(arquivo).value_or("");
         QVERIFY(pagina.starts_with("<html>\n"));
         QVERIFY(pagina.ends_with("</html>\r\n"));
         QVERIFY(pagina.find("bgcolor=#AFD7E0><center><h1>Obadiah</h1>") != std::string::npos);
         QVERIFY(pagina.find("<font face=\"Arial\" size=\"3\">\n\n") != std::string::npos);
-        QCOMPARE(mensagens, std::vector<std::string>{texto1252::deUtf8("Exportação Concluída!")});
+        QCOMPARE(mensagens(), std::vector<std::string>{texto1252::deUtf8("Exportação Concluída!")});
     }
 
     void anExportThatCannotBeWrittenIsReportedAndLeavesNoFile() {
-        pasta->escrever("arquivo_comum", "x");
-        const std::string arquivo = pasta->caminho() + "/arquivo_comum/pagina.html";
-        plataforma::substituirEscolherArquivoParaGravar(
-            [&](const QString&) { return plataforma::caminhoParaQString(arquivo); });
-        aberta->gb_exportar2html->bt_exportar_para_html->click();
+        ambiente->pasta.escrever("arquivo_comum", "x");
+        const std::string arquivo = ambiente->pasta.caminho() + "/arquivo_comum/pagina.html";
+        const auto escolha = gravarEm(plataforma::caminhoParaQString(arquivo));
+        clicar("bt_exportar_para_html");
         QVERIFY(!Funclib::arquivoExiste(arquivo));
-        QCOMPARE(mensagens.size(), std::size_t{1});
-        QVERIFY(mensagens[0].find(arquivo) != std::string::npos);
+        QCOMPARE(mensagens().size(), std::size_t{1});
+        QVERIFY(mensagens()[0].find(arquivo) != std::string::npos);
     }
 
     void withoutAPrinterTheJobBecomesAPdfNamedAfterItsTitle() {
-        plataforma::substituirImpressao({});
+        const auto impressora = impressaoReal();
         responderAoEscolhedor(Qt::Key_Return);
         const auto r = plataforma::imprimir(
             {deUtf8("Gênesis 1"), deUtf8("No princípio criou Deus"), std::nullopt, true});
         QCOMPARE(r.como, plataforma::ResultadoDaImpressao::Como::pdf);
-        QCOMPARE(r.arquivo, plataforma::caminhoParaQString(pasta->caminho()) +
+        QCOMPARE(r.arquivo, plataforma::caminhoParaQString(ambiente->pasta.caminho()) +
                                 deUtf8("/Impressões/Gênesis 1.pdf"));
         QVERIFY(saidaDe(QStringLiteral("pdftotext"), {r.arquivo, QStringLiteral("-")})
                     .contains(deUtf8("No princípio criou Deus")));
@@ -705,10 +745,10 @@ private Q_SLOTS:
         QFETCH(QStringList, anteriores);
         QFETCH(int, tecla);
         QFETCH(QString, novo);
-        plataforma::substituirImpressao({});
+        const auto impressora = impressaoReal();
         for (const QString& anterior : anteriores)
-            pasta->escrever(plataforma::caminhoDeQString(deUtf8("Impressões/") + anterior),
-                            "antigo");
+            ambiente->pasta.escrever(plataforma::caminhoDeQString(deUtf8("Impressões/") + anterior),
+                                     "antigo");
         responderAoEscolhedor(static_cast<Qt::Key>(tecla));
         const auto r =
             plataforma::imprimir({deUtf8("Gênesis"), QStringLiteral("texto"), std::nullopt});
@@ -728,11 +768,12 @@ private Q_SLOTS:
     // The reader chose to replace an earlier PDF: a write that fails part-way leaves it whole
     // and leaves no other file behind.
     void aPdfThatCannotBeWrittenLeavesTheFileItWouldReplace() {
-        plataforma::substituirImpressao({});
-        pasta->escrever(plataforma::caminhoDeQString(deUtf8("Impressões/Gênesis.pdf")), "antigo");
+        const auto impressora = impressaoReal();
+        ambiente->pasta.escrever(plataforma::caminhoDeQString(deUtf8("Impressões/Gênesis.pdf")),
+                                 "antigo");
         const QDir impressoes(pastaDeImpressoes());
         const QString anterior = impressoes.filePath(deUtf8("Gênesis.pdf"));
-        plataforma::substituirEscolherArquivoParaGravar([&](const QString&) { return anterior; });
+        const auto escolha = gravarEm(anterior);
         plataforma::ResultadoDaImpressao r;
         {
             const LimiteDeGravacao limite(200);
@@ -748,10 +789,10 @@ private Q_SLOTS:
 
     // A PDF holds the job's text alone, no page number, at its font's size and in its colour.
     void aPdfHoldsTheTextAloneAtItsSizeAndInItsColour() {
-        plataforma::substituirImpressao({});
+        const auto impressora = impressaoReal();
         const QString arquivo = pastaDeImpressoes() + QStringLiteral("/cor.pdf");
         QDir().mkpath(pastaDeImpressoes());
-        plataforma::substituirEscolherArquivoParaGravar([&](const QString&) { return arquivo; });
+        const auto escolha = gravarEm(arquivo);
         const QColor vermelho(200, 0, 0);
         QFont fonte(QStringLiteral("Liberation Sans"));
         fonte.setPointSize(40);

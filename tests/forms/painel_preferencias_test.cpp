@@ -5,16 +5,14 @@
 #include "engine/protocolo.h"
 #include "platform/cores_e_fontes.h"
 #include "platform/escolhas.h"
-#include "platform/som.h"
-#include "reading/aplicadores_do_livro.h"
+#include "platform/substituicao.h"
 #include "reading/kit_marca_textos.h"
 #include "reading/pag_aberta.h"
 #include "reading/painel_preferencias.h"
-#include "tests/support/pasta_temporaria.h"
+#include "tests/support/ambiente_de_formulario.h"
 #include "tests/support/teste_qt.h"
-#include "tests/support/traducao_ficticia.h"
-#include "tools/dialog.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +21,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <sys/inotify.h>
@@ -61,38 +58,44 @@ QColor corDoTexto(QWidget* controle) {
 class PainelPreferenciasTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PastaDoProgramaTemporaria> pasta;
-    std::unique_ptr<TDialog001> dialogo;
-    std::unique_ptr<Tfr_aberta> aberta;
-    std::vector<std::string> mensagens;
+    std::optional<AmbienteDeFormulario> ambiente;
 
-    TPainelPreferencias& p() { return *aberta->gb_preferencias; }
+    Tfr_aberta& aberta() { return ambiente->livro(); }
+    // The book's view as its panels have it: its fonts.
+    const LivroDosPaineis& livro() { return aberta(); }
+    TPainelPreferencias& p() { return *controle<TPainelPreferencias>("gb_preferencias"); }
+    template <typename T> T* controle(const char* nome) { return ambiente->doLivro<T>(nome); }
+    void clicar(const char* nome) {
+        QTest::mouseClick(controle<QAbstractButton>(nome), Qt::LeftButton);
+    }
+    QTextEdit* coluna(int indice) { return aberta().coluna(indice); }
+    QString zoom() { return controle<QLabel>("lb_zoom_fonte")->text(); }
 
+    // The book as the program makes it at start, with the captions this panel uses.
     void abrirLivro() {
-        aberta = std::make_unique<Tfr_aberta>();
-        aplicadores::aplicarPagAberta(TLinguagemInterface(), *aberta);
-        aplicadores::aplicarOpcaoPreferencias(TLinguagemInterface(), *aberta);
+        ambiente->reabrirLivro();
+        aberta().aplicarPagAberta(TLinguagemInterface());
+        p().aplicarLinguagem(TLinguagemInterface());
     }
-    void irPara(int livro, int pagina) {
-        aberta->livro_atual = livro;
-        aberta->pagina_atual = pagina;
-        aberta->virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
-    }
+    void irPara(int livro, int pagina) { ambiente->irPara(livro, pagina); }
     // The book shown at its index with this panel chosen among the options.
     void mostrarPainel() {
-        pasta->escrever("dados/linguagens/Teste/linguagem_indice_digital.bbl",
-                        std::string(10, '\n') + "Search\r\nExport\r\nPrint\r\nPrefs\r\n");
-        aplicadores::aplicarIndiceDigital(TLinguagemInterface(), *aberta);
-        aberta->show();
-        QVERIFY(QTest::qWaitForWindowExposed(aberta.get()));
+        ambiente->pasta.escrever("dados/linguagens/Teste/linguagem_indice_digital.bbl",
+                                 std::string(10, '\n') + "Search\r\nExport\r\nPrint\r\nPrefs\r\n");
+        aberta().aplicarIndiceDigital(TLinguagemInterface());
+        aberta().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aberta()));
         irPara(EstadoPagina::livroDeAbertura, EstadoPagina::paginaDoIndice);
-        aberta->cb_opcoes->setCurrentIndex(3);
+        auto* opcoes = controle<QComboBox>("cb_opcoes");
+        opcoes->setCurrentIndex(2);
+        QTest::keyClick(opcoes, Qt::Key_Down);
         QVERIFY(p().isVisible());
     }
     void escolherFonteDoTexto(const Funclib::Fonte& fonte) {
-        plataforma::substituirEscolherFonte(
+        const plataforma::Substituicao escolha(
+            plataforma::substituirEscolherFonte,
             [fonte](const Funclib::Fonte&) { return std::optional<Funclib::Fonte>(fonte); });
-        QTest::mouseClick(p().bt_definir_fonte, Qt::LeftButton);
+        clicar("bt_definir_fonte");
     }
     int tamanhoEm(QTextEdit* coluna, int posicao) {
         QTextCursor c(coluna->document());
@@ -102,30 +105,19 @@ class PainelPreferenciasTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        mensagens.clear();
-        pasta = std::make_unique<PastaDoProgramaTemporaria>();
-        traducaoFicticia::escrever(pasta->caminho());
-        pasta->escrever("dados/cfg/limite_historico_versiculos.var", "50\r\n");
-        pasta->escrever("dados/linguagens/Teste/linguagem_opcao_preferencias.bbl",
-                        "Prefs\r\nSave name\r\nText font\r\nChoose font\r\nOwner font\r\n"
-                        "Language\r\nBelongs to:\r\nPage colour\r\n");
-        pasta->escrever("dados/linguagens/Teste/linguagem_pag_aberta.bbl",
-                        std::string(11, '\n') + "Owner\r\n");
-        plataforma::substituirSom([](const std::string&) {});
-        dialogo = std::make_unique<TDialog001>();
-        dialogo->definirRespondedor([this](TDialog001::Tipo, const std::string& t) {
-            mensagens.push_back(t);
-            return true;
-        });
+        ambiente.emplace();
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
+        pasta.escrever("dados/cfg/limite_historico_versiculos.var", "50\r\n");
+        pasta.escrever("dados/linguagens/Teste/linguagem_opcao_preferencias.bbl",
+                       "Prefs\r\nSave name\r\nText font\r\nChoose font\r\nOwner font\r\n"
+                       "Language\r\nBelongs to:\r\nPage colour\r\n");
+        pasta.escrever("dados/linguagens/Teste/linguagem_pag_aberta.bbl",
+                       std::string(11, '\n') + "Owner\r\n");
         abrirLivro();
     }
     void cleanup() {
-        aberta.reset();
-        dialogo.reset();
-        pasta.reset();
-        plataforma::substituirSom({});
-        plataforma::substituirEscolherCor({});
-        plataforma::substituirEscolherFonte({});
+        QVERIFY(ambiente->terminar());
+        ambiente.reset();
     }
 
     void controlsHaveTheirNamesClassesAndAccessibleNames_data() {
@@ -159,7 +151,7 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(QString, classe);
         QFETCH(QString, nomeAcessivel);
-        auto* controle = aberta->findChild<QWidget*>(nome);
+        auto* controle = aberta().findChild<QWidget*>(nome);
         QVERIFY(controle);
         QCOMPARE(QString::fromLatin1(controle->metaObject()->className()), classe);
         if (!nomeAcessivel.isEmpty())
@@ -168,30 +160,33 @@ private Q_SLOTS:
     }
 
     void emptyColourFileGivesWhitePagesAndTheOwnerNameItsComplement() {
-        pasta->escrever("dados/corcols.bbl", "");
-        pasta->escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n12\r\n\r\n\r\n\r\n\r\n");
-        pasta->escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclBlack\r\n20\r\n\r\n\r\n\r\n\r\n");
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
+        pasta.escrever("dados/corcols.bbl", "");
+        pasta.escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n12\r\n\r\n\r\n\r\n\r\n");
+        pasta.escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclBlack\r\n20\r\n\r\n\r\n\r\n\r\n");
         abrirLivro();
-        aberta->show();
-        QCOMPARE(aberta->col1->palette().color(QPalette::Base), QColor(Qt::white));
-        QCOMPARE(aberta->fonte_pertence_a.cor, Funclib::corRGB(0, 0, 0));
+        aberta().show();
+        QCOMPARE(coluna(0)->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(livro().fonteDoDono().cor, Funclib::corRGB(0, 0, 0));
 
-        plataforma::substituirEscolherCor([](const QColor&) { return QColor(0, 0, 128); });
-        p().bt_definir_cor_de_fundo_das_paginas->click();
-        QCOMPARE(aberta->col2->palette().color(QPalette::Base), QColor(0, 0, 128));
-        QCOMPARE(Funclib::lerArquivo(pasta->dados("corcols.bbl")), std::string("clNavy\r\n"));
-        QCOMPARE(aberta->fonte_pertence_a.cor, Funclib::corRGB(255, 255, 127));
+        const plataforma::Substituicao cor(plataforma::substituirEscolherCor,
+                                           [](const QColor&) { return QColor(0, 0, 128); });
+        clicar("bt_definir_cor_de_fundo_das_paginas");
+        QCOMPARE(coluna(1)->palette().color(QPalette::Base), QColor(0, 0, 128));
+        QCOMPARE(Funclib::lerArquivo(pasta.dados("corcols.bbl")), std::string("clNavy\r\n"));
+        QCOMPARE(livro().fonteDoDono().cor, Funclib::corRGB(255, 255, 127));
     }
 
     void theOwnerFontReachesThePanelLabelWhenTheBookIsCreated() {
-        pasta->escrever("dados/fontes.bbl", "Arial\r\nclBlue\r\n12\r\n\r\n\r\n\r\n\r\n");
-        pasta->escrever("dados/fonte_pertence_a.bbl",
-                        "Courier New\r\nclRed\r\n20\r\nfsBold\r\n\r\n\r\n\r\n");
+        ambiente->pasta.escrever("dados/fontes.bbl", "Arial\r\nclBlue\r\n12\r\n\r\n\r\n\r\n\r\n");
+        ambiente->pasta.escrever("dados/fonte_pertence_a.bbl",
+                                 "Courier New\r\nclRed\r\n20\r\nfsBold\r\n\r\n\r\n\r\n");
         abrirLivro();
-        QLabel* mini = p().label_mini_pertence_a;
+        QLabel* mini = controle<QLabel>("label_mini_pertence_a");
+        const QLabel* dono = controle<QLabel>("label_pertence_a");
         QCOMPARE(mini->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(aberta->label_pertence_a->font().family(), QStringLiteral("Courier New"));
-        QCOMPARE(aberta->label_pertence_a->font().pointSize(), 20);
+        QCOMPARE(dono->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(dono->font().pointSize(), 20);
         // The panel's label keeps the panel's size and, given last, the text colour.
         QVERIFY(mini->font().pointSize() != 20);
         mini->ensurePolished();
@@ -199,12 +194,13 @@ private Q_SLOTS:
     }
 
     void theOwnerFontTakesOnlyTheStylesOfItsOwnFile() {
-        pasta->escrever(
+        ambiente->pasta.escrever(
             "dados/fontes.bbl",
             "Arial\r\nclBlack\r\n12\r\nfsBold\r\nfsItalic\r\nfsUnderline\r\nfsStrikeOut\r\n");
-        pasta->escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclRed\r\n20\r\n\r\n\r\n\r\n\r\n");
+        ambiente->pasta.escrever("dados/fonte_pertence_a.bbl",
+                                 "Arial\r\nclRed\r\n20\r\n\r\n\r\n\r\n\r\n");
         abrirLivro();
-        const QFont fonte = aberta->label_pertence_a->font();
+        const QFont fonte = controle<QLabel>("label_pertence_a")->font();
         QVERIFY(!fonte.bold());
         QVERIFY(!fonte.italic());
         QVERIFY(!fonte.underline());
@@ -214,23 +210,27 @@ private Q_SLOTS:
     // The owner's name in the text's own colour is drawn in the page colour's complement,
     // before and after a new text font alike.
     void aNewTextFontKeepsTheOwnerNameInThePageColoursComplement() {
-        pasta->escrever("dados/corcols.bbl", "clNavy\r\n");
-        pasta->escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n12\r\n\r\n\r\n\r\n\r\n");
-        pasta->escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclBlack\r\n20\r\n\r\n\r\n\r\n\r\n");
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
+        pasta.escrever("dados/corcols.bbl", "clNavy\r\n");
+        pasta.escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n12\r\n\r\n\r\n\r\n\r\n");
+        pasta.escrever("dados/fonte_pertence_a.bbl", "Arial\r\nclBlack\r\n20\r\n\r\n\r\n\r\n\r\n");
         abrirLivro();
         mostrarPainel();
         const QColor complemento(255, 255, 127);
-        QCOMPARE(corDoTexto(aberta->label_pertence_a), complemento);
+        QLabel* dono = controle<QLabel>("label_pertence_a");
+        QCOMPARE(corDoTexto(dono), complemento);
         escolherFonteDoTexto(Funclib::Fonte{"Arial", Funclib::corRGB(0, 0, 0), 14});
-        QCOMPARE(aberta->fonte_texto.tamanho, 14);
-        QCOMPARE(corDoTexto(aberta->label_pertence_a), complemento);
-        QCOMPARE(aberta->fonte_pertence_a.cor, plataforma::deQColor(complemento));
+        QCOMPARE(livro().fonteDoTexto().tamanho, 14);
+        QCOMPARE(corDoTexto(dono), complemento);
+        QCOMPARE(livro().fonteDoDono().cor, plataforma::deQColor(complemento));
     }
 
     void aNewTextFontColoursTheLabelsWithoutGrowingTheirStyleSheets() {
         mostrarPainel();
-        const std::vector<QLabel*> rotulos{aberta->label_pag2d_versao, aberta->lb_zoom_fonte,
-                                           aberta->label_opcoes, p().label_mini_pertence_a};
+        std::vector<QLabel*> rotulos;
+        for (const char* nome :
+             {"label_pag2d_versao", "lb_zoom_fonte", "label_opcoes", "label_mini_pertence_a"})
+            rotulos.push_back(controle<QLabel>(nome));
         std::vector<QString> estilos;
         for (QLabel* rotulo : rotulos)
             estilos.push_back(rotulo->styleSheet());
@@ -245,63 +245,69 @@ private Q_SLOTS:
 
     void fiftyCharacterNameIsSavedWholeAndAZeroByteAsksForTheName() {
         const QString cinquenta(50, QLatin1Char('n'));
-        QCOMPARE(p().ed_pertence_a1->maxLength(), 50);
-        QCOMPARE(aberta->ed_pertence_a->maxLength(), 50);
-        p().ed_pertence_a1->setText(cinquenta + QStringLiteral("xyz"));
-        QCOMPARE(p().ed_pertence_a1->text(), cinquenta);
-        p().bt_gravar_pretence_a1->click();
-        QCOMPARE(Funclib::lerArquivo(pasta->dados("nome.bbl")),
+        auto* nomeNoPainel = controle<QLineEdit>("ed_pertence_a1");
+        auto* nomeNaPagina = controle<QLineEdit>("ed_pertence_a");
+        const QLabel* dono = controle<QLabel>("label_pertence_a");
+        QCOMPARE(nomeNoPainel->maxLength(), 50);
+        QCOMPARE(nomeNaPagina->maxLength(), 50);
+        QTest::keyClicks(nomeNoPainel, cinquenta + QStringLiteral("xyz"));
+        QCOMPARE(nomeNoPainel->text(), cinquenta);
+        clicar("bt_gravar_pretence_a1");
+        QCOMPARE(Funclib::lerArquivo(ambiente->pasta.dados("nome.bbl")),
                  std::string(50, 'n') + std::string(1, '\0'));
         const std::string margem(21, ' ');
-        QCOMPARE(mensagens,
+        QCOMPARE(ambiente->caixa.textos(),
                  std::vector<std::string>{margem + "Owner: " + std::string(50, 'n') + margem});
 
-        pasta->escrever("dados/nome.bbl", std::string(1, '\0'));
+        ambiente->pasta.escrever("dados/nome.bbl", std::string(1, '\0'));
         irPara(-1, 2);
-        aberta->virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
-        QVERIFY(!aberta->ed_pertence_a->isHidden());
-        QVERIFY(aberta->label_pertence_a->isHidden());
-        aberta->ed_pertence_a->setText(QStringLiteral("Maria"));
-        aberta->bt_gravar_pertence_a->click();
-        QCOMPARE(Funclib::lerArquivo(pasta->dados("nome.bbl")), std::string("Maria\0", 6));
-        QCOMPARE(aberta->label_pertence_a->text(), QStringLiteral("Maria   "));
-        QVERIFY(aberta->ed_pertence_a->isHidden());
+        aberta().virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
+        QVERIFY(!nomeNaPagina->isHidden());
+        QVERIFY(dono->isHidden());
+        // The box still holds the name saved from the panel: the reader replaces it whole.
+        QTest::keyClick(nomeNaPagina, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nomeNaPagina, QStringLiteral("Maria"));
+        clicar("bt_gravar_pertence_a");
+        QCOMPARE(Funclib::lerArquivo(ambiente->pasta.dados("nome.bbl")), std::string("Maria\0", 6));
+        QCOMPARE(dono->text(), QStringLiteral("Maria   "));
+        QVERIFY(nomeNaPagina->isHidden());
     }
 
     void showingTheBookReadsTheNameFileOnce() {
-        pasta->escrever("dados/nome.bbl", std::string("Maria\0", 6));
-        QCOMPARE(aberturasDoArquivo(pasta->dados("nome.bbl"), [this] { aberta->show(); }), 1);
-        QCOMPARE(aberta->label_pertence_a->text(), QStringLiteral("Maria"));
+        ambiente->pasta.escrever("dados/nome.bbl", std::string("Maria\0", 6));
+        QCOMPARE(aberturasDoArquivo(ambiente->pasta.dados("nome.bbl"), [this] { aberta().show(); }),
+                 1);
+        QCOMPARE(controle<QLabel>("label_pertence_a")->text(), QStringLiteral("Maria"));
     }
 
     void anUnreadableNameFileIsTold() {
-        Funclib::criarPastas(pasta->dados("nome.bbl"));
+        Funclib::criarPastas(ambiente->pasta.dados("nome.bbl"));
         irPara(-1, 2);
-        aberta->virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
-        QCOMPARE(mensagens.size(), size_t{1});
-        QVERIFY(mensagens[0].find("Erro de acesso a arquivo!") == 0);
-        aberta->ed_pertence_a->setText(QStringLiteral("Ana"));
-        aberta->bt_gravar_pertence_a->click();
-        QCOMPARE(mensagens.size(), size_t{2});
-        QVERIFY(!aberta->bt_gravar_pertence_a->isHidden() || aberta->isHidden());
+        aberta().virar_pagina(ModoVirada::paginaAnterior, protocolo::Som::silencio, "");
+        QCOMPARE(ambiente->caixa.mensagens().size(), size_t{1});
+        QVERIFY(ambiente->caixa.textos()[0].find("Erro de acesso a arquivo!") == 0);
+        QTest::keyClicks(controle<QLineEdit>("ed_pertence_a"), QStringLiteral("Ana"));
+        clicar("bt_gravar_pertence_a");
+        QCOMPARE(ambiente->caixa.mensagens().size(), size_t{2});
+        QVERIFY(!controle<QPushButton>("bt_gravar_pertence_a")->isHidden() || aberta().isHidden());
     }
 
     void zoomStopsAtItsLimitsAndATurnEndsIt() {
-        pasta->escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n6\r\n\r\n\r\n\r\n\r\n");
+        ambiente->pasta.escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n6\r\n\r\n\r\n\r\n\r\n");
         abrirLivro();
         irPara(0, 0);
-        QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("6"));
-        aberta->bt_zoom_fonte_menos->click();
-        QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("5"));
-        QCOMPARE(tamanhoEm(aberta->col2, 30), 5);
-        aberta->bt_zoom_fonte_menos->click();
-        QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("5"));
+        QCOMPARE(zoom(), QStringLiteral("6"));
+        clicar("bt_zoom_fonte_menos");
+        QCOMPARE(zoom(), QStringLiteral("5"));
+        QCOMPARE(tamanhoEm(coluna(1), 30), 5);
+        clicar("bt_zoom_fonte_menos");
+        QCOMPARE(zoom(), QStringLiteral("5"));
         for (int i = 0; i < 20; ++i)
-            aberta->bt_zoom_fonte_mais->click();
-        QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("20"));
-        QCOMPARE(tamanhoEm(aberta->col1, 30), 20);
-        aberta->virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
-        QCOMPARE(aberta->lb_zoom_fonte->text(), QStringLiteral("6"));
+            clicar("bt_zoom_fonte_mais");
+        QCOMPARE(zoom(), QStringLiteral("20"));
+        QCOMPARE(tamanhoEm(coluna(0), 30), 20);
+        aberta().virar_pagina(ModoVirada::proximaPagina, protocolo::Som::silencio, "");
+        QCOMPARE(zoom(), QStringLiteral("6"));
     }
 
     // At its limit a zoom button does nothing at all: the pen stays in the reader's hand.
@@ -314,53 +320,57 @@ private Q_SLOTS:
     void zoomAtItsLimitKeepsTheSizeAndThePen() {
         QFETCH(int, tamanho);
         QFETCH(bool, aumentar);
-        pasta->escrever("dados/fontes.bbl",
-                        "Arial\r\nclBlack\r\n" + std::to_string(tamanho) + "\r\n\r\n\r\n\r\n\r\n");
+        ambiente->pasta.escrever("dados/fontes.bbl", "Arial\r\nclBlack\r\n" +
+                                                         std::to_string(tamanho) +
+                                                         "\r\n\r\n\r\n\r\n\r\n");
         abrirLivro();
-        aberta->show();
-        QVERIFY(QTest::qWaitForWindowExposed(aberta.get()));
+        aberta().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aberta()));
         irPara(0, 0);
-        TKitMarcaTextos& kit = *aberta->kit_marca_textos;
-        QTest::mouseClick(kit.lapis_vermelho, Qt::LeftButton);
-        QCOMPARE(kit.modo_cursor, marcasDeTexto::modoCursor::caneta);
-        const int tamanhoDoTexto = tamanhoEm(aberta->col1, 30);
-        QTest::mouseClick(aumentar ? aberta->bt_zoom_fonte_mais : aberta->bt_zoom_fonte_menos,
-                          Qt::LeftButton);
-        QCOMPARE(aberta->lb_zoom_fonte->text(), QString::number(tamanho));
-        QCOMPARE(tamanhoEm(aberta->col1, 30), tamanhoDoTexto);
-        QCOMPARE(kit.modo_cursor, marcasDeTexto::modoCursor::caneta);
+        const TKitMarcaTextos& kit = *controle<TKitMarcaTextos>("kit_marca_textos");
+        clicar("lapis_vermelho");
+        QCOMPARE(kit.modoDoCursor(), marcasDeTexto::modoCursor::caneta);
+        const int tamanhoDoTexto = tamanhoEm(coluna(0), 30);
+        clicar(aumentar ? "bt_zoom_fonte_mais" : "bt_zoom_fonte_menos");
+        QCOMPARE(zoom(), QString::number(tamanho));
+        QCOMPARE(tamanhoEm(coluna(0), 30), tamanhoDoTexto);
+        QCOMPARE(kit.modoDoCursor(), marcasDeTexto::modoCursor::caneta);
     }
 
     void aNewTextFontWritesItsFileAndTwoHistoryEntries() {
         irPara(0, 0);
+        const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         const auto antes =
-            Funclib::carregarLinhas(pasta->dados("ultimos_versiculos_acessados.bbl"))->size();
-        plataforma::substituirEscolherFonte([](const Funclib::Fonte& f) {
-            Funclib::Fonte nova = f;
-            nova.nome = "Arial";
-            nova.tamanho = 14;
-            return std::optional<Funclib::Fonte>(nova);
-        });
-        p().bt_definir_fonte->click();
+            Funclib::carregarLinhas(pasta.dados("ultimos_versiculos_acessados.bbl"))->size();
+        const plataforma::Substituicao novaFonte(plataforma::substituirEscolherFonte,
+                                                 [](const Funclib::Fonte& f) {
+                                                     Funclib::Fonte nova = f;
+                                                     nova.nome = "Arial";
+                                                     nova.tamanho = 14;
+                                                     return std::optional<Funclib::Fonte>(nova);
+                                                 });
+        clicar("bt_definir_fonte");
         const auto depois =
-            Funclib::carregarLinhas(pasta->dados("ultimos_versiculos_acessados.bbl"))->size();
+            Funclib::carregarLinhas(pasta.dados("ultimos_versiculos_acessados.bbl"))->size();
         QCOMPARE(depois, antes + 2);
-        QCOMPARE(aberta->fonte_texto.tamanho, 14);
-        QCOMPARE(Funclib::lerLinha(2, pasta->dados("fontes.bbl")), std::string("14"));
-        QCOMPARE(aberta->livro_atual, -1);
-        QCOMPARE(aberta->pagina_atual, 3);
-        QCOMPARE(aberta->cb_opcoes->currentIndex(), aberta->cb_opcoes->count() > 3 ? 3 : -1);
+        QCOMPARE(livro().fonteDoTexto().tamanho, 14);
+        QCOMPARE(Funclib::lerLinha(2, pasta.dados("fontes.bbl")), std::string("14"));
+        QCOMPARE(aberta().estado().livro_atual, -1);
+        QCOMPARE(aberta().estado().pagina_atual, 3);
+        const QComboBox* opcoes = controle<QComboBox>("cb_opcoes");
+        QCOMPARE(opcoes->currentIndex(), opcoes->count() > 3 ? 3 : -1);
 
-        plataforma::substituirEscolherFonte(
+        const plataforma::Substituicao cancelada(
+            plataforma::substituirEscolherFonte,
             [](const Funclib::Fonte&) { return std::optional<Funclib::Fonte>(); });
-        p().bt_definir_fonte->click();
-        QCOMPARE(Funclib::carregarLinhas(pasta->dados("ultimos_versiculos_acessados.bbl"))->size(),
+        clicar("bt_definir_fonte");
+        QCOMPARE(Funclib::carregarLinhas(pasta.dados("ultimos_versiculos_acessados.bbl"))->size(),
                  depois);
     }
 
     void languageButtonPostsItsRequest() {
-        p().bt_definir_idioma->click();
-        QVERIFY(aberta->pedido_ao_desktop[0] == protocolo::PedidoAoDesktop::escolherIdioma);
+        clicar("bt_definir_idioma");
+        QVERIFY(aberta().tomarPedidoAoDesktop() == protocolo::PedidoAoDesktop::escolherIdioma);
     }
 };
 

@@ -241,12 +241,12 @@ private Q_SLOTS:
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("plugins/teste/work/a.req")));
         QCOMPARE(Funclib::lerLinha(0, pasta.dados("plugins/teste/work/a.res")),
                  std::string("TRUE"));
-        QCOMPARE(aberta.livro_atual, 18);
+        QCOMPARE(aberta.estado().livro_atual, 18);
         pasta.escrever("dados/plugins/teste/work/b.req", "INTQUESTION\r\n0\r\n\r\n");
         QTRY_VERIFY_WITH_TIMEOUT(Funclib::arquivoExiste(pasta.dados("plugins/teste/work/b.res")),
                                  2 * KORIMpluginServerThread::intervaloMs + 500);
         QCOMPARE(Funclib::lerLinha(0, pasta.dados("plugins/teste/work/b.res")),
-                 std::to_string(aberta.pagina_atual));
+                 std::to_string(aberta.estado().pagina_atual));
 
         fechando = true;
         thread->parar();

@@ -35,6 +35,20 @@ Tfr_aberta& AmbienteDeFormulario::livro() {
     return *livro_;
 }
 
+Tfr_aberta& AmbienteDeFormulario::reabrirLivro() {
+    livro_.reset();
+    return livro();
+}
+
+const QObject& AmbienteDeFormulario::janelaDoLivro() {
+    return livro();
+}
+
+void AmbienteDeFormulario::irPara(int livroDaPagina, int pagina) {
+    livro().definirEstado({livroDaPagina, pagina});
+    livro().virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
+}
+
 Tfr_KORIMdesktop& AmbienteDeFormulario::desktop() {
     if (!desktop_) {
         livro_.reset();

@@ -4,6 +4,8 @@
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/respondedor_de_mensagens.h"
 
+#include <QObject>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +34,23 @@ public:
 
     // The open book on the test translation, at the size it has on an 800 by 600 screen.
     Tfr_aberta& livro();
+    // The book made again, as the program's next start makes it (not the desktop's book).
+    Tfr_aberta& reabrirLivro();
     // The desktop with its book made (the book is then the desktop's).
     Tfr_KORIMdesktop& desktop();
+    // The book turned, without a sound, to a page: livroDaPagina is the book's livro_atual.
+    void irPara(int livroDaPagina, int pagina);
+
+    // A control of a window, found by its object name. A name no control has is the test's
+    // own mistake, and ends the run at once.
+    template <typename T> static T* controle(const QObject& janela, const char* nome) {
+        T* achado = janela.findChild<T*>(QString::fromLatin1(nome));
+        if (!achado)
+            qFatal("no %s named %s", T::staticMetaObject.className(), nome);
+        return achado;
+    }
+    // A control of the book, its panels and its kits.
+    template <typename T> T* doLivro(const char* nome);
     // Closes the windows and tells whether the test used every answer it queued.
     [[nodiscard]] bool terminar();
 
@@ -44,8 +61,14 @@ public:
     std::vector<std::string> abertos;
 
 private:
+    const QObject& janelaDoLivro();
+
     plataforma::Substituicao som_;
     plataforma::Substituicao shell_;
     std::unique_ptr<Tfr_aberta> livro_;
     std::unique_ptr<Tfr_KORIMdesktop> desktop_;
 };
+
+template <typename T> T* AmbienteDeFormulario::doLivro(const char* nome) {
+    return controle<T>(janelaDoLivro(), nome);
+}
