@@ -2,6 +2,7 @@
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using controlesDaJanela::achar;
 using Pedido = protocolo::PedidoDaCapa;
 
 void clicar(QWidget* alvo) {
@@ -63,9 +63,9 @@ private Q_SLOTS:
         const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         pasta.escrever("dados/help_flag.bbl", "OK\r\n");
         Tfr_capa capa;
-        clicar(achar<QLabel>(capa, "shape_capa"));
+        clicar(&controle<QLabel>(capa, "shape_capa"));
         QCOMPARE(capa.tomarPedido(), Pedido::nenhum);
-        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseButtonDblClick, {50, 50});
+        enviarMouse(&controle<QLabel>(capa, "shape_capa"), QEvent::MouseButtonDblClick, {50, 50});
         QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
         QTest::keyRelease(&capa, Qt::Key_Return);
         QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
@@ -74,10 +74,10 @@ private Q_SLOTS:
     void withQuickTipsOnAClickShowsThemAndTheirAnswerDecides() {
         Tfr_capa capa;
         fecharDicasCom("bt_fechar");
-        clicar(achar<QLabel>(capa, "shape_capa"));
+        clicar(&controle<QLabel>(capa, "shape_capa"));
         QCOMPARE(capa.tomarPedido(), Pedido::nenhum);
         fecharDicasCom("bt_abrir_biblia");
-        clicar(achar<QLabel>(capa, "shape_capa"));
+        clicar(&controle<QLabel>(capa, "shape_capa"));
         QCOMPARE(capa.tomarPedido(), Pedido::abrirLivro);
     }
 
@@ -112,10 +112,10 @@ private Q_SLOTS:
             Pedido pedido;
         };
         for (const Caso& c :
-             {Caso{[&] { achar<QToolButton>(capa, "bt_sobre")->click(); }, Pedido::sobre},
-              Caso{[&] { achar<QPushButton>(capa, "bt_verDesktop")->click(); },
+             {Caso{[&] { controle<QToolButton>(capa, "bt_sobre").click(); }, Pedido::sobre},
+              Caso{[&] { controle<QPushButton>(capa, "bt_verDesktop").click(); },
                    Pedido::mostrarDesktop},
-              Caso{[&] { achar<QPushButton>(capa, "bt_fechar")->click(); }, Pedido::sair},
+              Caso{[&] { controle<QPushButton>(capa, "bt_fechar").click(); }, Pedido::sair},
               Caso{[&] { capa.close(); }, Pedido::sair}}) {
             c.acao();
             QCOMPARE(capa.tomarPedido(), c.pedido);
@@ -127,12 +127,12 @@ private Q_SLOTS:
         pasta.escrever("dados/help_flag.bbl", "OK\r\n");
         Tfr_capa capa;
         capa.move(100, 100);
-        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseButtonPress, {10, 10});
-        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseMove, {40, 25});
-        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseButtonRelease, {40, 25});
+        enviarMouse(&controle<QLabel>(capa, "shape_capa"), QEvent::MouseButtonPress, {10, 10});
+        enviarMouse(&controle<QLabel>(capa, "shape_capa"), QEvent::MouseMove, {40, 25});
+        enviarMouse(&controle<QLabel>(capa, "shape_capa"), QEvent::MouseButtonRelease, {40, 25});
         QCOMPARE(capa.pos(), QPoint(130, 115));
         // Released, the pointer no longer carries the cover.
-        enviarMouse(achar<QLabel>(capa, "shape_capa"), QEvent::MouseMove, {80, 60});
+        enviarMouse(&controle<QLabel>(capa, "shape_capa"), QEvent::MouseMove, {80, 60});
         QCOMPARE(capa.pos(), QPoint(130, 115));
     }
 };

@@ -20,6 +20,7 @@
 #include "reading/painel_busca.h"
 #include "reading/painel_preferencias.h"
 #include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -53,8 +54,6 @@
 #include <functional>
 
 namespace {
-
-using controlesDaJanela::achar;
 
 const QColor verde(0, 160, 0);
 const QColor azul(0, 0, 200);
@@ -99,6 +98,13 @@ void escreverPedidoDePlugin(const PastaDoProgramaTemporaria& pasta, const std::s
     pasta.escrever("dados/plugins/teste/conf/logo.jpg", "");
     pasta.escrever("dados/plugins/teste/teste.exe", "#!/bin/sh\n");
     pasta.escrever("dados/plugins/teste/work/a.req", pedido);
+}
+
+// The tip of the day's language file: five captions, then the tips.
+void darDicas(const PastaDoProgramaTemporaria& pasta, TDicaDoDia& dica, const std::string& dicas) {
+    pasta.escrever("dados/linguagens/Teste/linguagem_dica_do_dia.bbl",
+                   "Dica\r\nVoc\xEA sabia?\r\nMostrar\r\nPr\xF3xima\r\nFechar\r\n" + dicas);
+    dica.aplicarLinguagem(TLinguagemInterface());
 }
 
 const std::string comandoSalmo23 = "COMMAND\r\n0\r\nSl 23:1\r\n";
@@ -200,13 +206,13 @@ private Q_SLOTS:
                 return plataforma::paraQString(Funclib::lerLinha(
                     n - 1, pasta.dados("linguagens/") + lingua + "/linguagem_desktop.bbl"));
             };
-            QCOMPARE(achar<QToolButton>(desktop, "bt_skin")->accessibleName(), linha(9));
-            QCOMPARE(achar<QToolButton>(desktop, "bt_skin")->accessibleDescription(), linha(9));
-            QCOMPARE(achar<QToolButton>(desktop, "bt_fechar")->accessibleName(), linha(15));
-            QCOMPARE(achar<QToolButton>(desktop, "click")->accessibleName(), linha(16));
-            achar<QToolButton>(desktop, "click")->click();
-            QCOMPARE(achar<QToolButton>(desktop, "click")->accessibleName(), linha(17));
-            achar<QToolButton>(desktop, "click")->click();
+            QCOMPARE(controle<QToolButton>(desktop, "bt_skin").accessibleName(), linha(9));
+            QCOMPARE(controle<QToolButton>(desktop, "bt_skin").accessibleDescription(), linha(9));
+            QCOMPARE(controle<QToolButton>(desktop, "bt_fechar").accessibleName(), linha(15));
+            QCOMPARE(controle<QToolButton>(desktop, "click").accessibleName(), linha(16));
+            controle<QToolButton>(desktop, "click").click();
+            QCOMPARE(controle<QToolButton>(desktop, "click").accessibleName(), linha(17));
+            controle<QToolButton>(desktop, "click").click();
         }
     }
 
@@ -221,19 +227,19 @@ private Q_SLOTS:
         QVERIFY(!desktop.isVisible());
         QVERIFY(desktop.capa());
         QVERIFY(desktop.capa()->isVisible());
-        QVERIFY(achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->isVisible());
-        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->x(),
-                 achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->x() -
-                     achar<QToolButton>(*desktop.capa(), "bt_sobre")->width());
+        QVERIFY(controle<QPushButton>(*desktop.capa(), "bt_verDesktop").isVisible());
+        QCOMPARE(controle<QToolButton>(*desktop.capa(), "bt_sobre").x(),
+                 controle<QPushButton>(*desktop.capa(), "bt_verDesktop").x() -
+                     controle<QToolButton>(*desktop.capa(), "bt_sobre").width());
         QCOMPARE(conteudo(pasta.dados("cfg/showdesktop_flag.bbl")),
                  std::optional<std::string>("n\xE3o\r\n"));
 
-        achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->click();
+        controle<QPushButton>(*desktop.capa(), "bt_verDesktop").click();
         QTRY_VERIFY(desktop.isVisible());
         QCOMPARE(conteudo(pasta.dados("cfg/showdesktop_flag.bbl")),
                  std::optional<std::string>("sim\r\n"));
         QVERIFY(desktop.capa());
-        QVERIFY(achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->isHidden());
+        QVERIFY(controle<QPushButton>(*desktop.capa(), "bt_verDesktop").isHidden());
         QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
     }
 
@@ -250,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(desktop.maximizado);
         QVERIFY(!desktop.aberta()->isVisible());
         QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
-        QVERIFY(achar<QPushButton>(*desktop.capa(), "bt_verDesktop")->isHidden());
+        QVERIFY(controle<QPushButton>(*desktop.capa(), "bt_verDesktop").isHidden());
     }
 
     void maximiseThenRestoreKeepsTheSizeAndOnlyRegainsTheBorder() {
@@ -259,21 +265,21 @@ private Q_SLOTS:
         Tfr_KORIMdesktop desktop;
         desktop.move(40, 30);
         const QRect tela = desktop.screen()->geometry();
-        achar<QToolButton>(desktop, "bt_maximizar_restaurar")->click();
+        controle<QToolButton>(desktop, "bt_maximizar_restaurar").click();
         QVERIFY(desktop.maximizado);
         QCOMPARE(desktop.pos(), QPoint(0, 0));
         QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
         QVERIFY(desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(achar<QToolButton>(desktop, "bt_fechar")->x(), tela.width() - 30);
+        QCOMPARE(controle<QToolButton>(desktop, "bt_fechar").x(), tela.width() - 30);
         QVERIFY(desktop.capa());
 
-        achar<QToolButton>(desktop, "bt_maximizar_restaurar")->click();
+        controle<QToolButton>(desktop, "bt_maximizar_restaurar").click();
         QVERIFY(!desktop.maximizado);
         QCOMPARE(desktop.size(), QSize(tela.width(), tela.height() - 33));
         QVERIFY(!desktop.windowFlags().testFlag(Qt::FramelessWindowHint));
 
         desktop.move(25, 25);
-        achar<QToolButton>(desktop, "bt_maximizar_restaurar")->click();
+        controle<QToolButton>(desktop, "bt_maximizar_restaurar").click();
         QCOMPARE(desktop.pos(), QPoint(0, 0));
     }
 
@@ -283,10 +289,10 @@ private Q_SLOTS:
         Tfr_KORIMdesktop desktop;
         desktop.move(10, 10);
         desktop.criarCapa();
-        enviarMouse(achar<QGroupBox>(desktop, "menu_superior"), QEvent::MouseButtonPress,
+        enviarMouse(&controle<QGroupBox>(desktop, "menu_superior"), QEvent::MouseButtonPress,
                     {100, 20});
-        enviarMouse(achar<QGroupBox>(desktop, "menu_superior"), QEvent::MouseMove, {130, 45});
-        enviarMouse(achar<QGroupBox>(desktop, "menu_superior"), QEvent::MouseButtonRelease,
+        enviarMouse(&controle<QGroupBox>(desktop, "menu_superior"), QEvent::MouseMove, {130, 45});
+        enviarMouse(&controle<QGroupBox>(desktop, "menu_superior"), QEvent::MouseButtonRelease,
                     {130, 45});
         QCOMPARE(desktop.pos(), QPoint(40, 35));
         QCOMPARE(desktop.capa()->pos(), centroDaCapa(desktop));
@@ -295,24 +301,24 @@ private Q_SLOTS:
 
     void theArrowPressedTwiceRestoresPositionsAndHint() {
         Tfr_KORIMdesktop desktop;
-        achar<QToolButton>(desktop, "click")->setToolTip(QStringLiteral("Esconder"));
+        controle<QToolButton>(desktop, "click").setToolTip(QStringLiteral("Esconder"));
         desktop.dicaAlternativa = QStringLiteral("Mostrar");
         const auto posicoes = [&] {
-            return std::vector<int>{achar<QGroupBox>(desktop, "menu_superior")->y(),
-                                    achar<QGroupBox>(desktop, "gb_click")->y(),
-                                    achar<PainelDePlugins>(desktop, "menu_plugin")->y()};
+            return std::vector<int>{controle<QGroupBox>(desktop, "menu_superior").y(),
+                                    controle<QGroupBox>(desktop, "gb_click").y(),
+                                    controle<PainelDePlugins>(desktop, "menu_plugin").y()};
         };
         const auto antes = posicoes();
-        achar<QToolButton>(desktop, "click")->click();
-        QCOMPARE(achar<QGroupBox>(desktop, "menu_superior")->y(), -35);
-        QCOMPARE(achar<QGroupBox>(desktop, "gb_click")->y(), -10);
-        QCOMPARE(achar<PainelDePlugins>(desktop, "menu_plugin")->y(), -5);
-        QCOMPARE(achar<QToolButton>(desktop, "click")->arrowType(), Qt::DownArrow);
-        QCOMPARE(achar<QToolButton>(desktop, "click")->toolTip(), QStringLiteral("Mostrar"));
-        achar<QToolButton>(desktop, "click")->click();
+        controle<QToolButton>(desktop, "click").click();
+        QCOMPARE(controle<QGroupBox>(desktop, "menu_superior").y(), -35);
+        QCOMPARE(controle<QGroupBox>(desktop, "gb_click").y(), -10);
+        QCOMPARE(controle<PainelDePlugins>(desktop, "menu_plugin").y(), -5);
+        QCOMPARE(controle<QToolButton>(desktop, "click").arrowType(), Qt::DownArrow);
+        QCOMPARE(controle<QToolButton>(desktop, "click").toolTip(), QStringLiteral("Mostrar"));
+        controle<QToolButton>(desktop, "click").click();
         QCOMPARE(posicoes(), antes);
-        QCOMPARE(achar<QToolButton>(desktop, "click")->arrowType(), Qt::UpArrow);
-        QCOMPARE(achar<QToolButton>(desktop, "click")->toolTip(), QStringLiteral("Esconder"));
+        QCOMPARE(controle<QToolButton>(desktop, "click").arrowType(), Qt::UpArrow);
+        QCOMPARE(controle<QToolButton>(desktop, "click").toolTip(), QStringLiteral("Esconder"));
     }
 
     void randomPageFromTheClosedBookLandsOnABiblePageWithTheFlipSound() {
@@ -323,7 +329,7 @@ private Q_SLOTS:
         desktop.executarPrimeiraPintura();
         QVERIFY(desktop.capa());
         ambiente->sons.clear();
-        achar<QToolButton>(desktop, "bt_pag_aleatoria")->click();
+        controle<QToolButton>(desktop, "bt_pag_aleatoria").click();
         QTRY_VERIFY(desktop.aberta()->isVisible());
         QVERIFY(!desktop.capa());
         QVERIFY(desktop.aberta()->estado().livro_atual >= 0);
@@ -348,13 +354,13 @@ private Q_SLOTS:
             desktop.executarPrimeiraPintura();
             acao(desktop);
             const bool fechou = QTest::qWaitFor([&] { return desktop.fechando.load(); });
-            return std::tuple{fechou, achar<QTimer>(desktop, "timer")->isActive(), acoes};
+            return std::tuple{fechou, controle<QTimer>(desktop, "timer").isActive(), acoes};
         };
         const auto pelaCapa = estadoAoSair(
-            [](Tfr_KORIMdesktop& d) { achar<QPushButton>(*d.capa(), "bt_fechar")->click(); });
+            [](Tfr_KORIMdesktop& d) { controle<QPushButton>(*d.capa(), "bt_fechar").click(); });
         acoes.clear();
-        const auto peloBotao =
-            estadoAoSair([](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_fechar")->click(); });
+        const auto peloBotao = estadoAoSair(
+            [](Tfr_KORIMdesktop& d) { controle<QToolButton>(d, "bt_fechar").click(); });
         QCOMPARE(pelaCapa, peloBotao);
         QCOMPARE(pelaCapa, (std::tuple{true, false, std::vector<std::string>{"encerrar"}}));
     }
@@ -367,16 +373,16 @@ private Q_SLOTS:
         QTime agora = inicio;
         desktop.horaDoRelogio = [&agora] { return agora; };
         // The test runs the ticks itself.
-        achar<QTimer>(desktop, "timer")->stop();
+        controle<QTimer>(desktop, "timer").stop();
         desktop.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desktop));
-        ContadorDePinturas pinturas(achar<QGroupBox>(desktop, "menu_superior"));
+        ContadorDePinturas pinturas(&controle<QGroupBox>(desktop, "menu_superior"));
         std::vector<int> repintadaNaMudanca;
         for (int mudanca = 1; mudanca <= 130; ++mudanca) {
             agora = inicio.addSecs(mudanca);
             const int antes = pinturas.quantidade;
             desktop.timerTimer();
-            QCOMPARE(achar<QLabel>(desktop, "relogio")->text(), plataforma::horaLonga(agora));
+            QCOMPARE(controle<QLabel>(desktop, "relogio").text(), plataforma::horaLonga(agora));
             // Ticks within the same second change nothing.
             desktop.timerTimer();
             if (pinturas.quantidade != antes)
@@ -394,14 +400,14 @@ private Q_SLOTS:
                                                     proposta = c;
                                                     return c;
                                                 });
-        achar<QAction>(desktop, "menu_cor_do_fundo__escolher_cor")->trigger();
+        controle<QAction>(desktop, "menu_cor_do_fundo__escolher_cor").trigger();
         QCOMPARE(proposta, QColor(0x40, 0x80, 0x80));
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("fundo.bbl")));
         QVERIFY(acoes.empty());
 
         const plataforma::Substituicao vermelho(plataforma::substituirEscolherCor,
                                                 [](const QColor&) { return QColor(255, 0, 0); });
-        achar<QAction>(desktop, "menu_cor_do_fundo__escolher_cor")->trigger();
+        controle<QAction>(desktop, "menu_cor_do_fundo__escolher_cor").trigger();
         QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("clRed\r\n"));
         QCOMPARE(acoes, std::vector<std::string>{"minimizarERestaurar"});
         QCOMPARE(desktop.palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -410,7 +416,7 @@ private Q_SLOTS:
     void randomColourIsWrittenAndShown() {
         const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         Tfr_KORIMdesktop desktop;
-        achar<QAction>(desktop, "menu_cor_do_fundo__cor_aleatoria")->trigger();
+        controle<QAction>(desktop, "menu_cor_do_fundo__cor_aleatoria").trigger();
         const auto escrita = Funclib::corDoTexto(Funclib::lerLinha(0, pasta.dados("fundo.bbl")));
         QVERIFY(escrita);
         QCOMPARE(*escrita, desktop.corDoFundo());
@@ -425,7 +431,7 @@ private Q_SLOTS:
         desktop.criarCapa();
         desktop.abrirLivro();
         QVERIFY(!desktop.capa());
-        achar<QAction>(desktop, "menu_cor_do_fundo__cor_pela_capa")->trigger();
+        controle<QAction>(desktop, "menu_cor_do_fundo__cor_pela_capa").trigger();
         QVERIFY(desktop.capa());
         QVERIFY(!desktop.aberta()->isVisible());
         QCOMPARE(conteudo(pasta.dados("fundo.bbl")), std::optional<std::string>("$0000A000\r\n"));
@@ -452,10 +458,10 @@ private Q_SLOTS:
 
         Tfr_KORIMdesktop desktop;
         desktop.resize(798, 568);
-        achar<QAction>(desktop, "it_img_fundoLadoalado1")->trigger();
-        QVERIFY(achar<QAction>(desktop, "it_img_fundoLadoalado1")->isChecked());
+        controle<QAction>(desktop, "it_img_fundoLadoalado1").trigger();
+        QVERIFY(controle<QAction>(desktop, "it_img_fundoLadoalado1").isChecked());
         QCOMPARE(conteudo(pasta.dados("cfg/idximgfundo.var")), std::optional<std::string>("3\r\n"));
-        const QImage mosaico = achar<QLabel>(desktop, "img_fundo")->pixmap().toImage();
+        const QImage mosaico = controle<QLabel>(desktop, "img_fundo").pixmap().toImage();
         QCOMPARE(mosaico.size(), QSize(798, 568));
         int cantos = 0;
         for (int y = 0; y < mosaico.height(); ++y)
@@ -481,7 +487,7 @@ private Q_SLOTS:
                 pastaOferecida = p;
                 return QString();
             });
-        achar<QAction>(desktop, "it_abrir_imagem_de_fundo")->trigger();
+        controle<QAction>(desktop, "it_abrir_imagem_de_fundo").trigger();
         QVERIFY(ocupadoNaEscolha);
         QCOMPARE(pastaOferecida, plataforma::caminhoParaQString(pasta.dados("wallpaper")));
         QVERIFY(!desktop.ocupado);
@@ -492,17 +498,17 @@ private Q_SLOTS:
             [&](const QString&, const QString&, const QString&) {
                 return plataforma::caminhoParaQString(arquivo);
             });
-        achar<QAction>(desktop, "it_abrir_imagem_de_fundo")->trigger();
+        controle<QAction>(desktop, "it_abrir_imagem_de_fundo").trigger();
         QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")),
                  std::optional<std::string>(arquivo + "\r\n"));
         QCOMPARE(conteudo(pasta.dados("cfg/idximgfundo.var")), std::optional<std::string>("4\r\n"));
-        QVERIFY(achar<QLabel>(desktop, "img_fundo")->hasScaledContents());
-        QCOMPARE(achar<QLabel>(desktop, "img_fundo")->geometry(), desktop.rect());
+        QVERIFY(controle<QLabel>(desktop, "img_fundo").hasScaledContents());
+        QCOMPARE(controle<QLabel>(desktop, "img_fundo").geometry(), desktop.rect());
 
-        achar<QAction>(desktop, "it_img_fundo_Limpar1")->trigger();
+        controle<QAction>(desktop, "it_img_fundo_Limpar1").trigger();
         QCOMPARE(conteudo(pasta.dados("cfg/imgfundo.var")), std::optional<std::string>("\r\n"));
-        QVERIFY(achar<QLabel>(desktop, "img_fundo")->isHidden());
-        QVERIFY(achar<QAction>(desktop, "it_img_fundo_Expandido1")->isChecked());
+        QVERIFY(controle<QLabel>(desktop, "img_fundo").isHidden());
+        QVERIFY(controle<QAction>(desktop, "it_img_fundo_Expandido1").isChecked());
     }
 
     void staleCoverPathShowsTheStandardCoverAndKeepsThePath() {
@@ -512,11 +518,12 @@ private Q_SLOTS:
         pasta.escrever("dados/capas/capa_atual.bbl", velha);
         Tfr_KORIMdesktop desktop;
         desktop.criarCapa();
-        const QImage figura = achar<QLabel>(*desktop.capa(), "shape_capa")->pixmap().toImage();
+        const QImage figura = controle<QLabel>(*desktop.capa(), "shape_capa").pixmap().toImage();
         QCOMPARE(figura.pixelColor(200, 300), verde);
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>(velha));
-        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->palette().color(QPalette::Button),
-                 verde);
+        QCOMPARE(
+            controle<QToolButton>(*desktop.capa(), "bt_sobre").palette().color(QPalette::Button),
+            verde);
         QVERIFY(ambiente->caixa.vazio());
     }
 
@@ -534,12 +541,13 @@ private Q_SLOTS:
             [&](const QString&, const QString&, const QString&) {
                 return plataforma::caminhoParaQString(vinho);
             });
-        achar<QToolButton>(desktop, "bt_skin")->click();
+        controle<QToolButton>(desktop, "bt_skin").click();
         QVERIFY(desktop.capa());
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")),
                  std::optional<std::string>(vinho + "\r\n"));
-        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->palette().color(QPalette::Button),
-                 azul);
+        QCOMPARE(
+            controle<QToolButton>(*desktop.capa(), "bt_sobre").palette().color(QPalette::Button),
+            azul);
         QVERIFY(!desktop.ocupado);
     }
 
@@ -555,13 +563,14 @@ private Q_SLOTS:
                                               [&](const QString&, const QString&, const QString&) {
                                                   return plataforma::caminhoParaQString(quebrada);
                                               });
-        achar<QToolButton>(desktop, "bt_skin")->click();
+        controle<QToolButton>(desktop, "bt_skin").click();
         QCOMPARE(conteudo(pasta.dados("capas/capa_atual.bbl")), std::optional<std::string>("\r\n"));
         QCOMPARE(
-            achar<QLabel>(*desktop.capa(), "shape_capa")->pixmap().toImage().pixelColor(200, 300),
+            controle<QLabel>(*desktop.capa(), "shape_capa").pixmap().toImage().pixelColor(200, 300),
             verde);
-        QCOMPARE(achar<QToolButton>(*desktop.capa(), "bt_sobre")->palette().color(QPalette::Button),
-                 verde);
+        QCOMPARE(
+            controle<QToolButton>(*desktop.capa(), "bt_sobre").palette().color(QPalette::Button),
+            verde);
         QVERIFY(!desktop.ocupado);
     }
 
@@ -582,7 +591,7 @@ private Q_SLOTS:
             escondidaEViva = capa && capa->isHidden();
             dicas->findChild<QPushButton*>(QStringLiteral("bt_abrir_biblia"))->click();
         });
-        QLabel* figura = achar<QLabel>(*capa, "shape_capa");
+        QLabel* figura = &controle<QLabel>(*capa, "shape_capa");
         enviarMouse(figura, QEvent::MouseButtonPress, {50, 50});
         enviarMouse(figura, QEvent::MouseButtonRelease, {50, 50});
         QVERIFY(escondidaEViva);
@@ -603,25 +612,25 @@ private Q_SLOTS:
             std::function<void(Tfr_KORIMdesktop&)> abrir;
         } janelas[] = {
             {"language choice",
-             [](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_idioma")->click(); }},
+             [](Tfr_KORIMdesktop& d) { controle<QToolButton>(d, "bt_idioma").click(); }},
             {"about box", [](Tfr_KORIMdesktop& d) { d.mostrarSobre(); }},
-            {"backup", [](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_backup")->click(); }},
+            {"backup", [](Tfr_KORIMdesktop& d) { controle<QToolButton>(d, "bt_backup").click(); }},
             {"notes list",
-             [](Tfr_KORIMdesktop& d) { achar<QToolButton>(d, "bt_bloco_de_notas")->click(); }},
+             [](Tfr_KORIMdesktop& d) { controle<QToolButton>(d, "bt_bloco_de_notas").click(); }},
             {"verse holder",
              [&](Tfr_KORIMdesktop& d) {
                  d.definirPortaVersiculos(&porta);
-                 achar<QToolButton>(d, "bt_porta_versiculos")->click();
+                 controle<QToolButton>(d, "bt_porta_versiculos").click();
              }},
             {"background music",
              [&](Tfr_KORIMdesktop& d) {
                  d.definirMusicaFundo(&musica);
-                 achar<QToolButton>(d, "bt_fundo_musical")->click();
+                 controle<QToolButton>(d, "bt_fundo_musical").click();
              }},
             {"history",
              [&](Tfr_KORIMdesktop& d) {
                  d.definirHistorico(&historico);
-                 achar<QToolButton>(d, "bt_historico_ultimas_acoes")->click();
+                 controle<QToolButton>(d, "bt_historico_ultimas_acoes").click();
              }},
             {"notebook",
              [](Tfr_KORIMdesktop& d) {
@@ -666,13 +675,14 @@ private Q_SLOTS:
         quandoAbrirModal([&](QWidget* sobre) {
             quandoAbrirModal(
                 [&](QWidget* leiame) {
-                    QTRY_VERIFY(!desktop.sobre()->memo_leiame->toPlainText().isEmpty());
-                    lido = desktop.sobre()->memo_leiame->toPlainText();
+                    const auto& texto = controle<QTextEdit>(*leiame, "memo_leiame");
+                    QTRY_VERIFY(!texto.toPlainText().isEmpty());
+                    lido = texto.toPlainText();
                     leiame->close();
                     sobre->close();
                 },
                 sobre);
-            desktop.sobre()->bt_leiame->click();
+            controle<QPushButton>(*desktop.sobre(), "bt_leiame").click();
         });
         desktop.mostrarSobre();
         QCOMPARE(lido, QStringLiteral("Bem-vindo ao Korim\n"));
@@ -687,7 +697,7 @@ private Q_SLOTS:
                     sobre->close();
                 },
                 sobre);
-            desktop.sobre()->bt_leiame->click();
+            controle<QPushButton>(*desktop.sobre(), "bt_leiame").click();
         });
         desktop.mostrarSobre();
         QVERIFY(desktop.fechando);
@@ -724,7 +734,7 @@ private Q_SLOTS:
         desktop.show();
         QTRY_COMPARE(tocador->tocados, std::vector<std::string>{pasta.dados("musicas/hino.wav")});
         QCOMPARE(pintadoAoTocar, std::vector<bool>{true});
-        QVERIFY(musica.check_tocar_na_inicializacao->isChecked());
+        QVERIFY(controle<QCheckBox>(musica, "check_tocar_na_inicializacao").isChecked());
     }
 
     // The backup button opens the backup window modally with its language file applied.
@@ -741,10 +751,10 @@ private Q_SLOTS:
             auto* backup = qobject_cast<Tfr_backup*>(janela);
             QVERIFY(backup);
             titulo = backup->windowTitle();
-            legenda = backup->bt_realizar_backup_anotacoes->text();
+            legenda = controle<QPushButton>(*backup, "bt_realizar_backup_anotacoes").text();
             janela->close();
         });
-        achar<QToolButton>(desktop, "bt_backup")->click();
+        controle<QToolButton>(desktop, "bt_backup").click();
         QCOMPARE(titulo, QString::fromUtf8("Cópia"));
         QCOMPARE(legenda, QStringLiteral("Notas"));
         QVERIFY(!desktop.findChild<Tfr_backup*>());
@@ -800,7 +810,6 @@ private Q_SLOTS:
         Tfr_porta_versiculos porta;
         desktop.definirPortaVersiculos(&porta);
         desktop.executarPrimeiraPintura();
-        QCOMPARE(porta.enderecoBuscaOnline, std::string(configuracao::servicoBusca));
         desktop.aberta()->busca().definirOcorrencia(18, 22, 0);
         // The holder opens modally, as from the tool bar, with the new verse shown.
         const auto copiar = [&] {
@@ -815,8 +824,10 @@ private Q_SLOTS:
             QTRY_VERIFY(abriu);
         };
         copiar();
-        QCOMPARE(porta.lista_porta_versiculos->count(), 1);
-        QVERIFY(porta.view->toPlainText().endsWith(QStringLiteral(" 23:1)")));
+        QCOMPARE(controle<QListWidget>(porta, "lista_porta_versiculos").count(), 1);
+        QVERIFY(controle<QPlainTextEdit>(porta, "view")
+                    .toPlainText()
+                    .endsWith(QStringLiteral(" 23:1)")));
         const auto registro =
             porta_versiculos::ArquivoPortaVersiculos::ler(pasta.dados("portavers.bbl")).registro(1);
         QVERIFY(registro);
@@ -827,8 +838,15 @@ private Q_SLOTS:
         QVERIFY(ambiente->caixa.mensagens()[0].texto.find(Funclib::lerLinha(
                     37, pasta.dados("linguagens/Portugues/linguagem_porta_versiculos.bbl"))) !=
                 std::string::npos);
-        QCOMPARE(porta.lista_porta_versiculos->count(), 1);
-        porta.close();
+        QCOMPARE(controle<QListWidget>(porta, "lista_porta_versiculos").count(), 1);
+        // The holder searches online at the service the first paint gave it.
+        quandoAbrirModal([&](QWidget*) {
+            controle<QToolButton>(porta, "bt_pesquisar_online").click();
+            porta.close();
+        });
+        controle<QToolButton>(desktop, "bt_porta_versiculos").click();
+        QVERIFY(!ambiente->abertos.empty());
+        QVERIFY(ambiente->abertos.back().starts_with(configuracao::servicoBusca));
         desktop.definirPortaVersiculos(nullptr);
     }
 
@@ -843,10 +861,11 @@ private Q_SLOTS:
         const Tfr_aberta* antiga = desktop.aberta();
         quandoAbrirModal([](QWidget* janela) {
             auto* idioma = qobject_cast<Tfr_idioma*>(janela);
-            achar<QComboBox>(*idioma, "cb_versao_traducao")->setCurrentText(QStringLiteral("KJV2"));
-            achar<QPushButton>(*idioma, "bt_ok")->click();
+            controle<QComboBox>(*idioma, "cb_versao_traducao")
+                .setCurrentText(QStringLiteral("KJV2"));
+            controle<QPushButton>(*idioma, "bt_ok").click();
         });
-        achar<QToolButton>(desktop, "bt_idioma")->click();
+        controle<QToolButton>(desktop, "bt_idioma").click();
         QVERIFY(desktop.aberta() != antiga);
         QVERIFY(!desktop.aberta()->isVisible());
         QVERIFY(desktop.capa());
@@ -867,9 +886,9 @@ private Q_SLOTS:
         const Tfr_aberta* antiga = desktop.aberta();
         quandoAbrirModal([](QWidget* janela) {
             auto* idioma = qobject_cast<Tfr_idioma*>(janela);
-            achar<QComboBox>(*idioma, "cb_idioma_da_interface")
-                ->setCurrentText(QStringLiteral("Outra"));
-            achar<QPushButton>(*idioma, "bt_ok")->click();
+            controle<QComboBox>(*idioma, "cb_idioma_da_interface")
+                .setCurrentText(QStringLiteral("Outra"));
+            controle<QPushButton>(*idioma, "bt_ok").click();
         });
         desktop.aberta()->findChild<QPushButton*>(QStringLiteral("bt_definir_idioma"))->click();
         QTRY_COMPARE(desktop.lingua().pasta, std::string("Outra"));
@@ -911,15 +930,15 @@ private Q_SLOTS:
         pasta.escrever("dados/cfg/showtips.flag", " 1\r\n");
         Tfr_KORIMdesktop desktop;
         TDicaDoDia dica;
-        dica.dicas = {"uma", "outra"};
+        darDicas(pasta, dica, "uma\r\noutra\r\n");
         desktop.definirDicaDoDia(&dica);
         desktop.primeiraPintura = false;
         QString mostrada;
         quandoAbrirModal([&](QWidget* janela) {
-            mostrada = dica.memo_dica->toPlainText();
-            QVERIFY(dica.check_mostrar_na_inicilizacao->isChecked());
+            mostrada = controle<QPlainTextEdit>(dica, "memo_dica").toPlainText();
+            QVERIFY(controle<QCheckBox>(dica, "check_mostrar_na_inicilizacao").isChecked());
             // The dispatcher keeps running while the tip is open.
-            QTRY_VERIFY(achar<QLabel>(desktop, "relogio")->text() != QStringLiteral("00:00:00"));
+            QTRY_VERIFY(controle<QLabel>(desktop, "relogio").text() != QStringLiteral("00:00:00"));
             janela->close();
         });
         QTRY_VERIFY(!desktop.primeiroTique);
@@ -934,7 +953,7 @@ private Q_SLOTS:
         pasta.escrever("dados/cfg/showtips.flag", " 1\r\n");
         Tfr_KORIMdesktop desktop;
         TDicaDoDia dica;
-        dica.dicas = {"uma"};
+        darDicas(pasta, dica, "uma\r\n");
         desktop.definirDicaDoDia(&dica);
         desktop.primeiraPintura = false;
         desktop.timerTimer();

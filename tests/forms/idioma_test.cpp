@@ -3,6 +3,7 @@
 #include "engine/texto_1252.h"
 #include "language/idioma.h"
 #include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/janela_modal.h"
 #include "tests/support/pasta_temporaria.h"
@@ -16,8 +17,6 @@
 #include <functional>
 
 namespace {
-
-using controlesDaJanela::achar;
 
 QStringList itens(const QComboBox* lista) {
     QStringList todos;
@@ -73,26 +72,26 @@ private Q_SLOTS:
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
-            QCOMPARE(itens(achar<QComboBox>(i, "cb_idioma_da_interface")),
+            QCOMPARE(itens(&controle<QComboBox>(i, "cb_idioma_da_interface")),
                      QStringList({QStringLiteral("English"), QStringLiteral("Portugues")}));
-            QCOMPARE(achar<QComboBox>(i, "cb_idioma_da_interface")->currentText(),
+            QCOMPARE(controle<QComboBox>(i, "cb_idioma_da_interface").currentText(),
                      QStringLiteral("Portugues"));
-            QCOMPARE(achar<QComboBox>(i, "cb_traducao_biblica_atual")->currentText(),
+            QCOMPARE(controle<QComboBox>(i, "cb_traducao_biblica_atual").currentText(),
                      QStringLiteral("Portugues"));
             QCOMPARE(
-                itens(achar<QComboBox>(i, "cb_versao_traducao")),
+                itens(&controle<QComboBox>(i, "cb_versao_traducao")),
                 QStringList({QStringLiteral("AA"), QStringLiteral("ARC"), QStringLiteral("NVI")}));
-            QCOMPARE(achar<QComboBox>(i, "cb_versao_traducao")->currentText(),
+            QCOMPARE(controle<QComboBox>(i, "cb_versao_traducao").currentText(),
                      QStringLiteral("ARC"));
-            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(),
+            QCOMPARE(controle<QPlainTextEdit>(i, "memo_versao_traducao").toPlainText(),
                      QStringLiteral("Almeida\nRevista"));
             // A version picked from the list shows its info.bbl, which may be missing.
-            achar<QComboBox>(i, "cb_versao_traducao")->setCurrentIndex(0);
-            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(), QString());
-            achar<QComboBox>(i, "cb_versao_traducao")->setCurrentIndex(1);
-            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(),
+            controle<QComboBox>(i, "cb_versao_traducao").setCurrentIndex(0);
+            QCOMPARE(controle<QPlainTextEdit>(i, "memo_versao_traducao").toPlainText(), QString());
+            controle<QComboBox>(i, "cb_versao_traducao").setCurrentIndex(1);
+            QCOMPARE(controle<QPlainTextEdit>(i, "memo_versao_traducao").toPlainText(),
                      QStringLiteral("Almeida Revista e Corrigida"));
-            achar<QPushButton>(i, "bt_cancelar")->click();
+            controle<QPushButton>(i, "bt_cancelar").click();
         });
         QVERIFY(ambiente->caixa.vazio());
     }
@@ -102,16 +101,16 @@ private Q_SLOTS:
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
-            achar<QComboBox>(i, "cb_idioma_da_interface")
-                ->setCurrentText(QStringLiteral("English"));
-            achar<QComboBox>(i, "cb_versao_traducao")->setCurrentText(QStringLiteral("NVI"));
+            controle<QComboBox>(i, "cb_idioma_da_interface")
+                .setCurrentText(QStringLiteral("English"));
+            controle<QComboBox>(i, "cb_versao_traducao").setCurrentText(QStringLiteral("NVI"));
             i.showMinimized();
             i.showNormal();
-            QCOMPARE(achar<QComboBox>(i, "cb_idioma_da_interface")->currentText(),
+            QCOMPARE(controle<QComboBox>(i, "cb_idioma_da_interface").currentText(),
                      QStringLiteral("English"));
-            QCOMPARE(achar<QComboBox>(i, "cb_versao_traducao")->currentText(),
+            QCOMPARE(controle<QComboBox>(i, "cb_versao_traducao").currentText(),
                      QStringLiteral("NVI"));
-            achar<QPushButton>(i, "bt_cancelar")->click();
+            controle<QPushButton>(i, "bt_cancelar").click();
         });
     }
 
@@ -123,7 +122,7 @@ private Q_SLOTS:
         std::filesystem::last_write_time(linguagem, std::filesystem::file_time_type{});
         std::filesystem::last_write_time(traducao, std::filesystem::file_time_type{});
         Tfr_idioma idioma;
-        QVERIFY(abrir(idioma, [](Tfr_idioma& i) { achar<QPushButton>(i, "bt_ok")->click(); }));
+        QVERIFY(abrir(idioma, [](Tfr_idioma& i) { controle<QPushButton>(i, "bt_ok").click(); }));
         QVERIFY(!idioma.escolha().linguagemMudou);
         QVERIFY(!idioma.escolha().traducaoMudou);
         QCOMPARE(std::filesystem::last_write_time(linguagem), std::filesystem::file_time_type{});
@@ -135,11 +134,11 @@ private Q_SLOTS:
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(!abrir(idioma, [](Tfr_idioma& i) {
-            achar<QComboBox>(i, "cb_idioma_da_interface")
-                ->setCurrentText(QStringLiteral("English"));
-            achar<QComboBox>(i, "cb_traducao_biblica_atual")
-                ->setCurrentText(QStringLiteral("English"));
-            achar<QPushButton>(i, "bt_cancelar")->click();
+            controle<QComboBox>(i, "cb_idioma_da_interface")
+                .setCurrentText(QStringLiteral("English"));
+            controle<QComboBox>(i, "cb_traducao_biblica_atual")
+                .setCurrentText(QStringLiteral("English"));
+            controle<QPushButton>(i, "bt_cancelar").click();
         }));
         QCOMPARE(Funclib::lerArquivo(pasta.dados("linguagens/diretorio_linguagem_atual.bbl")),
                  std::optional<std::string>("Portugues\r\n"));
@@ -152,13 +151,13 @@ private Q_SLOTS:
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [](Tfr_idioma& i) {
-            achar<QComboBox>(i, "cb_traducao_biblica_atual")
-                ->setCurrentText(QStringLiteral("English"));
-            QCOMPARE(achar<QComboBox>(i, "cb_versao_traducao")->currentText(),
+            controle<QComboBox>(i, "cb_traducao_biblica_atual")
+                .setCurrentText(QStringLiteral("English"));
+            QCOMPARE(controle<QComboBox>(i, "cb_versao_traducao").currentText(),
                      QStringLiteral("KJV"));
-            QCOMPARE(achar<QPlainTextEdit>(i, "memo_versao_traducao")->toPlainText(),
+            QCOMPARE(controle<QPlainTextEdit>(i, "memo_versao_traducao").toPlainText(),
                      QStringLiteral("King James"));
-            achar<QPushButton>(i, "bt_ok")->click();
+            controle<QPushButton>(i, "bt_ok").click();
         }));
         QVERIFY(idioma.escolha().traducaoMudou);
         QVERIFY(!idioma.escolha().linguagemMudou);
@@ -171,13 +170,13 @@ private Q_SLOTS:
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         abrir(idioma, [](Tfr_idioma& i) {
-            achar<QComboBox>(i, "cb_traducao_biblica_atual")
-                ->setCurrentText(QStringLiteral("Greek"));
-            QVERIFY(!achar<QPushButton>(i, "bt_ok")->isEnabled());
-            achar<QComboBox>(i, "cb_traducao_biblica_atual")
-                ->setCurrentText(QStringLiteral("English"));
-            QVERIFY(achar<QPushButton>(i, "bt_ok")->isEnabled());
-            achar<QPushButton>(i, "bt_cancelar")->click();
+            controle<QComboBox>(i, "cb_traducao_biblica_atual")
+                .setCurrentText(QStringLiteral("Greek"));
+            QVERIFY(!controle<QPushButton>(i, "bt_ok").isEnabled());
+            controle<QComboBox>(i, "cb_traducao_biblica_atual")
+                .setCurrentText(QStringLiteral("English"));
+            QVERIFY(controle<QPushButton>(i, "bt_ok").isEnabled());
+            controle<QPushButton>(i, "bt_cancelar").click();
         });
         QCOMPARE(ambiente->caixa.mensagens().size(), std::size_t{1});
         QVERIFY(ambiente->caixa.mensagens()[0].texto.rfind(
@@ -192,9 +191,9 @@ private Q_SLOTS:
         escreverPastasDeIdiomas(pasta);
         Tfr_idioma idioma;
         QVERIFY(abrir(idioma, [](Tfr_idioma& i) {
-            achar<QComboBox>(i, "cb_idioma_da_interface")
-                ->setCurrentText(QStringLiteral("English"));
-            achar<QPushButton>(i, "bt_ok")->click();
+            controle<QComboBox>(i, "cb_idioma_da_interface")
+                .setCurrentText(QStringLiteral("English"));
+            controle<QPushButton>(i, "bt_ok").click();
         }));
         QVERIFY(idioma.escolha().linguagemMudou);
         QCOMPARE(idioma.escolha().novaLinguagem, std::string("English"));
@@ -212,9 +211,9 @@ private Q_SLOTS:
             // A folder in the file's place can never be written over.
             std::filesystem::remove(linguagem);
             std::filesystem::create_directory(linguagem);
-            achar<QComboBox>(i, "cb_idioma_da_interface")
-                ->setCurrentText(QStringLiteral("English"));
-            achar<QPushButton>(i, "bt_ok")->click();
+            controle<QComboBox>(i, "cb_idioma_da_interface")
+                .setCurrentText(QStringLiteral("English"));
+            controle<QPushButton>(i, "bt_ok").click();
         }));
         QVERIFY(!idioma.escolha().linguagemMudou);
         QCOMPARE(ambiente->caixa.mensagens().size(), std::size_t{1});

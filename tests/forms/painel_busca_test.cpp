@@ -104,12 +104,6 @@ void responderAoEscolhedor(Qt::Key tecla) {
     quandoAbrirModal([tecla](QWidget*) { QTest::keyClick(QApplication::focusWidget(), tecla); });
 }
 
-// Clicks a button as the reader does, at its left end, where check boxes and radio buttons
-// have their box.
-void clicar(QAbstractButton* botao) {
-    QTest::mouseClick(botao, Qt::LeftButton, {}, QPoint(4, botao->height() / 2));
-}
-
 // Steps a list to an item with the arrow keys, as the reader does, from the item beside it;
 // the list's own rules may then move it or its partner.
 void escolher(QComboBox* lista, int item) {
@@ -147,7 +141,7 @@ class PainelBuscaTest : public QObject {
     template <typename T> T* daCaixa(const char* nome) {
         return AmbienteDeFormulario::controle<T>(*caixa, nome);
     }
-    void clicar(const char* nome) { ::clicar(controle<QAbstractButton>(nome)); }
+    void clicar(const char* nome) { ::clicar(*controle<QAbstractButton>(nome)); }
     QTableView* grade() { return controle<QTableView>("lista_de_referencias_encontradas"); }
     QString resultado() { return controle<QLabel>("label_referencias_encontradas")->text(); }
     // The term typed over whatever the box held, and Enter.
@@ -388,12 +382,12 @@ private Q_SLOTS:
         QVERIFY(texto.endsWith(QStringLiteral("(Revelation 22 : 21)")));
         QCOMPARE(corEm(versiculo, 1), QColor(0, 128, 0));
         QCOMPARE(corEm(versiculo, 14), versiculo->palette().text().color());
-        ::clicar(daCaixa<QPushButton>("bt_prox_versiculo"));
+        ::clicar(*daCaixa<QPushButton>("bt_prox_versiculo"));
         atenderCaixa();
         QCOMPARE(busca().linhaSelecionada(), n - 1);
         QVERIFY(versiculo->toPlainText().endsWith(QStringLiteral("(Revelation 22:21)")));
         QCOMPARE(caixa->windowTitle(), QStringLiteral("Revelation 22 : 21"));
-        ::clicar(daCaixa<QPushButton>("bt_vers_anterior"));
+        ::clicar(*daCaixa<QPushButton>("bt_vers_anterior"));
         atenderCaixa();
         QCOMPARE(busca().linhaSelecionada(), n - 2);
     }
@@ -552,7 +546,7 @@ private Q_SLOTS:
                 }
                 return plataforma::ResultadoDaImpressao{};
             });
-        ::clicar(daCaixa<QPushButton>("bt_print"));
+        ::clicar(*daCaixa<QPushButton>("bt_print"));
         QCOMPARE(impressoes.size(), std::size_t{1});
         QCOMPARE(impressoes[0].titulo, caixa->windowTitle());
         QVERIFY(!impressoes[0].comDialogo);

@@ -7,6 +7,7 @@
 #include "plugins/plugin_mais_info.h"
 #include "reading/pag_aberta.h"
 #include "tests/support/ambiente_de_formulario.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/teste_qt.h"
@@ -23,8 +24,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-using controlesDaJanela::achar;
 
 class PluginsTest : public QObject {
     Q_OBJECT
@@ -96,21 +95,21 @@ private Q_SLOTS:
                           "Brasil"};
         info.preencher(d, {"linha 1", "linha 2"}, QPixmap(10, 10));
         QCOMPARE(info.windowTitle(), QStringLiteral("KORIM Plug-in :: Info"));
-        QCOMPARE(achar<QLineEdit>(info, "ed_nome")->text(), QStringLiteral("Versículo"));
-        QCOMPARE(achar<QLineEdit>(info, "ed_ver")->text(), QStringLiteral("1.0"));
-        QCOMPARE(achar<QLabel>(info, "lb_nome_autor")->text(), QStringLiteral("Ana - Brasil"));
-        QCOMPARE(achar<QPlainTextEdit>(info, "memo_info")->toPlainText(),
+        QCOMPARE(controle<QLineEdit>(info, "ed_nome").text(), QStringLiteral("Versículo"));
+        QCOMPARE(controle<QLineEdit>(info, "ed_ver").text(), QStringLiteral("1.0"));
+        QCOMPARE(controle<QLabel>(info, "lb_nome_autor").text(), QStringLiteral("Ana - Brasil"));
+        QCOMPARE(controle<QPlainTextEdit>(info, "memo_info").toPlainText(),
                  QStringLiteral("linha 1\nlinha 2"));
-        QTest::mouseClick(achar<QLabel>(info, "lb_email_autor"), Qt::LeftButton);
-        QTest::mouseClick(achar<QLabel>(info, "lb_hp_autor"), Qt::LeftButton);
+        QTest::mouseClick(&controle<QLabel>(info, "lb_email_autor"), Qt::LeftButton);
+        QTest::mouseClick(&controle<QLabel>(info, "lb_hp_autor"), Qt::LeftButton);
         QCOMPARE(ambiente->abertos,
                  std::vector<std::string>{"mailto:ana@example.org%3Fattach%3D%2Fetc%2Fpasswd"});
 
         d[infoPlugin::email].clear();
         d[infoPlugin::paginaPessoal] = "https://example.org/ana";
         info.preencher(d, {}, QPixmap());
-        QTest::mouseClick(achar<QLabel>(info, "lb_email_autor"), Qt::LeftButton);
-        QTest::mouseClick(achar<QLabel>(info, "lb_hp_autor"), Qt::LeftButton);
+        QTest::mouseClick(&controle<QLabel>(info, "lb_email_autor"), Qt::LeftButton);
+        QTest::mouseClick(&controle<QLabel>(info, "lb_hp_autor"), Qt::LeftButton);
         QCOMPARE(ambiente->abertos.size(), size_t{3});
         QCOMPARE(ambiente->abertos[1], std::string("mailto:"));
         QCOMPARE(ambiente->abertos[2], std::string("https://example.org/ana"));
@@ -140,41 +139,42 @@ private Q_SLOTS:
         Tfr_plugin_mais_info info;
         PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
         // Until its first build the panel shows folded, without its list.
-        QCOMPARE(painel.height(), achar<QPushButton>(painel, "bt_plugins")->height() + 15);
+        QCOMPARE(painel.height(), controle<QPushButton>(painel, "bt_plugins").height() + 15);
         QVERIFY(!painel.findChild<QListWidget*>(QStringLiteral("lb_plugins")));
 
         painel.bt_pluginsClick(); // the first run builds the list and folds the panel
-        QCOMPARE(painel.height(), achar<QPushButton>(painel, "bt_plugins")->height() + 15);
+        QCOMPARE(painel.height(), controle<QPushButton>(painel, "bt_plugins").height() + 15);
         painel.bt_pluginsClick();
         QCOMPARE(painel.height(), PainelDePlugins::alturaAberta);
-        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->count(), 2);
-        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->item(0)->text(), QStringLiteral("Alfa"));
+        QCOMPARE(controle<QListWidget>(painel, "lb_plugins").count(), 2);
+        QCOMPARE(controle<QListWidget>(painel, "lb_plugins").item(0)->text(),
+                 QStringLiteral("Alfa"));
 
-        achar<QListWidget>(painel, "lb_plugins")->setCurrentRow(0);
-        QVERIFY(achar<QPushButton>(painel, "bt_plugin_executar")->isEnabled());
-        QVERIFY(!achar<QCheckBox>(painel, "check_plugin_ativado")->isEnabled());
-        QVERIFY(achar<QPlainTextEdit>(painel, "memo_plugin_info")
-                    ->toPlainText()
+        controle<QListWidget>(painel, "lb_plugins").setCurrentRow(0);
+        QVERIFY(controle<QPushButton>(painel, "bt_plugin_executar").isEnabled());
+        QVERIFY(!controle<QCheckBox>(painel, "check_plugin_ativado").isEnabled());
+        QVERIFY(controle<QPlainTextEdit>(painel, "memo_plugin_info")
+                    .toPlainText()
                     .startsWith(QStringLiteral("Alfa\n")));
-        achar<QPushButton>(painel, "bt_plugin_executar")->click();
-        QCOMPARE(achar<QPushButton>(painel, "bt_plugin_executar")->text(),
+        controle<QPushButton>(painel, "bt_plugin_executar").click();
+        QCOMPARE(controle<QPushButton>(painel, "bt_plugin_executar").text(),
                  QStringLiteral("executar"));
         QCOMPARE(iniciados, std::vector<std::string>{pasta.dados("plugins/Alfa/Alfa.exe")});
 
-        achar<QListWidget>(painel, "lb_plugins")->setCurrentRow(1);
-        QVERIFY(!achar<QPushButton>(painel, "bt_plugin_executar")->isEnabled());
-        QVERIFY(achar<QCheckBox>(painel, "check_plugin_ativado")->isEnabled());
-        QVERIFY(achar<QCheckBox>(painel, "check_plugin_ativado")->isChecked());
-        achar<QCheckBox>(painel, "check_plugin_ativado")
-            ->click(); // untick an active, running plug-in
+        controle<QListWidget>(painel, "lb_plugins").setCurrentRow(1);
+        QVERIFY(!controle<QPushButton>(painel, "bt_plugin_executar").isEnabled());
+        QVERIFY(controle<QCheckBox>(painel, "check_plugin_ativado").isEnabled());
+        QVERIFY(controle<QCheckBox>(painel, "check_plugin_ativado").isChecked());
+        controle<QCheckBox>(painel, "check_plugin_ativado")
+            .click(); // untick an active, running plug-in
         QVERIFY(!Funclib::arquivoExiste(pasta.dados("plugins/zeta/conf/isactive.flg")));
         QVERIFY(Funclib::arquivoExiste(pasta.dados("plugins/zeta/work/finalize")));
 
-        achar<QPushButton>(painel, "bt_hide_bt_plugin")->click();
-        QCOMPARE(painel.x(), -(achar<QPushButton>(painel, "bt_plugins")->width() +
-                               achar<QPushButton>(painel, "bt_plugins")->x() + 5));
-        QCOMPARE(achar<QPushButton>(painel, "bt_hide_bt_plugin")->text(), QStringLiteral(">"));
-        achar<QPushButton>(painel, "bt_hide_bt_plugin")->click();
+        controle<QPushButton>(painel, "bt_hide_bt_plugin").click();
+        QCOMPARE(painel.x(), -(controle<QPushButton>(painel, "bt_plugins").width() +
+                               controle<QPushButton>(painel, "bt_plugins").x() + 5));
+        QCOMPARE(controle<QPushButton>(painel, "bt_hide_bt_plugin").text(), QStringLiteral(">"));
+        controle<QPushButton>(painel, "bt_hide_bt_plugin").click();
         QCOMPARE(painel.x(), 0);
     }
 
@@ -194,25 +194,28 @@ private Q_SLOTS:
         PainelDePlugins painel(servidor, [&info]() -> Tfr_plugin_mais_info& { return info; });
         painel.bt_pluginsClick();
         painel.bt_pluginsClick();
-        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->count(), 2);
-        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->item(0)->text(), QStringLiteral("alfa"));
-        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->item(1)->text(), QStringLiteral("Beta"));
+        QCOMPARE(controle<QListWidget>(painel, "lb_plugins").count(), 2);
+        QCOMPARE(controle<QListWidget>(painel, "lb_plugins").item(0)->text(),
+                 QStringLiteral("alfa"));
+        QCOMPARE(controle<QListWidget>(painel, "lb_plugins").item(1)->text(),
+                 QStringLiteral("Beta"));
 
         painel.show();
-        achar<QListWidget>(painel, "lb_plugins")->setFocus();
-        QTest::mouseClick(achar<QListWidget>(painel, "lb_plugins")->viewport(), Qt::LeftButton, {},
-                          achar<QListWidget>(painel, "lb_plugins")
-                              ->visualItemRect(achar<QListWidget>(painel, "lb_plugins")->item(0))
+        controle<QListWidget>(painel, "lb_plugins").setFocus();
+        QTest::mouseClick(controle<QListWidget>(painel, "lb_plugins").viewport(), Qt::LeftButton,
+                          {},
+                          controle<QListWidget>(painel, "lb_plugins")
+                              .visualItemRect(controle<QListWidget>(painel, "lb_plugins").item(0))
                               .center());
-        QVERIFY(achar<QPlainTextEdit>(painel, "memo_plugin_info")
-                    ->toPlainText()
+        QVERIFY(controle<QPlainTextEdit>(painel, "memo_plugin_info")
+                    .toPlainText()
                     .startsWith(QStringLiteral("alfa\n")));
-        QTest::keyClick(achar<QListWidget>(painel, "lb_plugins"), Qt::Key_Down);
-        QCOMPARE(achar<QListWidget>(painel, "lb_plugins")->currentRow(), 1);
-        QVERIFY(achar<QPlainTextEdit>(painel, "memo_plugin_info")
-                    ->toPlainText()
+        QTest::keyClick(&controle<QListWidget>(painel, "lb_plugins"), Qt::Key_Down);
+        QCOMPARE(controle<QListWidget>(painel, "lb_plugins").currentRow(), 1);
+        QVERIFY(controle<QPlainTextEdit>(painel, "memo_plugin_info")
+                    .toPlainText()
                     .startsWith(QStringLiteral("Beta\n")));
-        QCOMPARE(achar<QLabel>(painel, "img_plugin")->toolTip(), QStringLiteral("Beta"));
+        QCOMPARE(controle<QLabel>(painel, "img_plugin").toolTip(), QStringLiteral("Beta"));
     }
 
     // The thread hands requests to the main thread, where they turn the real book.

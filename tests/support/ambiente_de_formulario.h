@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/substituicao.h"
+#include "tests/support/controle_por_nome.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/respondedor_de_mensagens.h"
 
@@ -44,10 +45,7 @@ public:
     // A control of a window, found by its object name. A name no control has is the test's
     // own mistake, and ends the run at once.
     template <typename T> static T* controle(const QObject& janela, const char* nome) {
-        T* achado = janela.findChild<T*>(QString::fromLatin1(nome));
-        if (!achado)
-            qFatal("no %s named %s", T::staticMetaObject.className(), nome);
-        return achado;
+        return &::controle<T>(janela, nome);
     }
     // A control of the book, its panels and its kits.
     template <typename T> T* doLivro(const char* nome);

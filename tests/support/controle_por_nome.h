@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QObject>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 #include <QWidget>
@@ -18,13 +19,14 @@ template <typename Controle = QWidget> Controle& controle(const QObject& janela,
     return *achado;
 }
 
-// A left click on a control of a shown window: in its middle, or on the box of a check
-// box, which takes no click on the empty space beside its text.
+// A left click on a control of a shown window: in its middle, or on the box of a check box
+// or a radio button, which take no click on the empty space beside their text.
 inline void clicar(QWidget& alvo) {
-    const QPoint ponto = qobject_cast<QCheckBox*>(&alvo)
-                             ? QPoint(alvo.style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1,
-                                      alvo.height() / 2)
-                             : alvo.rect().center();
+    QPoint ponto = alvo.rect().center();
+    if (qobject_cast<QCheckBox*>(&alvo))
+        ponto.setX(alvo.style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1);
+    else if (qobject_cast<QRadioButton*>(&alvo))
+        ponto.setX(alvo.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) / 2 + 1);
     QTest::mouseClick(&alvo, Qt::LeftButton, {}, ponto);
 }
 

@@ -53,15 +53,6 @@ inline bool alcancavel(QObject* controle) {
            qobject_cast<QComboBox*>(controle) || qobject_cast<QAbstractItemView*>(controle);
 }
 
-// A form's control by its object name, as a reader's tool finds it; a missing one ends the
-// test program, naming it.
-template <typename T> T* achar(const QObject& janela, const char* nome) {
-    T* controle = janela.findChild<T*>(QString::fromLatin1(nome));
-    if (!controle)
-        qFatal("%s has no control %s of that class", qPrintable(janela.objectName()), nome);
-    return controle;
-}
-
 // The check of one row, run by the form's table test on its window.
 inline void verificar(const QObject* janela) {
     QFETCH(QString, nome);
