@@ -87,15 +87,6 @@ class AnotacoesTest : public QObject {
         return ambiente->caixa.mensagens();
     }
 
-    // The book shown at Psalm 23:1 with its notebook, which it opens modally.
-    Tfr_aberta& livroComBloco(BlocoDeNotasDoLivro& janelas) {
-        Tfr_aberta& aberta = ambiente->livro();
-        aberta.definirJanelas(&janelas);
-        aberta.show();
-        aberta.irParaReferencia(18, 22, 0, Qt::red);
-        return aberta;
-    }
-
 private Q_SLOTS:
     void init() { ambiente.emplace(); }
 
@@ -257,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(mensagens()[0].texto.starts_with("N\xE3o foi poss\xEDvel ler a anota\xE7\xE3o"));
 
         BlocoDeNotasDoLivro janelas(ambiente->livro());
-        Tfr_aberta& aberta = livroComBloco(janelas);
+        Tfr_aberta& aberta = ambiente->livroComBloco(janelas);
         // The note of the page's left side, learnt from the notebook and put out of reach.
         std::string nota;
         quandoAbrirModal([&](QWidget*) {
@@ -439,7 +430,7 @@ private Q_SLOTS:
 
     void bookShowsTheClipAfterSavingAndThePencilAfterDeleting() {
         BlocoDeNotasDoLivro janelas(ambiente->livro());
-        Tfr_aberta& aberta = livroComBloco(janelas);
+        Tfr_aberta& aberta = ambiente->livroComBloco(janelas);
         quandoAbrirModal([&](QWidget*) { clicar(janelas.menu(), "bt_gravar"); });
         clicar(aberta, "bt_lapis_esq");
         const std::string nota = janelas.bloco().arquivoDaNota();

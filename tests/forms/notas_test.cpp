@@ -95,15 +95,6 @@ class NotasTest : public QObject {
 
     std::optional<AmbienteDeFormulario> ambiente;
 
-    // The book shown at Psalm 23:1 with its notebook, which it opens modally.
-    Tfr_aberta& livroComBloco(BlocoDeNotasDoLivro& janelas) {
-        Tfr_aberta& aberta = ambiente->livro();
-        aberta.definirJanelas(&janelas);
-        aberta.show();
-        aberta.irParaReferencia(18, 22, 0, Qt::red);
-        return aberta;
-    }
-
 private Q_SLOTS:
     void init() { ambiente.emplace(); }
 
@@ -136,7 +127,7 @@ private Q_SLOTS:
     void titleShowsThePageIndexAndTheListOneMore() {
         Lista l(*ambiente);
         BlocoDeNotasDoLivro janelas(ambiente->livro());
-        Tfr_aberta& aberta = livroComBloco(janelas);
+        Tfr_aberta& aberta = ambiente->livroComBloco(janelas);
         QString titulo;
         quandoAbrirModal([&](QWidget* bloco) {
             titulo = controle<QLabel>(*bloco, "label_titulo").text();
@@ -369,7 +360,7 @@ private Q_SLOTS:
         QFETCH(bool, direita);
         QFETCH(bool, teclado);
         BlocoDeNotasDoLivro janelas(ambiente->livro());
-        Tfr_aberta& aberta = livroComBloco(janelas);
+        Tfr_aberta& aberta = ambiente->livroComBloco(janelas);
         quandoAbrirModal([&](QWidget*) { clicar(janelas.menu(), "bt_gravar"); });
         auto& coluna = controle<QTextEdit>(aberta, direita ? "col2" : "col1");
         auto& menu = controle<QMenu>(aberta, direita ? "popup_col2" : "popup_col1");

@@ -49,6 +49,14 @@ void AmbienteDeFormulario::irPara(int livroDaPagina, int pagina) {
     livro().virar_pagina(ModoVirada::mostrar, protocolo::Som::silencio, "");
 }
 
+Tfr_aberta& AmbienteDeFormulario::livroComBloco(JanelasDoLivro& janelas) {
+    Tfr_aberta& aberta = livro();
+    aberta.definirJanelas(&janelas);
+    aberta.show();
+    aberta.irParaReferencia(18, 22, 0, Qt::red);
+    return aberta;
+}
+
 Tfr_KORIMdesktop& AmbienteDeFormulario::desktop() {
     if (!desktop_) {
         livro_.reset();

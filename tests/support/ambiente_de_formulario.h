@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class JanelasDoLivro;
 class Tfr_KORIMdesktop;
 class Tfr_aberta;
 
@@ -39,6 +40,8 @@ public:
     Tfr_aberta& reabrirLivro();
     // The desktop with its book made (the book is then the desktop's).
     Tfr_KORIMdesktop& desktop();
+    // The book shown at Psalm 23:1, opening the given notebook on its pencils.
+    Tfr_aberta& livroComBloco(JanelasDoLivro& janelas);
     // The book turned, without a sound, to a page: livroDaPagina is the book's livro_atual.
     void irPara(int livroDaPagina, int pagina);
 
