@@ -181,7 +181,7 @@ private:
         const char* nome;
         const char* icone;
     };
-    static const BotaoDeFerramenta botoesDeFerramenta[13];
+    static const BotaoDeFerramenta botoesDeFerramenta[];
 
     // ---- Controls ----
     QGroupBox* menu_superior;
