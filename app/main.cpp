@@ -2,6 +2,7 @@
 #include "configuracao_build.h"
 #include "engine/biblia.h"
 #include "engine/linha_de_comando.h"
+#include "engine/pasta_de_dados.h"
 
 #include <cstdio>
 
@@ -12,8 +13,8 @@ int main(int argc, char** argv) {
         std::fputs(linha.texto.c_str(), linha.acao == linhaDeComando::Acao::erro ? stderr : stdout);
         return linhaDeComando::codigoDeSaida(linha.acao);
     }
-    // The translation loads while Qt starts.
-    CargaAntecipada carga;
+    // The data folder is readied and the translation loads while Qt starts.
+    CargaAntecipada carga([] { return pastaDeDados::preparar(pastaDeDados::atual()); });
     KorimApplication app(argc, argv);
     return executarKorim(app, carga);
 }

@@ -4,19 +4,9 @@ cmake_minimum_required(VERSION 3.25)
 # only when missing, so a rebuild never loses the reader's data.
 # Usage: cmake -DORIGEM=<source dados> -DDESTINO=<program dados> -P montar_dados.cmake
 
-set(ARQUIVOS_DO_LEITOR
-    "^bbl/diretorio_idioma_atual\\.bbl$"
-    "^bbl/[^/]+/[^/]+/sublinhados\\.bbl$"
-    "^linguagens/diretorio_linguagem_atual\\.bbl$"
-    "^(fontes|fonte_pertence_a|corcols|nome|marcador|marcador2|cfgnotas|portavers|periodico|fundo|help_flag)\\.bbl$"
-    "^ultimos_versiculos_acessados\\.bbl$"
-    "^cfg/"
-    "^notas/"
-    "^capas/capa_atual\\.bbl$"
-    "^musicas/cfgmusica\\.bbl$"
-    "^plugins/[^/]+/conf/[^/]+\\.flg$"
-    "^plugins/[^/]+/work/"
-)
+# The reader's files, one regular expression per line over the path inside dados/; the
+# installed program reads the same list.
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/arquivos_do_leitor.txt" ARQUIVOS_DO_LEITOR)
 
 function(do_leitor caminho resultado)
     foreach(padrao IN LISTS ARQUIVOS_DO_LEITOR)

@@ -2,6 +2,7 @@
 #include "desktop/desktop.h"
 #include "engine/bandeiras.h"
 #include "engine/estado_pagina.h"
+#include "engine/pasta_de_dados.h"
 #include "forms/caixa_de_mensagem.h"
 #include "platform/data_e_hora.h"
 #include "platform/texto_qt.h"
@@ -186,7 +187,7 @@ void Tfr_KORIMdesktop::atenderAberta() {
 void Tfr_KORIMdesktop::atenderSobre() {
     if (!sobre_ || sobre_->tomarPedidoDoLeiame() != protocolo::PedidoDoSobre::carregarLeiame)
         return;
-    const auto texto = Funclib::lerArquivo(Funclib::pastaDoPrograma() + "/leiame.txt");
+    const auto texto = Funclib::lerArquivo(pastaDeDados::atual().recursos + "/leiame.txt");
     if (!texto) {
         sair();
         return;

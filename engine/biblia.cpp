@@ -138,9 +138,16 @@ Biblia::Carga Biblia::carregar(const std::string& pasta) {
     return Carga::ok;
 }
 
-CargaAntecipada::CargaAntecipada()
-    : biblia_(std::make_unique<Biblia>()),
-      thread_([this] { carga_ = biblia_->carregar(Biblia::pastaDaTraducaoAtual()); }) {}
+CargaAntecipada::CargaAntecipada(Preparacao preparacao)
+    : biblia_(std::make_unique<Biblia>()), thread_([this, preparacao = std::move(preparacao)] {
+          if (preparacao) {
+              if (auto erro = preparacao()) {
+                  erroDaPreparacao_ = std::move(*erro);
+                  return;
+              }
+          }
+          carga_ = biblia_->carregar(Biblia::pastaDaTraducaoAtual());
+      }) {}
 
 CargaAntecipada::~CargaAntecipada() {
     if (thread_.joinable())

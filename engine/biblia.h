@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -84,10 +86,12 @@ private:
 
 // The current translation loaded on a thread of its own from the moment this is made, so
 // that the rest of the program's start runs meanwhile, and a translation that cannot be
-// loaded is known before any window is shown.
+// loaded is known before any window is shown. A preparation given runs first on that
+// thread (the data folder made or refreshed); its message, when it fails, stops the load.
 class CargaAntecipada {
 public:
-    CargaAntecipada();
+    using Preparacao = std::function<std::optional<std::string>()>;
+    explicit CargaAntecipada(Preparacao preparacao = {});
     ~CargaAntecipada();
     CargaAntecipada(const CargaAntecipada&) = delete;
     CargaAntecipada& operator=(const CargaAntecipada&) = delete;
@@ -95,10 +99,13 @@ public:
     // Waits for the load: the translation, or null when it failed; once only.
     std::unique_ptr<Biblia> tomar();
     // After a failed load, the text to show before the program ends.
-    const std::string& mensagemDeErro() const { return biblia_->mensagemDeErro(); }
+    const std::string& mensagemDeErro() const {
+        return erroDaPreparacao_.empty() ? biblia_->mensagemDeErro() : erroDaPreparacao_;
+    }
 
 private:
     std::unique_ptr<Biblia> biblia_;
+    std::string erroDaPreparacao_;
     Biblia::Carga carga_ = Biblia::Carga::naoEncontrado;
     std::thread thread_;
 };

@@ -1,5 +1,6 @@
 #include "engine/funclib.h"
 
+#include "engine/pasta_de_dados.h"
 #include "engine/texto_1252.h"
 
 #include <algorithm>
@@ -324,10 +325,11 @@ std::string pastaDoPrograma() {
 
 void definirPastaDoProgramaParaTestes(const std::string& pasta) {
     pastaDeTeste() = pasta;
+    pastaDeDados::usarPastaDeTeste(pasta);
 }
 
 std::string caminhoDados(std::string_view cauda) {
-    std::string caminho = pastaDoPrograma() + "/dados/";
+    std::string caminho = pastaDeDados::atual().dados + "/";
     caminho += cauda;
     return caminho;
 }

@@ -17,11 +17,11 @@ using ListaDeLinhas = std::vector<std::string>;
 // Folder of the running executable, without a trailing separator.
 std::string pastaDoPrograma();
 
-// Points the engine at another program folder. Only tests call this; the program
-// itself always works beside its executable. An empty text restores the default.
+// Points the engine at another program folder, a portable one. Only tests call this; the
+// program itself works from its executable's folder. An empty text restores the default.
 void definirPastaDoProgramaParaTestes(const std::string& pasta);
 
-// pastaDoPrograma() + "/dados/" + the tail, the usual way to name a data file.
+// The data folder (see pastaDeDados) + "/" + the tail, the usual way to name a data file.
 std::string caminhoDados(std::string_view cauda);
 
 // No limit on the size of a file that is read.

@@ -3,6 +3,7 @@
 #include "engine/biblia.h"
 #include "engine/estado_pagina.h"
 #include "engine/passagem_biblica.h"
+#include "engine/pasta_de_dados.h"
 #include "engine/texto_1252.h"
 
 #include <array>
@@ -200,7 +201,7 @@ void KORIMpluginServer::iniciar(const std::string& plugin, const char* sinal) {
     apagarArquivo(pasta + "/work/finalize");
     // A program started without its signal could not tell how it was started.
     if (Funclib::gravarLinha("", pasta + "/work/" + sinal))
-        iniciarPrograma_(programa, Funclib::pastaDoPrograma());
+        iniciarPrograma_(programa, pastaDeDados::atual().base);
 }
 
 void KORIMpluginServer::executePlugin(const std::string& plugin) {

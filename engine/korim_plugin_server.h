@@ -54,7 +54,7 @@ public:
     // no pipe, device or huge file can stop the host; no real request or descriptor is near.
     static constexpr std::size_t tamanhoMaximoDeArquivo = std::size_t{1} << 20;
 
-    // Takes the plug-ins folder from pastaDoPrograma, once.
+    // Takes the plug-ins folder from the data folder, once.
     KORIMpluginServer(AnfitriaoPlugins& anfitriao, IniciarPrograma iniciarPrograma);
     // Runs finalizeAll.
     virtual ~KORIMpluginServer();

@@ -1,6 +1,7 @@
 #include "platform/impressao.h"
 
 #include "engine/funclib.h"
+#include "engine/pasta_de_dados.h"
 #include "engine/regras_de_impressao.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/texto_qt.h"
@@ -16,6 +17,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -125,11 +127,19 @@ ResultadoDaImpressao imprimirEmPdf(const TrabalhoDeImpressao& t, QWidget* pai) {
     return {gravarPdf(t, arquivo) ? Como::pdf : Como::falhou, arquivo};
 }
 
+// A portable program keeps its PDFs in its own folder; an installed one in the reader's
+// documents folder (the XDG user directory DOCUMENTS).
+QString pastaDasImpressoes() {
+    if (!pastaDeDados::atual().instalado)
+        return caminhoParaQString(Funclib::pastaDoPrograma()) + QStringLiteral("/Impressões");
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+           QStringLiteral("/Korim/Impressões");
+}
+
 } // namespace
 
 QString arquivoDeImpressaoSemImpressora(const QString& titulo) {
-    const QString caminho = caminhoParaQString(Funclib::pastaDoPrograma()) +
-                            QStringLiteral("/Impressões/") + nomeDeArquivo(titulo);
+    const QString caminho = pastaDasImpressoes() + QStringLiteral("/") + nomeDeArquivo(titulo);
     return caminhoParaQString(
         regrasDeImpressao::arquivoNovo(caminhoDeQString(caminho), ".pdf", [](const std::string& a) {
             return QFileInfo::exists(caminhoParaQString(a));

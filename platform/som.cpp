@@ -1,6 +1,6 @@
 #include "platform/som.h"
 
-#include "engine/funclib.h"
+#include "engine/pasta_de_dados.h"
 #include "platform/texto_qt.h"
 
 #include <QLibrary>
@@ -25,7 +25,7 @@ TocarSom funcaoDeSom() {
 } // namespace
 
 void (*funcaoDoModuloDeSom(const char* nome))() {
-    static QLibrary modulo(caminhoParaQString(Funclib::pastaDoPrograma() + "/libkorim_som.so"));
+    static QLibrary modulo(caminhoParaQString(pastaDeDados::atual().modulos + "/libkorim_som.so"));
     return modulo.resolve(nome);
 }
 
@@ -35,7 +35,7 @@ void tocarSom(const std::string& relativo) {
         return;
     }
     if (const TocarSom tocar = funcaoDeSom())
-        tocar(caminhoParaQString(Funclib::pastaDoPrograma() + "/" + relativo).toUtf8().constData());
+        tocar(caminhoParaQString(pastaDeDados::atual().base + "/" + relativo).toUtf8().constData());
 }
 
 std::function<void(const std::string&)> substituirSom(std::function<void(const std::string&)> f) {

@@ -14,7 +14,7 @@ PACOTES=(
     xvfb xauth x11-utils xdg-utils poppler-utils python3 python3-pil lame
     fonts-liberation2 fonts-croscore fonts-dejavu fonts-comic-neue
     gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
-    qt6-translations-l10n desktop-file-utils openbox xdotool xclip dbus at-spi2-core python3-pyatspi pulseaudio
+    qt6-translations-l10n desktop-file-utils appstream lintian file openbox xdotool xclip dbus at-spi2-core python3-pyatspi pulseaudio
 )
 
 instalar_pacotes() {
@@ -53,8 +53,6 @@ importar_traducoes() {
     modulos="$(ls /usr/share/sword/mods.d 2>/dev/null)"
     grep -qi '^engweb2015eb' <<<"$modulos" && { importar engWEB2015eb English/WEB || return 1; }
     grep -qi '^sparv1909eb' <<<"$modulos" && { importar spaRV1909eb Espanol/RV1909 || return 1; }
-    local ponteiro="$PROGRAMA/dados/bbl/diretorio_idioma_atual.bbl"
-    [ -f "$ponteiro" ] || printf 'English\r\nKJV\r\n' >"$ponteiro"
 }
 
 preparar() {

@@ -1,0 +1,204 @@
+#include "engine/pasta_de_dados.h"
+
+#include "arquivos_do_leitor.h"
+#include "engine/funclib.h"
+#include "engine/texto_1252.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <regex>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace pastaDeDados {
+namespace {
+
+Local& localDeTeste() {
+    static Local local;
+    return local;
+}
+
+bool ehPasta(const fs::path& caminho) {
+    std::error_code erro;
+    return fs::is_directory(caminho, erro);
+}
+
+std::string variavel(const char* nome) {
+    const char* valor = std::getenv(nome);
+    return valor ? valor : "";
+}
+
+std::string pastaPessoal(const Ambiente& ambiente) {
+    if (!ambiente.home.empty())
+        return ambiente.home;
+    const passwd* conta = ::getpwuid(::getuid());
+    return conta && conta->pw_dir ? conta->pw_dir : "";
+}
+
+// $XDG_DATA_HOME when it is an absolute path, as the XDG base directories ask; otherwise
+// ~/.local/share. Empty when there is no home folder either.
+std::string raizDosDadosDoUsuario(const Ambiente& ambiente) {
+    if (!ambiente.xdgDataHome.empty() && ambiente.xdgDataHome.front() == '/')
+        return ambiente.xdgDataHome;
+    const std::string casa = pastaPessoal(ambiente);
+    return casa.empty() ? "" : casa + "/.local/share";
+}
+
+const std::vector<std::regex>& padroesDoLeitor() {
+    static const std::vector<std::regex> padroes = [] {
+        std::vector<std::regex> lista;
+        for (const char* padrao : configuracao::arquivosDoLeitor)
+            lista.emplace_back(padrao, std::regex::ECMAScript | std::regex::optimize);
+        return lista;
+    }();
+    return padroes;
+}
+
+std::string falha(const std::string& caminho, const std::error_code& erro) {
+    return texto1252::deUtf8("Não foi possível preparar a pasta de dados [") + caminho +
+           "]: " + texto1252::deUtf8(erro.message());
+}
+
+// The same size and date: the copy made from this shipped file, left as it was.
+bool mesmaCopia(const fs::directory_entry& enviado, const fs::path& destino) {
+    std::error_code erro;
+    const auto tamanho = fs::file_size(destino, erro);
+    if (erro || tamanho != enviado.file_size(erro) || erro)
+        return false;
+    const auto data = fs::last_write_time(destino, erro);
+    return !erro && data == enviado.last_write_time(erro) && !erro;
+}
+
+// Copies through a hidden temporary file in the destination's folder and a rename, so an
+// interrupted start leaves the old copy or the new one. The copy keeps the shipped file's
+// date, which tells the next start it is current, and its permissions (a plug-in's program
+// stays executable), made writable by its owner.
+std::error_code copiar(const fs::path& origem, const fs::path& destino) {
+    std::error_code erro;
+    std::string modelo =
+        (destino.parent_path() / ("." + destino.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkstemp(modelo.data());
+    if (fd < 0)
+        return {errno, std::generic_category()};
+    ::close(fd);
+    const fs::path temporario = modelo;
+    fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, erro);
+    if (!erro)
+        fs::permissions(temporario, fs::status(origem).permissions() | fs::perms::owner_write,
+                        erro);
+    if (!erro)
+        fs::last_write_time(temporario, fs::last_write_time(origem), erro);
+    if (!erro)
+        fs::rename(temporario, destino, erro);
+    if (erro) {
+        std::error_code ignorado;
+        fs::remove(temporario, ignorado);
+    }
+    return erro;
+}
+
+// One shipped file brought into the reader's folder when it must be; empty when all went well.
+std::optional<std::string> trazer(const fs::directory_entry& enviado, const std::string& relativo,
+                                  const fs::path& dados) {
+    const fs::path destino = dados / relativo;
+    std::error_code erro;
+    if (enviado.path().filename() == ".keep") {
+        fs::create_directories(destino.parent_path(), erro);
+        return erro ? std::optional(falha(destino.parent_path().string(), erro)) : std::nullopt;
+    }
+    const bool existe = fs::exists(fs::symlink_status(destino, erro));
+    if (existe && (mesmaCopia(enviado, destino) || ehDoLeitor(relativo)))
+        return std::nullopt;
+    fs::create_directories(destino.parent_path(), erro);
+    if (!erro)
+        erro = copiar(enviado.path(), destino);
+    return erro ? std::optional(falha(destino.string(), erro)) : std::nullopt;
+}
+
+} // namespace
+
+Ambiente ambienteDoProcesso() {
+    return {variavel("XDG_DATA_HOME"), variavel("HOME")};
+}
+
+Local portatil(const std::string& pastaDoPrograma) {
+    return {false, pastaDoPrograma, pastaDoPrograma + "/dados",
+            "",    pastaDoPrograma, pastaDoPrograma};
+}
+
+Local decidir(const std::string& pastaDoPrograma, const Ambiente& ambiente) {
+    const fs::path aoLado = fs::path(pastaDoPrograma) / "dados";
+    if (ehPasta(aoLado) && ::access(aoLado.c_str(), W_OK) == 0)
+        return portatil(pastaDoPrograma);
+    const fs::path prefixo = fs::path(pastaDoPrograma).parent_path();
+    const fs::path compartilhado = prefixo / "share" / "korim";
+    Local local;
+    if (ehPasta(compartilhado / "dados")) {
+        local.enviados = (compartilhado / "dados").string();
+        local.recursos = compartilhado.string();
+        local.modulos = (prefixo / "lib" / "korim").string();
+    } else if (ehPasta(aoLado)) {
+        local.enviados = aoLado.string();
+        local.recursos = local.modulos = pastaDoPrograma;
+    } else {
+        return portatil(pastaDoPrograma);
+    }
+    local.instalado = true;
+    const std::string raiz = raizDosDadosDoUsuario(ambiente);
+    if (!raiz.empty()) {
+        local.base = raiz + "/korim";
+        local.dados = local.base + "/dados";
+    }
+    return local;
+}
+
+const Local& atual() {
+    if (!localDeTeste().base.empty())
+        return localDeTeste();
+    static const Local local = decidir(Funclib::pastaDoPrograma(), ambienteDoProcesso());
+    return local;
+}
+
+void usarPastaDeTeste(const std::string& pasta) {
+    localDeTeste() = pasta.empty() ? Local{} : portatil(pasta);
+}
+
+bool ehDoLeitor(std::string_view relativo) {
+    const std::string caminho(relativo);
+    for (const auto& padrao : padroesDoLeitor()) {
+        if (std::regex_search(caminho, padrao))
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> preparar(const Local& local) {
+    if (!local.instalado)
+        return std::nullopt;
+    if (local.dados.empty())
+        return texto1252::deUtf8("Não foi possível preparar a pasta de dados: sem pasta pessoal "
+                                 "($HOME).");
+    std::error_code erro;
+    fs::create_directories(local.dados, erro);
+    if (erro)
+        return falha(local.dados, erro);
+    const fs::path enviados = local.enviados;
+    fs::recursive_directory_iterator it(enviados, erro);
+    if (erro)
+        return falha(local.enviados, erro);
+    for (; !erro && it != fs::recursive_directory_iterator(); it.increment(erro)) {
+        if (!it->is_regular_file(erro))
+            continue;
+        const std::string relativo = it->path().lexically_relative(enviados).generic_string();
+        if (auto problema = trazer(*it, relativo, local.dados))
+            return problema;
+    }
+    return erro ? std::optional(falha(local.enviados, erro)) : std::nullopt;
+}
+
+} // namespace pastaDeDados
