@@ -141,7 +141,7 @@ Local decidir(const std::string& pastaDoPrograma, const Ambiente& ambiente) {
     if (ehPasta(compartilhado / "dados")) {
         local.enviados = (compartilhado / "dados").string();
         local.recursos = compartilhado.string();
-        local.modulos = (prefixo / "lib" / "korim").string();
+        local.modulos = (prefixo / "lib" / "korim" / "modulos").string();
     } else if (ehPasta(aoLado)) {
         local.enviados = aoLado.string();
         local.recursos = local.modulos = pastaDoPrograma;

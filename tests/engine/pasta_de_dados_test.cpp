@@ -89,7 +89,7 @@ TEST_F(PastaDeDados, TheProgramsFolderAndTheEnvironmentDecideWhereTheDataIs) {
         EXPECT_EQ(instalado.dados, c.dados);
         EXPECT_EQ(instalado.enviados, em("usr/share/korim/dados"));
         EXPECT_EQ(instalado.recursos, em("usr/share/korim"));
-        EXPECT_EQ(instalado.modulos, em("usr/lib/korim"));
+        EXPECT_EQ(instalado.modulos, em("usr/lib/korim/modulos"));
     }
 
     // No data anywhere: the portable layout, whose missing files the program reports.
