@@ -5,9 +5,11 @@
 #include "desktop/desktop.h"
 #include "engine/biblia.h"
 #include "engine/funclib.h"
+#include "engine/pasta_de_dados.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
@@ -24,11 +26,22 @@ void medirMemoriaDepoisDeAbrir() {
     });
 }
 
+// KORIM_INICIO_INSTALADO=<prefix> starts as the program installed under that prefix does:
+// the shipped data there, the reader's folder made or refreshed from it.
+void escolherDados() {
+    if (const char* prefixo = std::getenv("KORIM_INICIO_INSTALADO")) {
+        pastaDeDados::usar(pastaDeDados::decidir(std::string(prefixo) + "/bin",
+                                                 pastaDeDados::ambienteDoProcesso()));
+        return;
+    }
+    Funclib::definirPastaDoProgramaParaTestes(KORIM_PASTA_DO_PROGRAMA);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    Funclib::definirPastaDoProgramaParaTestes(KORIM_PASTA_DO_PROGRAMA);
-    CargaAntecipada carga;
+    escolherDados();
+    CargaAntecipada carga([] { return pastaDeDados::preparar(pastaDeDados::atual()); });
     KorimApplication app(argc, argv);
     medicaoDeInicio::PrimeiraPintura filtro(QStringLiteral("fr_KORIMdesktop"), [] {
         QTimer::singleShot(0, medirMemoriaDepoisDeAbrir);

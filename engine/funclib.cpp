@@ -325,7 +325,7 @@ std::string pastaDoPrograma() {
 
 void definirPastaDoProgramaParaTestes(const std::string& pasta) {
     pastaDeTeste() = pasta;
-    pastaDeDados::usarPastaDeTeste(pasta);
+    pastaDeDados::usar(pasta.empty() ? pastaDeDados::Local{} : pastaDeDados::portatil(pasta));
 }
 
 std::string caminhoDados(std::string_view cauda) {

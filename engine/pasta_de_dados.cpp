@@ -64,7 +64,7 @@ std::string falha(const std::string& caminho, const std::error_code& erro) {
            "]: " + texto1252::deUtf8(erro.message());
 }
 
-// The same size and date: the copy made from this shipped file, left as it was.
+// The same size and date: the copy of this shipped file, or a link to it, left as it was.
 bool mesmaCopia(const fs::directory_entry& enviado, const fs::path& destino) {
     std::error_code erro;
     const auto tamanho = fs::file_size(destino, erro);
@@ -74,25 +74,46 @@ bool mesmaCopia(const fs::directory_entry& enviado, const fs::path& destino) {
     return !erro && data == enviado.last_write_time(erro) && !erro;
 }
 
-// Copies through a hidden temporary file in the destination's folder and a rename, so an
-// interrupted start leaves the old copy or the new one. The copy keeps the shipped file's
-// date, which tells the next start it is current, and its permissions (a plug-in's program
-// stays executable), made writable by its owner.
-std::error_code copiar(const fs::path& origem, const fs::path& destino) {
-    std::error_code erro;
+// The translations are large and only ever read: the reader's folder links to them, so the
+// first start is quick and a newer package's text is read at once.
+bool ehTraducao(std::string_view relativo) {
+    return relativo.substr(0, 4) == "bbl/";
+}
+
+// A hidden temporary name in the destination's folder, of the writers' kind, so a start
+// killed midway leaves nothing a listing shows and the sweep of old temporaries removes it.
+std::optional<fs::path> nomeTemporario(const fs::path& destino) {
     std::string modelo =
         (destino.parent_path() / ("." + destino.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkstemp(modelo.data());
     if (fd < 0)
-        return {errno, std::generic_category()};
+        return std::nullopt;
     ::close(fd);
-    const fs::path temporario = modelo;
-    fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, erro);
-    if (!erro)
-        fs::permissions(temporario, fs::status(origem).permissions() | fs::perms::owner_write,
-                        erro);
-    if (!erro)
-        fs::last_write_time(temporario, fs::last_write_time(origem), erro);
+    return fs::path(modelo);
+}
+
+// Puts the shipped file in place through the temporary name and a rename, so an interrupted
+// start leaves the old file or the new one: a link to it, or a copy that keeps its date,
+// which tells the next start it is current, and its permissions (a plug-in's program stays
+// executable), made writable by its owner.
+std::error_code colocar(const fs::path& origem, const fs::path& destino, bool ligar) {
+    std::error_code erro;
+    const auto nome = nomeTemporario(destino);
+    if (!nome)
+        return {errno, std::generic_category()};
+    const fs::path& temporario = *nome;
+    if (ligar) {
+        fs::remove(temporario, erro);
+        if (!erro)
+            fs::create_symlink(origem, temporario, erro);
+    } else {
+        fs::copy_file(origem, temporario, fs::copy_options::overwrite_existing, erro);
+        if (!erro)
+            fs::permissions(temporario, fs::status(origem).permissions() | fs::perms::owner_write,
+                            erro);
+        if (!erro)
+            fs::last_write_time(temporario, fs::last_write_time(origem), erro);
+    }
     if (!erro)
         fs::rename(temporario, destino, erro);
     if (erro) {
@@ -112,11 +133,14 @@ std::optional<std::string> trazer(const fs::directory_entry& enviado, const std:
         return erro ? std::optional(falha(destino.parent_path().string(), erro)) : std::nullopt;
     }
     const bool existe = fs::exists(fs::symlink_status(destino, erro));
-    if (existe && (mesmaCopia(enviado, destino) || ehDoLeitor(relativo)))
+    if (existe && mesmaCopia(enviado, destino))
+        return std::nullopt;
+    const bool doLeitor = ehDoLeitor(relativo);
+    if (existe && doLeitor)
         return std::nullopt;
     fs::create_directories(destino.parent_path(), erro);
     if (!erro)
-        erro = copiar(enviado.path(), destino);
+        erro = colocar(enviado.path(), destino, ehTraducao(relativo) && !doLeitor);
     return erro ? std::optional(falha(destino.string(), erro)) : std::nullopt;
 }
 
@@ -164,8 +188,8 @@ const Local& atual() {
     return local;
 }
 
-void usarPastaDeTeste(const std::string& pasta) {
-    localDeTeste() = pasta.empty() ? Local{} : portatil(pasta);
+void usar(const Local& local) {
+    localDeTeste() = local;
 }
 
 bool ehDoLeitor(std::string_view relativo) {

@@ -45,16 +45,18 @@ Local decidir(const std::string& pastaDoPrograma, const Ambiente& ambiente);
 
 // The decision of this run: made once from the running executable, or the tests' folder.
 const Local& atual();
-// Points the decision at a portable test folder; an empty text restores the program's own.
-void usarPastaDeTeste(const std::string& pasta);
+// Replaces the decision, for tests and benchmarks; a local without a base restores the
+// program's own.
+void usar(const Local& local);
 
 // True for the reader's own files (settings, marks, notes...), given by their path inside
 // dados/ with '/' separators.
 bool ehDoLeitor(std::string_view relativo);
 
 // Makes or refreshes an installed program's data folder from the shipped files: a shipped
-// file is copied when the reader's folder lacks it or holds another size or date of it; a
-// reader's file only when it is missing, so nothing the reader made is ever replaced.
+// file is put in place when the reader's folder lacks it or holds another size or date of
+// it; a reader's file only when it is missing, so nothing the reader made is ever replaced.
+// The translations are linked to, the other files copied.
 // Nothing to do for a portable program. The message to show when the folder cannot be
 // made or a file cannot be copied; the files already in place are left as they were.
 [[nodiscard]] std::optional<std::string> preparar(const Local& local);

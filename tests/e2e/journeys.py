@@ -4,6 +4,7 @@ Usage: journeys.py [journey ...]   (no names: every journey, in order)
 Prints one line per journey, 'ok' or 'FAIL: reason', then 'N passed, M failed'.
 """
 
+import json
 import math
 import os
 import re
@@ -20,10 +21,17 @@ import names_check  # noqa: E402
 from korim_e2e import Falha  # noqa: E402
 
 JORNADAS = []
+# Journeys of the installed program, run by name only (tests/instalacao_test.sh).
+JORNADAS_DO_INSTALADO = []
 
 
 def jornada(funcao):
     JORNADAS.append(funcao)
+    return funcao
+
+
+def do_instalado(funcao):
+    JORNADAS_DO_INSTALADO.append(funcao)
     return funcao
 
 
@@ -59,9 +67,10 @@ class Sessao:
         k.gravar("help_flag.bbl", "" if dicas_rapidas else "OK")
         k.gravar("cfg/showdesktop_flag.bbl", "sim")
 
-    def iniciar(self, **flags):
+    def iniciar(self, preparar=True, **flags):
         self.parar()
-        self.preparar(**flags)
+        if preparar:
+            self.preparar(**flags)
         self.prog = k.Programa().iniciar()
         self.sujo = False
         return self.prog
@@ -564,25 +573,36 @@ def trechos_coloridos(col):
     return trechos
 
 
-@jornada
-def marca_texto_e_borracha():
-    """A red pen stroke over a verse is kept in sublinhados.bbl and shows again after a
-    restart; the eraser takes it away."""
-    arquivo = "bbl/English/KJV/sublinhados.bbl"
-    livro = S.com_livro()
-    livro = ir_para_genesis(livro)
-    antes = k.ler(arquivo, "")
+ARQUIVO_DAS_MARCAS = "bbl/English/KJV/sublinhados.bbl"
+
+
+def marcar_em_vermelho(livro):
+    """A red pen stroke across a line of Genesis 1's left page: gives the marks file as
+    written and the coloured runs the stroke added to the page."""
+    antes = k.ler(ARQUIVO_DAS_MARCAS, "")
     cores_antes = set(trechos_coloridos(coluna_esquerda(livro)))
     S.prog.apertar(livro, re.compile("^Lápis vermelho"))
     col = coluna_esquerda(livro)
     x, y, w, h = k.extensao(col)
     arrastar(x + 20, y + 180, x + w - 20, y + 180)
-    marcado = k.esperar(lambda: k.ler(arquivo, "") != antes and k.ler(arquivo, ""), 5,
+    marcado = k.esperar(lambda: k.ler(ARQUIVO_DAS_MARCAS, "") != antes
+                        and k.ler(ARQUIVO_DAS_MARCAS, ""), 5,
                         "the mark to be written into sublinhados.bbl")
     novos = set(trechos_coloridos(coluna_esquerda(livro))) - cores_antes
     if not novos:
         raise Falha("the pen stroke was written but the page shows no new colour")
     S.prog.apertar(livro, re.compile("^Ponteiro"))
+    return marcado, novos
+
+
+@jornada
+def marca_texto_e_borracha():
+    """A red pen stroke over a verse is kept in sublinhados.bbl and shows again after a
+    restart; the eraser takes it away."""
+    arquivo = ARQUIVO_DAS_MARCAS
+    livro = S.com_livro()
+    livro = ir_para_genesis(livro)
+    marcado, novos = marcar_em_vermelho(livro)
     S.reiniciar()
     if k.ler(arquivo, "") != marcado:
         raise Falha("the marks file changed across the restart")
@@ -1020,6 +1040,55 @@ def probe():
         print("X client", k.janela_x(xid))
 
 
+# ---- The installed program ----------------------------------------------------------------
+
+NOTA_DO_INSTALADO = "Nota do leitor instalado"
+# The coloured runs of the mark, kept between the runs before and after the update.
+MARCA_GUARDADA = os.path.join(os.path.expanduser("~"), ".korim_e2e_marca.json")
+
+
+@do_instalado
+def instalado_primeira_vez():
+    """The installed program's first start makes the reader's data folder from the shipped
+    files and paints the desktop; a red pen mark and a note are then kept in that folder."""
+    dados = k.caminho()
+    if os.path.exists(dados):
+        raise Falha(f"the data folder {dados} is there before the first start")
+    prog = S.iniciar(preparar=False)
+    prog.checar_visivel(S.desktop(), "the desktop", parte=0.5)
+    if not os.path.isfile(k.caminho(ARQUIVO_DAS_MARCAS.replace("sublinhados", "bible"))):
+        raise Falha(f"the first start did not copy the translation into {dados}")
+    S.parar()
+    livro = ir_para_genesis(S.com_livro())
+    _, novos = marcar_em_vermelho(livro)
+    with open(MARCA_GUARDADA, "w") as f:
+        json.dump(sorted(novos), f)
+    bloco, menu, campo = abrir_nota(livro)
+    S.prog.clicar(campo, bloco)
+    k.tecla("ctrl+End", "Return")
+    k.digitar(NOTA_DO_INSTALADO)
+    inicio = time.time() - 1
+    fechar_nota(menu)
+    if not notas_escritas(inicio):
+        raise Falha(f"'Gravar' wrote no note file into {k.caminho('notas')}")
+
+
+@do_instalado
+def instalado_depois_da_atualizacao():
+    """After a newer package was installed, the mark and the note made before are there."""
+    with open(MARCA_GUARDADA) as f:
+        marca = {tuple(t) for t in json.load(f)}
+    livro = ir_para_genesis(S.com_livro())
+    na_pagina = set(trechos_coloridos(coluna_esquerda(livro)))
+    if not marca <= na_pagina:
+        raise Falha(f"after the update the mark is not on the page: wanted {sorted(marca)}, "
+                    f"the page has {sorted(na_pagina)}")
+    _, menu, campo = abrir_nota(livro)
+    if NOTA_DO_INSTALADO not in k.texto(campo):
+        raise Falha(f"after the update the note lost its text: {k.texto(campo)[-200:]!r}")
+    fechar_nota(menu, "Cancelar")
+
+
 def main(nomes):
     if nomes == ["probe"]:
         probe()
@@ -1031,7 +1100,7 @@ def main(nomes):
         return 0
     escolhidas = JORNADAS
     if nomes:
-        por_nome = {j.__name__: j for j in JORNADAS}
+        por_nome = {j.__name__: j for j in JORNADAS + JORNADAS_DO_INSTALADO}
         desconhecidas = [n for n in nomes if n not in por_nome]
         if desconhecidas:
             print("unknown journeys:", ", ".join(desconhecidas))

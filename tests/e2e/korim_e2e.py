@@ -16,6 +16,7 @@ import time
 import pyatspi
 
 PASTA = os.environ.get("KORIM_E2E_PROGRAMA", "")
+DADOS = os.environ.get("KORIM_E2E_DADOS", "")
 TELAS = os.environ.get("KORIM_E2E_SCREENS_DIR", "")
 SALVAR_TELAS = os.environ.get("KORIM_E2E_SCREENS", "") == "1"
 # A window counts as shown when at least this part of it is uncovered and on the screen.
@@ -105,8 +106,9 @@ def tela(nome):
 # ---- The reader's files ------------------------------------------------------------------
 
 def caminho(*partes):
-    """A path inside the program's data folder."""
-    return os.path.join(PASTA, "dados", *partes)
+    """A path inside the program's data folder: beside the program, or the reader's own
+    folder of an installed program (KORIM_E2E_DADOS)."""
+    return os.path.join(DADOS or os.path.join(PASTA, "dados"), *partes)
 
 
 def ler(relativo, padrao=None):

@@ -48,6 +48,7 @@ protected:
         escrever(enviados / "linguagens/diretorio_linguagem_atual.bbl", "Portugues\r\n");
         escrever(enviados / "marcador.bbl", "1\r\n");
         escrever(enviados / "bbl/English/KJV/bible.bbl", "texto");
+        escrever(enviados / "bbl/diretorio_idioma_atual.bbl", "English\r\nKJV\r\n");
         escrever(enviados / "notas/.keep", "");
         escrever(enviados / "plugins/versiculo/versiculo.exe", "#!/bin/sh\n");
         fs::permissions(enviados / "plugins/versiculo/versiculo.exe",
@@ -134,6 +135,9 @@ TEST_F(PastaDeDados, TheFirstStartCopiesTheShippedData) {
     EXPECT_EQ(ler(dados / "linguagens/English/linguagem_sobre.bbl"), "About\r\n");
     EXPECT_EQ(ler(dados / "marcador.bbl"), "1\r\n");
     EXPECT_EQ(ler(dados / "bbl/English/KJV/bible.bbl"), "texto");
+    EXPECT_TRUE(fs::is_symlink(dados / "bbl/English/KJV/bible.bbl"));
+    EXPECT_FALSE(fs::is_symlink(dados / "bbl/diretorio_idioma_atual.bbl"));
+    EXPECT_FALSE(fs::is_symlink(dados / "marcador.bbl"));
     EXPECT_TRUE(fs::is_directory(dados / "notas"));
     EXPECT_FALSE(fs::exists(dados / "notas/.keep"));
     const auto programa = dados / "plugins/versiculo/versiculo.exe";
@@ -167,10 +171,14 @@ TEST_F(PastaDeDados, ANewerPackageRefreshesItsFilesAndNeverTheReaders) {
     EXPECT_EQ(ler(dados / "plugins/meu/meu.exe"), "#!/bin/sh\n");
     EXPECT_EQ(ler(dados / "cfg/novo.var"), "5\r\n");
 
-    // A shipped file the reader changed by hand is brought back, like a damaged install.
+    // A shipped file replaced by hand is brought back, like a damaged install.
+    fs::remove(dados / "bbl/English/KJV/bible.bbl");
     escrever(dados / "bbl/English/KJV/bible.bbl", "estragado");
+    escrever(dados / "img/logo.png", "estragado");
+    escrever(enviados / "img/logo.png", "png");
     ASSERT_EQ(pastaDeDados::preparar(local), std::nullopt);
     EXPECT_EQ(ler(dados / "bbl/English/KJV/bible.bbl"), "texto");
+    EXPECT_EQ(ler(dados / "img/logo.png"), "png");
 }
 
 TEST_F(PastaDeDados, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten) {
