@@ -16,6 +16,7 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/dados/ DESTINATION share/korim/dados USE
 # The translations are imported into the program folder by the set-up.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/korim/dados/bbl/ DESTINATION share/korim/dados/bbl
         FILES_MATCHING PATTERN "bible.bbl" PATTERN "titulos.bbl" PATTERN "info.bbl")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/assinatura_dos_dados.cmake)
 install(FILES ${PROJECT_SOURCE_DIR}/app/leiame.txt DESTINATION share/korim)
 
 # The desktop entry of the program folder, made to start the installed program by name.

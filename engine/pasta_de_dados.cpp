@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <pwd.h>
 #include <regex>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace pastaDeDados {
 namespace {
+
+// A digest is one line of hexadecimal digits; anything longer is no digest.
+constexpr std::size_t tamanhoDaAssinatura = 256;
 
 Local& localDeTeste() {
     static Local local;
@@ -53,7 +57,7 @@ const std::vector<std::regex>& padroesDoLeitor() {
     static const std::vector<std::regex> padroes = [] {
         std::vector<std::regex> lista;
         for (const char* padrao : configuracao::arquivosDoLeitor)
-            lista.emplace_back(padrao, std::regex::ECMAScript | std::regex::optimize);
+            lista.emplace_back(padrao, std::regex::ECMAScript);
         return lista;
     }();
     return padroes;
@@ -65,13 +69,13 @@ std::string falha(const std::string& caminho, const std::error_code& erro) {
 }
 
 // The same size and date: the copy of this shipped file, or a link to it, left as it was.
-bool mesmaCopia(const fs::directory_entry& enviado, const fs::path& destino) {
-    std::error_code erro;
-    const auto tamanho = fs::file_size(destino, erro);
-    if (erro || tamanho != enviado.file_size(erro) || erro)
-        return false;
-    const auto data = fs::last_write_time(destino, erro);
-    return !erro && data == enviado.last_write_time(erro) && !erro;
+// One stat of each, since this runs for every shipped file at every start.
+bool mesmaCopia(const fs::path& enviado, const fs::path& destino) {
+    struct stat a {};
+    struct stat b {};
+    return ::stat(enviado.c_str(), &a) == 0 && ::stat(destino.c_str(), &b) == 0 &&
+           a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // The translations are large and only ever read: the reader's folder links to them, so the
@@ -132,9 +136,9 @@ std::optional<std::string> trazer(const fs::directory_entry& enviado, const std:
         fs::create_directories(destino.parent_path(), erro);
         return erro ? std::optional(falha(destino.parent_path().string(), erro)) : std::nullopt;
     }
-    const bool existe = fs::exists(fs::symlink_status(destino, erro));
-    if (existe && mesmaCopia(enviado, destino))
+    if (mesmaCopia(enviado.path(), destino))
         return std::nullopt;
+    const bool existe = fs::exists(fs::symlink_status(destino, erro));
     const bool doLeitor = ehDoLeitor(relativo);
     if (existe && doLeitor)
         return std::nullopt;
@@ -142,6 +146,23 @@ std::optional<std::string> trazer(const fs::directory_entry& enviado, const std:
     if (!erro)
         erro = colocar(enviado.path(), destino, ehTraducao(relativo) && !doLeitor);
     return erro ? std::optional(falha(destino.string(), erro)) : std::nullopt;
+}
+
+// Every shipped file brought into the reader's folder as it must be.
+std::optional<std::string> trazerTudo(const Local& local) {
+    std::error_code erro;
+    const fs::path enviados = local.enviados;
+    fs::recursive_directory_iterator it(enviados, erro);
+    if (erro)
+        return falha(local.enviados, erro);
+    for (; !erro && it != fs::recursive_directory_iterator(); it.increment(erro)) {
+        if (!it->is_regular_file(erro))
+            continue;
+        const std::string relativo = it->path().lexically_relative(enviados).generic_string();
+        if (auto problema = trazer(*it, relativo, local.dados))
+            return problema;
+    }
+    return erro ? std::optional(falha(local.enviados, erro)) : std::nullopt;
 }
 
 } // namespace
@@ -207,22 +228,23 @@ std::optional<std::string> preparar(const Local& local) {
     if (local.dados.empty())
         return texto1252::deUtf8("Não foi possível preparar a pasta de dados: sem pasta pessoal "
                                  "($HOME).");
+    // The package's digest of its data, unchanged since the last refresh: nothing to walk.
+    const auto assinatura =
+        Funclib::lerArquivo(local.enviados + ".assinatura", tamanhoDaAssinatura);
+    const std::string guardada = local.base + "/dados.assinatura";
+    if (assinatura && ehPasta(local.dados) &&
+        Funclib::lerArquivo(guardada, tamanhoDaAssinatura) == assinatura)
+        return std::nullopt;
     std::error_code erro;
     fs::create_directories(local.dados, erro);
     if (erro)
         return falha(local.dados, erro);
-    const fs::path enviados = local.enviados;
-    fs::recursive_directory_iterator it(enviados, erro);
-    if (erro)
-        return falha(local.enviados, erro);
-    for (; !erro && it != fs::recursive_directory_iterator(); it.increment(erro)) {
-        if (!it->is_regular_file(erro))
-            continue;
-        const std::string relativo = it->path().lexically_relative(enviados).generic_string();
-        if (auto problema = trazer(*it, relativo, local.dados))
-            return problema;
-    }
-    return erro ? std::optional(falha(local.enviados, erro)) : std::nullopt;
+    if (auto problema = trazerTudo(local))
+        return problema;
+    // A digest that cannot be kept only makes the next start walk the files again.
+    if (assinatura && !Funclib::gravarArquivo(*assinatura, guardada))
+        fs::remove(guardada, erro);
+    return std::nullopt;
 }
 
 } // namespace pastaDeDados

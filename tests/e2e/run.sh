@@ -2,21 +2,27 @@
 # Reader journeys on a private X desktop: the real program, a window manager, real mouse
 # and keys, results read through the accessibility tree and the reader's files.
 # Usage: run.sh <program folder> [journey ...]
+#        run.sh --instalado <prefix> [journey ...]   the program installed under the prefix,
+#        with the caller's own home and data folder (kept after the run)
 # KORIM_E2E_SCREENS=1 saves screenshots into docs/screens/. An unnamed, repeated or
 # unlabelled control in any of the program's windows fails the run (Qt's own choosers are
 # listed, not counted).
 set -uo pipefail
 
 aqui="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-[ $# -ge 1 ] || { echo "usage: $0 <program folder> [journey ...]"; exit 2; }
+instalado=""
+[ "${1:-}" = "--instalado" ] && { instalado=1; shift; }
+[ $# -ge 1 ] || { echo "usage: $0 [--instalado] <program folder> [journey ...]"; exit 2; }
 origem="$(cd "$1" 2>/dev/null && pwd)" || { echo "FAIL: no program folder $1"; exit 1; }
 shift
+enviados="$origem/dados"
+[ -n "$instalado" ] && enviados="$origem/share/korim/dados"
 
 traducao=""
-for b in "$origem"/dados/bbl/*/*/bible.bbl; do
+for b in "$enviados"/bbl/*/*/bible.bbl; do
     [ -f "$b" ] && { traducao="$b"; break; }
 done
-[ -n "$traducao" ] || { echo "skipped: no translation in $origem/dados/bbl"; exit 0; }
+[ -n "$traducao" ] || { echo "skipped: no translation in $enviados/bbl"; exit 0; }
 
 falha() { echo "FAIL: $*"; exit 1; }
 for ferramenta in Xvfb openbox xdotool xclip xprop xwininfo dbus-run-session dbus-send pulseaudio; do
@@ -28,7 +34,6 @@ done
 # Debian's own Python: pyatspi and PIL come from Debian packages.
 python=/usr/bin/python3
 "$python" -c 'import pyatspi, PIL' 2>/dev/null || falha "python3-pyatspi or python3-pil is missing"
-[ -x "$origem/korim" ] || falha "no program $origem/korim"
 
 raiz="$(mktemp -d /tmp/korim_e2e.XXXXXX)"
 runtime="$(mktemp -d /tmp/korim_e2e_run.XXXXXX)"
@@ -66,12 +71,19 @@ limpar() {
 trap limpar EXIT
 trap 'exit 130' INT TERM
 
-# The program's own copy: its executable, its sound module and its data folder.
-programa="$raiz/programa"
-mkdir -p "$programa"
-cp "$origem/korim" "$programa/"
-[ -f "$origem/libkorim_som.so" ] && cp "$origem/libkorim_som.so" "$programa/"
-cp -r "$origem/dados" "$programa/"
+if [ -n "$instalado" ]; then
+    # The installed program as it is; its data is the reader's, under their home.
+    programa="$origem/bin"
+    export KORIM_E2E_DADOS="${XDG_DATA_HOME:-$HOME/.local/share}/korim/dados"
+else
+    # The program's own copy: its executable, its sound module and its data folder.
+    programa="$raiz/programa"
+    mkdir -p "$programa"
+    cp "$origem/korim" "$programa/"
+    [ -f "$origem/libkorim_som.so" ] && cp "$origem/libkorim_som.so" "$programa/"
+    cp -r "$origem/dados" "$programa/"
+fi
+[ -x "$programa/korim" ] || falha "no program $programa/korim"
 
 # A private X server; -displayfd picks a free display and tells its number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
@@ -88,8 +100,10 @@ done
 export DISPLAY=":$numero"
 
 export XDG_RUNTIME_DIR="$runtime"
-export HOME="$raiz/home"
-mkdir -p "$HOME"
+if [ -z "$instalado" ]; then
+    export HOME="$raiz/home"
+    mkdir -p "$HOME"
+fi
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 export KORIM_E2E_PROGRAMA="$programa" KORIM_E2E_ORIGEM="$origem" KORIM_E2E_RAIZ="$raiz"

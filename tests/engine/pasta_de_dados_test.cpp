@@ -53,6 +53,7 @@ protected:
         escrever(enviados / "plugins/versiculo/versiculo.exe", "#!/bin/sh\n");
         fs::permissions(enviados / "plugins/versiculo/versiculo.exe",
                         fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+        escrever(em("usr/share/korim/dados.assinatura"), "1\n");
         fs::create_directories(em("usr/bin"));
         return pastaDeDados::decidir(em("usr/bin"), {"", em("home")});
     }
@@ -162,6 +163,10 @@ TEST_F(PastaDeDados, ANewerPackageRefreshesItsFilesAndNeverTheReaders) {
     atualizar(enviados / "linguagens/English/linguagem_sobre.bbl", "About Korim\r\n");
     atualizar(enviados / "marcador.bbl", "2\r\n");
     escrever(enviados / "cfg/novo.var", "5\r\n");
+    // The package's digest of its data tells whether there is anything to walk.
+    ASSERT_EQ(pastaDeDados::preparar(local), std::nullopt);
+    EXPECT_EQ(ler(dados / "linguagens/English/linguagem_sobre.bbl"), "About\r\n");
+    escrever(em("usr/share/korim/dados.assinatura"), "2\n");
 
     ASSERT_EQ(pastaDeDados::preparar(local), std::nullopt);
     EXPECT_EQ(ler(dados / "linguagens/English/linguagem_sobre.bbl"), "About Korim\r\n");
@@ -171,7 +176,9 @@ TEST_F(PastaDeDados, ANewerPackageRefreshesItsFilesAndNeverTheReaders) {
     EXPECT_EQ(ler(dados / "plugins/meu/meu.exe"), "#!/bin/sh\n");
     EXPECT_EQ(ler(dados / "cfg/novo.var"), "5\r\n");
 
-    // A shipped file replaced by hand is brought back, like a damaged install.
+    // A shipped file replaced by hand is brought back at the next package, like a damaged
+    // install; without a digest the files are walked at every start.
+    fs::remove(em("usr/share/korim/dados.assinatura"));
     fs::remove(dados / "bbl/English/KJV/bible.bbl");
     escrever(dados / "bbl/English/KJV/bible.bbl", "estragado");
     escrever(dados / "img/logo.png", "estragado");
