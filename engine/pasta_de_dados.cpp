@@ -78,10 +78,12 @@ bool mesmaCopia(const fs::path& enviado, const fs::path& destino) {
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-// The translations are large and only ever read: the reader's folder links to them, so the
-// first start is quick and a newer package's text is read at once.
-bool ehTraducao(std::string_view relativo) {
-    return relativo.substr(0, 4) == "bbl/";
+// The reader's folder links to the shipped files the program only reads (translations,
+// languages, pictures, sounds, music), so the first start is quick and takes little room.
+// A plug-in's files are copied: a plug-in finds its folder by its program's real path and
+// writes there.
+bool ehLigado(std::string_view relativo) {
+    return relativo.substr(0, 8) != "plugins/";
 }
 
 // A hidden temporary name in the destination's folder, of the writers' kind, so a start
@@ -144,7 +146,7 @@ std::optional<std::string> trazer(const fs::directory_entry& enviado, const std:
         return std::nullopt;
     fs::create_directories(destino.parent_path(), erro);
     if (!erro)
-        erro = colocar(enviado.path(), destino, ehTraducao(relativo) && !doLeitor);
+        erro = colocar(enviado.path(), destino, ehLigado(relativo) && !doLeitor);
     return erro ? std::optional(falha(destino.string(), erro)) : std::nullopt;
 }
 

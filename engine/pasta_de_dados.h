@@ -56,7 +56,7 @@ bool ehDoLeitor(std::string_view relativo);
 // Makes or refreshes an installed program's data folder from the shipped files: a shipped
 // file is put in place when the reader's folder lacks it or holds another size or date of
 // it; a reader's file only when it is missing, so nothing the reader made is ever replaced.
-// The translations are linked to, the other files copied.
+// The reader's files and the plug-ins are copied, the other files linked to.
 // Nothing to do for a portable program. The message to show when the folder cannot be
 // made or a file cannot be copied; the files already in place are left as they were.
 [[nodiscard]] std::optional<std::string> preparar(const Local& local);

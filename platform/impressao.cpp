@@ -1,6 +1,5 @@
 #include "platform/impressao.h"
 
-#include "engine/funclib.h"
 #include "engine/pasta_de_dados.h"
 #include "engine/regras_de_impressao.h"
 #include "platform/escolha_de_arquivo.h"
@@ -131,7 +130,7 @@ ResultadoDaImpressao imprimirEmPdf(const TrabalhoDeImpressao& t, QWidget* pai) {
 // documents folder (the XDG user directory DOCUMENTS).
 QString pastaDasImpressoes() {
     if (!pastaDeDados::atual().instalado)
-        return caminhoParaQString(Funclib::pastaDoPrograma()) + QStringLiteral("/Impressões");
+        return caminhoParaQString(pastaDeDados::atual().base) + QStringLiteral("/Impressões");
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
            QStringLiteral("/Korim/Impressões");
 }

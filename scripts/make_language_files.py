@@ -13,7 +13,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LANGUAGES_DIR = ROOT / "dados" / "linguagens"
-TEXT_MODULES = ["portugues", "english"]
+TEXT_MODULES = ["portugues", "english", "espanol"]
 DEFAULT_FOLDER = "Portugues"
 POINTER_FILE = "diretorio_linguagem_atual.bbl"
 

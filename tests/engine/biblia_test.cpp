@@ -179,6 +179,16 @@ TEST_F(ArquivoBiblico, TheLoadAheadGivesTheTranslationOrItsMessage) {
     EXPECT_EQ(biblia->pasta(), pastaDaTraducao);
     EXPECT_EQ(biblia->lista.quantidade(), 5000);
     EXPECT_EQ(carga.tomar(), nullptr);
+
+    // The data folder readied first: its failure is the message, and nothing is loaded.
+    bool preparou = false;
+    CargaAntecipada semPasta([&] {
+        preparou = true;
+        return std::optional<std::string>("sem pasta de dados");
+    });
+    EXPECT_EQ(semPasta.tomar(), nullptr);
+    EXPECT_TRUE(preparou);
+    EXPECT_EQ(semPasta.mensagemDeErro(), "sem pasta de dados");
 }
 
 TEST_F(ArquivoBiblico, TitleLinesApplyByAllFourNumbers) {

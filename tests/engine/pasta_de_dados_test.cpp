@@ -138,7 +138,9 @@ TEST_F(PastaDeDados, TheFirstStartCopiesTheShippedData) {
     EXPECT_EQ(ler(dados / "bbl/English/KJV/bible.bbl"), "texto");
     EXPECT_TRUE(fs::is_symlink(dados / "bbl/English/KJV/bible.bbl"));
     EXPECT_FALSE(fs::is_symlink(dados / "bbl/diretorio_idioma_atual.bbl"));
+    EXPECT_TRUE(fs::is_symlink(dados / "linguagens/English/linguagem_sobre.bbl"));
     EXPECT_FALSE(fs::is_symlink(dados / "marcador.bbl"));
+    EXPECT_FALSE(fs::is_symlink(dados / "plugins/versiculo/versiculo.exe"));
     EXPECT_TRUE(fs::is_directory(dados / "notas"));
     EXPECT_FALSE(fs::exists(dados / "notas/.keep"));
     const auto programa = dados / "plugins/versiculo/versiculo.exe";
@@ -165,7 +167,7 @@ TEST_F(PastaDeDados, ANewerPackageRefreshesItsFilesAndNeverTheReaders) {
     escrever(enviados / "cfg/novo.var", "5\r\n");
     // The package's digest of its data tells whether there is anything to walk.
     ASSERT_EQ(pastaDeDados::preparar(local), std::nullopt);
-    EXPECT_EQ(ler(dados / "linguagens/English/linguagem_sobre.bbl"), "About\r\n");
+    EXPECT_FALSE(fs::exists(dados / "cfg/novo.var"));
     escrever(em("usr/share/korim/dados.assinatura"), "2\n");
 
     ASSERT_EQ(pastaDeDados::preparar(local), std::nullopt);
