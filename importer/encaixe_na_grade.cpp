@@ -107,6 +107,7 @@ ModuloImportado encaixarNaGrade(const TextoDaFonte& fonte, RelatorioDaGrade& rel
     ModuloImportado modulo;
     modulo.descricao = fonte.titulo;
     modulo.idioma = fonte.idioma;
+    modulo.direitos = fonte.direitos;
     modulo.versiculos = std::move(g.lugares);
     return modulo;
 }

@@ -1,6 +1,8 @@
 #include "importer/importacao.h"
 
 #include "engine/texto_1252.h"
+#include "importer/arquivo_xml.h"
+#include "importer/leitor_osis.h"
 #include "importer/leitor_usfm.h"
 #include "importer/leitor_zefania.h"
 #include "importer/limpeza_osis.h"
@@ -15,6 +17,8 @@ namespace {
 bool lerFonte(const std::string& fonte, TipoDeFonte tipo, TextoDaFonte& texto, std::string& erro) {
     if (tipo == TipoDeFonte::zefania)
         return lerZefania(fonte, texto, erro);
+    if (tipo == TipoDeFonte::osis)
+        return lerOsis(fonte, texto, erro);
     const auto arquivos = tipo == TipoDeFonte::pastaUsfm ? arquivosUsfmDaPasta(fonte)
                                                          : std::vector<std::string>{fonte};
     if (arquivos.empty()) {
@@ -22,6 +26,17 @@ bool lerFonte(const std::string& fonte, TipoDeFonte tipo, TextoDaFonte& texto, s
         return false;
     }
     return lerUsfm(arquivos, texto, erro);
+}
+
+std::string nomeDoTipo(TipoDeFonte tipo) {
+    switch (tipo) {
+    case TipoDeFonte::zefania:
+        return "Zefania XML";
+    case TipoDeFonte::osis:
+        return "OSIS XML";
+    default:
+        return "USFM";
+    }
 }
 
 std::string lista(const std::vector<std::string>& nomes) {
@@ -40,8 +55,11 @@ TipoDeFonte tipoDaFonte(const std::string& fonte) {
     const std::string extensao = texto1252::minusculas(fs::path(fonte).extension().string());
     if (extensao == ".usfm" || extensao == ".sfm")
         return TipoDeFonte::arquivoUsfm;
+    if (extensao == ".osis")
+        return TipoDeFonte::osis;
+    // Both XML kinds are often named .xml; the root element tells them apart.
     if (extensao == ".xml")
-        return TipoDeFonte::zefania;
+        return elementoRaiz(fonte) == "osis" ? TipoDeFonte::osis : TipoDeFonte::zefania;
     return TipoDeFonte::moduloSword;
 }
 
@@ -59,8 +77,7 @@ bool importarArquivos(const std::string& fonte, TipoDeFonte tipo, const std::str
         texto.titulo = aproximar1252(fs::path(fonte).filename().string());
     progresso("placing " + std::to_string(texto.versiculos.size()) + " verses on the grid");
     ModuloImportado modulo = encaixarNaGrade(texto, relatorio);
-    modulo.origem = (tipo == TipoDeFonte::zefania ? "Zefania XML " : "USFM ") +
-                    aproximar1252(fs::path(fonte).filename().string());
+    modulo.origem = nomeDoTipo(tipo) + " " + aproximar1252(fs::path(fonte).filename().string());
     progresso("writing " + pasta);
     return gravarTraducao(modulo, pasta, erro);
 }

@@ -1,7 +1,7 @@
 // korim_importer <source> <translation folder>
 // korim_importer --list
-// Turns a folder of USFM files, a USFM file, a Zefania XML file or an installed SWORD
-// module into a translation folder of the program.
+// Turns a folder of USFM files, a USFM file, a Zefania or OSIS XML file or an installed
+// SWORD module into a translation folder of the program.
 #include "importer/importacao.h"
 #include "importer/modulo_sword.h"
 #include "importer/traducao_gravada.h"
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
         return listarModulos();
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: %s <USFM folder | .usfm/.sfm file | Zefania .xml file | SWORD "
-                     "module> <translation folder>\n       %s --list\n",
+                     "usage: %s <USFM folder | .usfm/.sfm file | Zefania or OSIS .xml file | "
+                     ".osis file | SWORD module> <translation folder>\n       %s --list\n",
                      argv[0], argv[0]);
         return 2;
     }

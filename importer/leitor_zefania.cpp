@@ -1,14 +1,12 @@
 #include "importer/leitor_zefania.h"
 
-#include "engine/funclib.h"
-#include "engine/texto_1252.h"
+#include "importer/arquivo_xml.h"
 #include "importer/limpeza_osis.h"
 #include "importer/nome_do_idioma.h"
 
 #include <QXmlStreamReader>
 
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -143,29 +141,12 @@ private:
     std::optional<std::string> erro_;
 };
 
-// Whether the XML declaration leaves the text in UTF-8, the default.
-bool declaraUtf8(std::string_view conteudo) {
-    if (!conteudo.starts_with("<?xml"))
-        return true;
-    const std::string declaracao = texto1252::minusculas(conteudo.substr(0, conteudo.find("?>")));
-    const std::size_t encoding = declaracao.find("encoding=");
-    return encoding == std::string::npos || declaracao.compare(encoding + 10, 5, "utf-8") == 0;
-}
-
 } // namespace
 
 bool lerZefania(const std::string& arquivo, TextoDaFonte& fonte, std::string& erro) {
-    const auto conteudo = Funclib::lerArquivo(arquivo);
-    if (!conteudo) {
-        erro = arquivo + ": cannot read the file";
+    const auto conteudo = lerArquivoXml(arquivo, erro);
+    if (!conteudo)
         return false;
-    }
-    // The XML reader decodes ahead of where it parses, so it cannot tell the line of a
-    // bad byte; it is looked for here.
-    if (const auto linha = declaraUtf8(*conteudo) ? linhaNaoUtf8(*conteudo) : std::nullopt) {
-        erro = arquivo + ":" + std::to_string(*linha) + ": not UTF-8 text";
-        return false;
-    }
     if (const auto mensagem = LeitorZefania(QByteArray::fromStdString(*conteudo), fonte).ler()) {
         erro = arquivo + ":" + *mensagem;
         return false;

@@ -16,6 +16,7 @@ struct VersiculoDaFonte {
 struct TextoDaFonte {
     std::string titulo;
     std::string idioma;
+    std::string direitos;
     std::vector<VersiculoDaFonte> versiculos;
     // Books of another canon the source holds and the grid has no place for.
     std::vector<std::string> livrosIgnorados;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -172,6 +173,23 @@ TEST_F(FonteImportada, ZefaniaFileBecomesATranslationFolder) {
     EXPECT_EQ(biblia.info[1], "English");
 }
 
+// Milestone and container verses, a heading with a note of its own, a book's introduction
+// title, and a verse listing two osisIDs; found as OSIS by its root, though named .xml.
+TEST_F(FonteImportada, OsisFileBecomesATranslationFolder) {
+    ASSERT_TRUE(importar(fixtures + "/osis.xml")) << erro;
+    conferirBibliaDeTeste();
+    EXPECT_EQ(texto(0, 0, 2), "And God said, Let there be light: and there was light.");
+    EXPECT_EQ(biblia.lista.procurarVersiculo(0, 0, 0).titulo2, "");
+    EXPECT_EQ(texto(42, 2, 15),
+              "For God so loved the world, that he gave his only begotten Son, that whosoever "
+              "believeth in him should not perish, but have EVERLASTING life.");
+    EXPECT_EQ(biblia.lista.procurarVersiculo(42, 2, 15).titulo1, "God's love");
+    EXPECT_EQ(relatorio.livrosIgnorados, (std::vector<std::string>{"Tob"}));
+    EXPECT_EQ(relatorio.versiculosJuntados, 1);
+    EXPECT_EQ(biblia.info,
+              (std::array<std::string, 3>{"OSIS Test Bible", "English", "Public domain"}));
+}
+
 TEST_F(FonteImportada, ReplacingAFolderKeepsTheReadersMarks) {
     programa.escrever("traducao/sublinhados.bbl", "marks of the reader\r\n");
     programa.escrever("traducao/bible.bbl", "old");
@@ -230,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER cnumber=\"1\">\n<VERS "
                     "vnumber=\"1\">a</VERS>\n</BIBLEBOOK>\n</XMLBIBLE>\n",
                     "5: "},
-        EntradaRuim{"ZefaniaOtherRoot", "a.xml", "<?xml version=\"1.0\"?>\n<osis>\n</osis>\n",
-                    "2: the root element is <osis>"},
+        EntradaRuim{"ZefaniaOtherRoot", "a.xml", "<?xml version=\"1.0\"?>\n<bible>\n</bible>\n",
+                    "2: the root element is <bible>"},
         EntradaRuim{"ZefaniaEmpty", "a.xml", "", "1: "},
         EntradaRuim{"ZefaniaBookNotANumber", "a.xml",
                     "<XMLBIBLE>\n<BIBLEBOOK bnumber=\"Gen\">\n</BIBLEBOOK>\n</XMLBIBLE>\n",
@@ -244,7 +262,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XMLBIBLE>\n<BIBLEBOOK "
                     "bnumber=\"1\">\n<CHAPTER cnumber=\"1\">\n<VERS vnumber=\"1\">caf\xE9</"
                     "VERS>\n</CHAPTER>\n</BIBLEBOOK>\n</XMLBIBLE>\n",
-                    "5: not UTF-8"}),
+                    "5: not UTF-8"},
+        EntradaRuim{"OsisUnclosedElement", "a.osis",
+                    "<osis>\n<osisText>\n<div type=\"book\" osisID=\"Gen\">\n<chapter "
+                    "osisID=\"Gen.1\">\n<verse osisID=\"Gen.1.1\">a</verse>\n</div>\n</"
+                    "osisText>\n</osis>\n",
+                    "6: "},
+        EntradaRuim{"OsisOtherRoot", "a.osis", "<?xml version=\"1.0\"?>\n<XMLBIBLE>\n</XMLBIBLE>\n",
+                    "2: the root element is <XMLBIBLE>, not <osis>"},
+        EntradaRuim{"OsisEmpty", "a.osis", "", "1: "},
+        EntradaRuim{"OsisVerseWithoutVerseNumber", "a.osis",
+                    "<osis>\n<chapter osisID=\"Gen.1\">\n<verse osisID=\"Gen.1\">a</verse>\n</"
+                    "chapter>\n</osis>\n",
+                    "3: the verse's osisID \"Gen.1\" is not book.chapter.verse"},
+        EntradaRuim{"OsisVerseNumberNotANumber", "a.osis",
+                    "<osis>\n<verse sID=\"x\" osisID=\"Gen.1.one\"/>a<verse eID=\"x\"/>\n</"
+                    "osis>\n",
+                    "2: the verse's osisID \"Gen.1.one\" is not book.chapter.verse"},
+        EntradaRuim{"OsisVerseWithoutOsisId", "a.osis", "<osis>\n<verse>a</verse>\n</osis>\n",
+                    "2: the verse's osisID \"\" is not book.chapter.verse"},
+        EntradaRuim{"OsisVerseInsideAVerse", "a.osis",
+                    "<osis>\n<verse osisID=\"Gen.1.1\">a\n<verse osisID=\"Gen.1.2\">b</verse>\n</"
+                    "verse>\n</osis>\n",
+                    "3: a verse inside another verse"},
+        EntradaRuim{"OsisOnlyAnotherCanon", "a.osis",
+                    "<osis>\n<verse osisID=\"Tob.1.1\">a</verse>\n</osis>\n",
+                    " no verse of a book of the grid"},
+        EntradaRuim{"OsisNotUtf8", "a.osis",
+                    "<osis>\n<verse osisID=\"Gen.1.1\">caf\xE9</verse>\n</osis>\n", "2: not UTF-8"},
+        EntradaRuim{"XmlWithAnOsisRootIsReadAsOsis", "a.xml",
+                    "<?xml version=\"1.0\"?>\n<osis>\n<verse osisID=\"Gen\">a</verse>\n</osis>\n",
+                    "3: the verse's osisID \"Gen\" is not book.chapter.verse"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
 } // namespace
