@@ -100,31 +100,6 @@ bool ehPalavra(char c) {
     return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c));
 }
 
-// Collapses white space and trims; a dropped note between two words leaves one space.
-std::string arrumarEspacos(std::string_view bruto) {
-    constexpr char marcaDeNota = '\x01';
-    std::string r;
-    bool espacoPendente = false;
-    for (std::size_t i = 0; i < bruto.size(); ++i) {
-        const char c = bruto[i];
-        if (c == marcaDeNota) {
-            const bool entrePalavras = !r.empty() && ehPalavra(r.back()) && i + 1 < bruto.size() &&
-                                       ehPalavra(bruto[i + 1]);
-            espacoPendente = espacoPendente || entrePalavras;
-            continue;
-        }
-        if (texto1252::ehBranco(c)) {
-            espacoPendente = true;
-            continue;
-        }
-        if (espacoPendente && !r.empty())
-            r += ' ';
-        espacoPendente = false;
-        r += c;
-    }
-    return r;
-}
-
 class Limpador {
 public:
     EntradaLimpa limpar(std::string_view osis) {
@@ -205,12 +180,49 @@ private:
 
 } // namespace
 
+std::string arrumarEspacos(std::string_view bruto) {
+    constexpr char marcaDeNota = '\x01';
+    std::string r;
+    bool espacoPendente = false;
+    for (std::size_t i = 0; i < bruto.size(); ++i) {
+        const char c = bruto[i];
+        if (c == marcaDeNota) {
+            const bool entrePalavras = !r.empty() && ehPalavra(r.back()) && i + 1 < bruto.size() &&
+                                       ehPalavra(bruto[i + 1]);
+            espacoPendente = espacoPendente || entrePalavras;
+            continue;
+        }
+        if (texto1252::ehBranco(c)) {
+            espacoPendente = true;
+            continue;
+        }
+        if (espacoPendente && !r.empty())
+            r += ' ';
+        espacoPendente = false;
+        r += c;
+    }
+    return r;
+}
+
 std::string aproximar1252(std::string_view utf8) {
     std::string r;
     r.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();)
         r += aproximarCaractere(texto1252::proximoUtf8(utf8, pos));
     return r;
+}
+
+std::optional<int> linhaNaoUtf8(std::string_view texto) {
+    int linha = 1;
+    for (std::size_t pos = 0; pos < texto.size();) {
+        const std::size_t inicio = pos;
+        if (texto[pos] == '\n')
+            ++linha;
+        if (texto1252::proximoUtf8(texto, pos) == 0xFFFD &&
+            texto.substr(inicio, pos - inicio) != "\xEF\xBF\xBD")
+            return linha;
+    }
+    return std::nullopt;
 }
 
 EntradaLimpa limparEntradaOsis(std::string_view osis) {

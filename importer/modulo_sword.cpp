@@ -1,6 +1,7 @@
 #include "importer/modulo_sword.h"
 
 #include "importer/limpeza_osis.h"
+#include "importer/nome_do_idioma.h"
 
 #include <swmgr.h>
 #include <swmodule.h>
@@ -12,16 +13,6 @@ namespace {
 std::string configuracao(sword::SWModule& m, const char* chave) {
     const char* valor = m.getConfigEntry(chave);
     return valor ? aproximar1252(valor) : std::string();
-}
-
-std::string nomeDoIdioma(const std::string& codigo) {
-    if (codigo == "en")
-        return "English";
-    if (codigo == "es")
-        return "Espa\xF1ol";
-    if (codigo == "pt")
-        return "Portugu\xEAs";
-    return codigo;
 }
 
 // The module's entry at the very verse asked for, or nothing when the module's own
@@ -51,7 +42,9 @@ bool lerModuloSword(const std::string& nome, ModuloImportado& modulo, std::strin
     if (modulo.direitos.empty())
         modulo.direitos = configuracao(*m, "DistributionLicense");
     modulo.sobre = configuracao(*m, "About");
-    modulo.versaoDoModulo = configuracao(*m, "Version");
+    modulo.origem = "M\xF3"
+                    "dulo SWORD " +
+                    nome + " " + configuracao(*m, "Version");
 
     const auto* kjv =
         sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem("KJV");
@@ -71,4 +64,13 @@ bool lerModuloSword(const std::string& nome, ModuloImportado& modulo, std::strin
             }
     }
     return true;
+}
+
+std::vector<ModuloInstalado> modulosBiblicosInstalados() {
+    sword::SWMgr gerente;
+    std::vector<ModuloInstalado> modulos;
+    for (const auto& [nome, modulo] : gerente.getModules())
+        if (std::string(modulo->getType()) == sword::SWMgr::MODTYPE_BIBLES)
+            modulos.push_back({nome.c_str(), modulo->getDescription()});
+    return modulos;
 }

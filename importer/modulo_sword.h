@@ -15,10 +15,17 @@ struct ModuloImportado {
     std::string idioma;
     std::string direitos;
     std::string sobre;
-    std::string versaoDoModulo;
+    std::string origem; // where the text came from, as the information file names it
     std::vector<VersiculoImportado> versiculos; // the King James grid, in canonical order
 };
 
 // Reads every place of the King James grid from the module; false when the module is
 // not installed.
 bool lerModuloSword(const std::string& nome, ModuloImportado& modulo, std::string& erro);
+
+struct ModuloInstalado {
+    std::string nome;
+    std::string descricao; // UTF-8, as the module's configuration gives it
+};
+// The installed Bible modules, by name.
+std::vector<ModuloInstalado> modulosBiblicosInstalados();

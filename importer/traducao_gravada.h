@@ -4,7 +4,9 @@
 
 #include <string>
 
-// Writes a translation folder (bible.bbl, titulos.bbl, info.bbl and, when missing, an
-// empty sublinhados.bbl) from an imported module.
-bool gravarTraducao(const ModuloImportado& modulo, const std::string& nomeDoModulo,
-                    const std::string& pasta);
+// Writes a translation folder (bible.bbl, titulos.bbl, info.bbl and sublinhados.bbl)
+// from an imported module. The folder is built under a hidden name beside it and renamed
+// into place only when complete, so the folder is either the old one or the new one; the
+// reader's marks (sublinhados.bbl) of an old folder carry over, and a new folder starts
+// with none. False, with the reason, when the folder could not be written.
+bool gravarTraducao(const ModuloImportado& modulo, const std::string& pasta, std::string& erro);

@@ -10,7 +10,7 @@ PACOTES=(
     qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libgl-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev clang-format
     clang libclang-rt-dev
-    libsword-dev sword-text-kjv sword-text-web sword-text-sparv
+    libsword-dev libsword-utils sword-text-kjv sword-text-web sword-text-sparv
     xvfb xauth x11-utils xdg-utils poppler-utils python3 python3-pil lame
     fonts-liberation2 fonts-croscore fonts-dejavu fonts-comic-neue
     gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont

@@ -1,9 +1,9 @@
 #include "engine/biblia.h"
 #include "engine/texto_1252.h"
+#include "engine/versificacao_kjv.h"
 #include "tests/support/pasta_temporaria.h"
 #include "tests/support/suite_biblia_ficticia.h"
 #include "tests/support/traducao_ficticia.h"
-#include "tests/support/versificacao_kjv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/support/traducao_ficticia.h"
 
 #include "engine/funclib.h"
-#include "tests/support/versificacao_kjv.h"
+#include "engine/versificacao_kjv.h"
 
 #include <array>
 #include <cstdio>

@@ -1,0 +1,92 @@
+#include "importer/importacao.h"
+
+#include "engine/texto_1252.h"
+#include "importer/arquivo_xml.h"
+#include "importer/leitor_osis.h"
+#include "importer/leitor_usfm.h"
+#include "importer/leitor_zefania.h"
+#include "importer/limpeza_osis.h"
+#include "importer/traducao_gravada.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool lerFonte(const std::string& fonte, TipoDeFonte tipo, TextoDaFonte& texto, std::string& erro) {
+    if (tipo == TipoDeFonte::zefania)
+        return lerZefania(fonte, texto, erro);
+    if (tipo == TipoDeFonte::osis)
+        return lerOsis(fonte, texto, erro);
+    const auto arquivos = tipo == TipoDeFonte::pastaUsfm ? arquivosUsfmDaPasta(fonte)
+                                                         : std::vector<std::string>{fonte};
+    if (arquivos.empty()) {
+        erro = fonte + ": no .usfm or .sfm file in the folder";
+        return false;
+    }
+    return lerUsfm(arquivos, texto, erro);
+}
+
+std::string nomeDoTipo(TipoDeFonte tipo) {
+    switch (tipo) {
+    case TipoDeFonte::zefania:
+        return "Zefania XML";
+    case TipoDeFonte::osis:
+        return "OSIS XML";
+    default:
+        return "USFM";
+    }
+}
+
+std::string lista(const std::vector<std::string>& nomes) {
+    std::string r;
+    for (const auto& n : nomes)
+        r += (r.empty() ? "" : ", ") + n;
+    return r.empty() ? "none" : r;
+}
+
+} // namespace
+
+TipoDeFonte tipoDaFonte(const std::string& fonte) {
+    std::error_code erro;
+    if (fs::is_directory(fonte, erro))
+        return TipoDeFonte::pastaUsfm;
+    const std::string extensao = texto1252::minusculas(fs::path(fonte).extension().string());
+    if (extensao == ".usfm" || extensao == ".sfm")
+        return TipoDeFonte::arquivoUsfm;
+    if (extensao == ".osis")
+        return TipoDeFonte::osis;
+    // Both XML kinds are often named .xml; the root element tells them apart.
+    if (extensao == ".xml")
+        return elementoRaiz(fonte) == "osis" ? TipoDeFonte::osis : TipoDeFonte::zefania;
+    return TipoDeFonte::moduloSword;
+}
+
+bool importarArquivos(const std::string& fonte, TipoDeFonte tipo, const std::string& pasta,
+                      RelatorioDaGrade& relatorio, std::string& erro, const Progresso& progresso) {
+    progresso("reading " + fonte);
+    TextoDaFonte texto;
+    if (!lerFonte(fonte, tipo, texto, erro))
+        return false;
+    if (texto.versiculos.empty()) {
+        erro = fonte + ": no verse of a book of the grid";
+        return false;
+    }
+    if (texto.titulo.empty())
+        texto.titulo = aproximar1252(fs::path(fonte).filename().string());
+    progresso("placing " + std::to_string(texto.versiculos.size()) + " verses on the grid");
+    ModuloImportado modulo = encaixarNaGrade(texto, relatorio);
+    modulo.origem = nomeDoTipo(tipo) + " " + aproximar1252(fs::path(fonte).filename().string());
+    progresso("writing " + pasta);
+    return gravarTraducao(modulo, pasta, erro);
+}
+
+std::string textoDoRelatorio(const RelatorioDaGrade& r) {
+    return "books found (" + std::to_string(r.livrosEncontrados.size()) +
+           "): " + lista(r.livrosEncontrados) + "\nbooks missing (" +
+           std::to_string(r.livrosAusentes.size()) + "): " + lista(r.livrosAusentes) +
+           "\nbooks skipped (another canon): " + lista(r.livrosIgnorados) +
+           "\nverses joined to the slot before them: " + std::to_string(r.versiculosJuntados) +
+           "\nempty slots in the books found: " + std::to_string(r.lugaresVazios) + "\n";
+}
