@@ -100,6 +100,38 @@ bool ehPalavra(char c) {
     return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c));
 }
 
+// Where the USFM character marker that starts at `inicio` ("\nd ", "\nd*", "\+nd*")
+// ends, the blank after an opening marker included; `inicio` when none starts there.
+std::size_t fimDaMarcaUsfm(std::string_view texto, std::size_t inicio) {
+    if (texto[inicio] != '\\')
+        return inicio;
+    std::size_t j = inicio + 1;
+    if (j < texto.size() && texto[j] == '+')
+        ++j;
+    const std::size_t inicioDoNome = j;
+    while (j < texto.size() && std::isalnum(static_cast<unsigned char>(texto[j])))
+        ++j;
+    if (j == inicioDoNome)
+        return inicio;
+    return j < texto.size() && (texto[j] == '*' || texto[j] == ' ') ? j + 1 : j;
+}
+
+// Some modules keep their source's USFM character markers beside the OSIS markup: the
+// marker goes, its text stays.
+std::string semMarcasUsfm(std::string_view texto) {
+    if (texto.find('\\') == std::string_view::npos)
+        return std::string(texto);
+    std::string r;
+    for (std::size_t i = 0; i < texto.size();) {
+        const std::size_t fim = fimDaMarcaUsfm(texto, i);
+        if (fim == i)
+            r += texto[i++];
+        else
+            i = fim;
+    }
+    return r;
+}
+
 class Limpador {
 public:
     EntradaLimpa limpar(std::string_view osis) {
@@ -123,7 +155,7 @@ public:
                 std::size_t fim = osis.find_first_of("<&", i);
                 if (fim == std::string_view::npos)
                     fim = osis.size();
-                anexar(aproximar1252(osis.substr(i, fim - i)));
+                anexar(aproximar1252(semMarcasUsfm(osis.substr(i, fim - i))));
                 i = fim;
             }
         }

@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
              "Omega a x",
              {"BETH."}},
         Caso{"broken markup never reads past the end", "texto <w lemma=", "texto", {}},
+        // Some modules keep USFM character markers from their source beside the OSIS.
+        Caso{"USFM markers left in the text are dropped",
+             "by my name \\nd JEHOVAH\\nd* was I not; the \\+nd LORD\\+nd* said",
+             "by my name JEHOVAH was I not; the LORD said",
+             {}},
         Caso{"two titles stay in order",
              "<title>Um</title><title>Dois</title>v",
              "v",
