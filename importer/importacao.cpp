@@ -1,5 +1,6 @@
 #include "importer/importacao.h"
 
+#include "engine/funclib.h"
 #include "engine/texto_1252.h"
 #include "importer/arquivo_xml.h"
 #include "importer/leitor_osis.h"
@@ -8,6 +9,7 @@
 #include "importer/limpeza_osis.h"
 #include "importer/traducao_gravada.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -39,6 +41,26 @@ std::string nomeDoTipo(TipoDeFonte tipo) {
     }
 }
 
+// A folder name from a title: letters without their accents, digits, single blanks and
+// "()-", at most a few words long; the fallback when nothing is left. No dot, so no title
+// names another folder ("..").
+std::string nomeDePasta(const std::string& texto, const std::string& semNada) {
+    constexpr std::size_t tamanhoMaximo = 48;
+    std::string nome;
+    for (const char c : Funclib::semAcentos(texto)) {
+        const bool aceito =
+            std::isalnum(static_cast<unsigned char>(c)) || c == '(' || c == ')' || c == '-';
+        if (aceito)
+            nome += c;
+        else if (!nome.empty() && nome.back() != ' ')
+            nome += ' ';
+    }
+    nome = nome.substr(0, tamanhoMaximo);
+    while (!nome.empty() && nome.back() == ' ')
+        nome.pop_back();
+    return nome.empty() ? semNada : nome;
+}
+
 std::string lista(const std::vector<std::string>& nomes) {
     std::string r;
     for (const auto& n : nomes)
@@ -63,23 +85,44 @@ TipoDeFonte tipoDaFonte(const std::string& fonte) {
     return TipoDeFonte::moduloSword;
 }
 
-bool importarArquivos(const std::string& fonte, TipoDeFonte tipo, const std::string& pasta,
-                      RelatorioDaGrade& relatorio, std::string& erro, const Progresso& progresso) {
+std::optional<ModuloImportado> lerArquivos(const std::string& fonte, TipoDeFonte tipo,
+                                           RelatorioDaGrade& relatorio, std::string& erro,
+                                           const Progresso& progresso) {
     progresso("reading " + fonte);
     TextoDaFonte texto;
     if (!lerFonte(fonte, tipo, texto, erro))
-        return false;
+        return std::nullopt;
     if (texto.versiculos.empty()) {
         erro = fonte + ": no verse of a book of the grid";
-        return false;
+        return std::nullopt;
     }
     if (texto.titulo.empty())
         texto.titulo = aproximar1252(fs::path(fonte).filename().string());
     progresso("placing " + std::to_string(texto.versiculos.size()) + " verses on the grid");
     ModuloImportado modulo = encaixarNaGrade(texto, relatorio);
     modulo.origem = nomeDoTipo(tipo) + " " + aproximar1252(fs::path(fonte).filename().string());
+    return modulo;
+}
+
+bool importarArquivos(const std::string& fonte, TipoDeFonte tipo, const std::string& pasta,
+                      RelatorioDaGrade& relatorio, std::string& erro, const Progresso& progresso) {
+    const auto modulo = lerArquivos(fonte, tipo, relatorio, erro, progresso);
+    if (!modulo)
+        return false;
     progresso("writing " + pasta);
-    return gravarTraducao(modulo, pasta, erro);
+    return gravarTraducao(*modulo, pasta, erro);
+}
+
+std::string pastaDaTraducaoNova(const std::string& pastaDasTraducoes,
+                                const ModuloImportado& modulo) {
+    const std::string idioma = nomeDePasta(modulo.idioma, "Outros");
+    const std::string titulo = nomeDePasta(modulo.descricao, "Traducao");
+    const std::string base = pastaDasTraducoes + "/" + idioma + "/" + titulo;
+    std::string pasta = base;
+    std::error_code erro;
+    for (int n = 2; fs::exists(pasta, erro); ++n)
+        pasta = base + " " + std::to_string(n);
+    return pasta;
 }
 
 std::string textoDoRelatorio(const RelatorioDaGrade& r) {

@@ -1,4 +1,5 @@
 // korim_importer <source> <translation folder>
+// korim_importer <source> --em <translations folder>
 // korim_importer --list
 // Turns a folder of USFM files, a USFM file, a Zefania or OSIS XML file or an installed
 // SWORD module into a translation folder of the program.
@@ -7,9 +8,21 @@
 #include "importer/traducao_gravada.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
+
+// Where the translation goes: the folder named, or with --em a new folder under the
+// translations folder named from the source's own language and title.
+struct Destino {
+    std::string pasta;
+    bool nova = false;
+
+    std::string para(const ModuloImportado& modulo) const {
+        return nova ? pastaDaTraducaoNova(pasta, modulo) : pasta;
+    }
+};
 
 int listarModulos() {
     for (const auto& m : modulosBiblicosInstalados())
@@ -22,31 +35,46 @@ int falhar(const std::string& erro) {
     return 1;
 }
 
-int importarModulo(const std::string& nome, const std::string& pasta) {
-    std::fprintf(stderr, "reading the SWORD module %s\n", nome.c_str());
-    ModuloImportado modulo;
+void progresso(const std::string& etapa) {
+    std::fprintf(stderr, "%s\n", etapa.c_str());
+}
+
+// Writes the translation and tells where; the last line names the folder for a caller.
+int gravar(const ModuloImportado& modulo, const Destino& destino, const std::string& relatorio) {
+    const std::string pasta = destino.para(modulo);
+    progresso("writing " + pasta);
     std::string erro;
-    if (!lerModuloSword(nome, modulo, erro))
-        return falhar(erro);
-    std::fprintf(stderr, "writing %s\n", pasta.c_str());
     if (!gravarTraducao(modulo, pasta, erro))
         return falhar(erro);
-    std::printf("%s: %zu verses written into %s\n", nome.c_str(), modulo.versiculos.size(),
+    std::printf("%zu verses written\n%spasta: %s\n", modulo.versiculos.size(), relatorio.c_str(),
                 pasta.c_str());
     return 0;
 }
 
-int importarDeArquivos(const std::string& fonte, TipoDeFonte tipo, const std::string& pasta) {
+int importarModulo(const std::string& nome, const Destino& destino) {
+    progresso("reading the SWORD module " + nome);
+    ModuloImportado modulo;
+    std::string erro;
+    if (!lerModuloSword(nome, modulo, erro))
+        return falhar(erro);
+    return gravar(modulo, destino, "");
+}
+
+int importarDeArquivos(const std::string& fonte, TipoDeFonte tipo, const Destino& destino) {
     RelatorioDaGrade relatorio;
     std::string erro;
-    const auto progresso = [](const std::string& etapa) {
-        std::fprintf(stderr, "%s\n", etapa.c_str());
-    };
-    if (!importarArquivos(fonte, tipo, pasta, relatorio, erro, progresso))
+    const auto modulo = lerArquivos(fonte, tipo, relatorio, erro, progresso);
+    if (!modulo)
         return falhar(erro);
-    std::printf("%s written into %s\n%s", fonte.c_str(), pasta.c_str(),
-                textoDoRelatorio(relatorio).c_str());
-    return 0;
+    return gravar(*modulo, destino, textoDoRelatorio(relatorio));
+}
+
+std::optional<Destino> destinoDaLinha(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[2]) != "--em")
+        return Destino{argv[2], false};
+    if (argc == 4 && std::string(argv[2]) == "--em")
+        return Destino{argv[3], true};
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,14 +82,18 @@ int importarDeArquivos(const std::string& fonte, TipoDeFonte tipo, const std::st
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--list")
         return listarModulos();
-    if (argc != 3) {
+    const auto destino = destinoDaLinha(argc, argv);
+    if (!destino) {
         std::fprintf(stderr,
-                     "usage: %s <USFM folder | .usfm/.sfm file | Zefania or OSIS .xml file | "
-                     ".osis file | SWORD module> <translation folder>\n       %s --list\n",
-                     argv[0], argv[0]);
+                     "usage: %s SOURCE <translation folder>\n"
+                     "       %s SOURCE --em <translations folder>\n"
+                     "       %s --list\n"
+                     "SOURCE: a USFM folder, a .usfm/.sfm file, a Zefania or OSIS .xml file, "
+                     "an .osis file or a SWORD module\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const TipoDeFonte tipo = tipoDaFonte(argv[1]);
-    return tipo == TipoDeFonte::moduloSword ? importarModulo(argv[1], argv[2])
-                                            : importarDeArquivos(argv[1], tipo, argv[2]);
+    return tipo == TipoDeFonte::moduloSword ? importarModulo(argv[1], *destino)
+                                            : importarDeArquivos(argv[1], tipo, *destino);
 }

@@ -44,7 +44,7 @@ compilar() {
 importar() {
     local modulo="$1" destino="$PROGRAMA/dados/bbl/$2"
     [ -f "$destino/bible.bbl" ] && return 0
-    "$RAIZ/build/importer/korim_importer" "$modulo" "$destino"
+    "$RAIZ/build/korim/korim_importer" "$modulo" "$destino"
 }
 
 importar_traducoes() {

@@ -1,5 +1,6 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
+#include "engine/texto_1252.h"
 #include "importer/encaixe_na_grade.h"
 #include "importer/importacao.h"
 #include "importer/traducao_gravada.h"
@@ -188,6 +189,35 @@ TEST_F(FonteImportada, OsisFileBecomesATranslationFolder) {
     EXPECT_EQ(relatorio.versiculosJuntados, 1);
     EXPECT_EQ(biblia.info,
               (std::array<std::string, 3>{"OSIS Test Bible", "English", "Public domain"}));
+}
+
+// A translation imported from the program gets its folder from its own language and title,
+// never one that is taken.
+TEST_F(FonteImportada, ANewTranslationIsNamedFromItsLanguageAndTitle) {
+    const std::string bbl = programa.caminho() + "/bbl";
+    struct Caso {
+        std::string idioma, titulo, pasta;
+    } casos[] = {
+        {"English", "King James Version", "English/King James Version"},
+        {texto1252::deUtf8("Português"), texto1252::deUtf8("Almeida Revista e Corrigida (1911)"),
+         "Portugues/Almeida Revista e Corrigida (1911)"},
+        {"", "../../etc/passwd", "Outros/etc passwd"},
+        {"English", "", "English/Traducao"},
+        {"English", "A/very:long*title that goes on and on and on past the limit",
+         "English/A very long title that goes on and on and on pas"},
+    };
+    for (const Caso& c : casos) {
+        ModuloImportado modulo;
+        modulo.idioma = c.idioma;
+        modulo.descricao = c.titulo;
+        EXPECT_EQ(pastaDaTraducaoNova(bbl, modulo), bbl + "/" + c.pasta) << c.titulo;
+    }
+    ModuloImportado modulo;
+    modulo.idioma = "English";
+    modulo.descricao = "KJV";
+    std::filesystem::create_directories(bbl + "/English/KJV");
+    std::filesystem::create_directories(bbl + "/English/KJV 2");
+    EXPECT_EQ(pastaDaTraducaoNova(bbl, modulo), bbl + "/English/KJV 3");
 }
 
 TEST_F(FonteImportada, ReplacingAFolderKeepsTheReadersMarks) {
