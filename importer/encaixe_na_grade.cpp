@@ -94,6 +94,10 @@ ModuloImportado encaixarNaGrade(const TextoDaFonte& fonte, RelatorioDaGrade& rel
         const auto i = static_cast<std::size_t>(lugar.indice);
         if (lugar.marca.empty() && ocupado[i])
             lugar.marca = "[" + std::to_string(v->versiculo) + "]";
+        // A verse with neither text nor titles leaves nothing to keep (a versification's
+        // place the source left empty): no number in brackets for it.
+        if (!lugar.marca.empty() && v->texto.empty() && v->titulos.empty())
+            continue;
         if (!lugar.marca.empty())
             ++relatorio.versiculosJuntados;
         juntar(g.lugares[i].texto, lugar.marca, v->texto);

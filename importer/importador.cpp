@@ -54,10 +54,11 @@ int gravar(const ModuloImportado& modulo, const Destino& destino, const std::str
 int importarModulo(const std::string& nome, const Destino& destino) {
     progresso("reading the SWORD module " + nome);
     ModuloImportado modulo;
+    RelatorioDaGrade relatorio;
     std::string erro;
-    if (!lerModuloSword(nome, modulo, erro))
+    if (!lerModuloSword(nome, modulo, relatorio, erro))
         return falhar(erro);
-    return gravar(modulo, destino, "");
+    return gravar(modulo, destino, textoDoRelatorio(relatorio));
 }
 
 int importarDeArquivos(const std::string& fonte, TipoDeFonte tipo, const Destino& destino) {

@@ -19,9 +19,13 @@ struct ModuloImportado {
     std::vector<VersiculoImportado> versiculos; // the King James grid, in canonical order
 };
 
-// Reads every place of the King James grid from the module; false when the module is
-// not installed.
-bool lerModuloSword(const std::string& nome, ModuloImportado& modulo, std::string& erro);
+struct RelatorioDaGrade;
+
+// Reads every verse of the module in its own versification and places it on the grid as
+// any source is placed (a verse the grid has no slot for is joined to the one before it);
+// false when the module is not installed.
+bool lerModuloSword(const std::string& nome, ModuloImportado& modulo, RelatorioDaGrade& relatorio,
+                    std::string& erro);
 
 struct ModuloInstalado {
     std::string nome;

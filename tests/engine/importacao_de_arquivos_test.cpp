@@ -66,6 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
                       1},
         CasoDeEncaixe{
             "BeyondTheChapterIntoAnEmptySlot", {{0, 1, 33, "c", {}}}, 0, 0, 30, "[33] c", 1},
+        // A versification's place the source left empty has nothing to keep.
+        CasoDeEncaixe{"AnEmptyVerseBeyondTheChapterLeavesNoMark",
+                      {{0, 1, 31, "a", {}}, {0, 1, 32, "", {}}},
+                      0,
+                      0,
+                      30,
+                      "a",
+                      0},
         CasoDeEncaixe{"OutOfOrderJoinsInNumberOrder",
                       {{0, 1, 33, "c", {}}, {0, 1, 31, "a", {}}, {0, 1, 32, "b", {}}},
                       0,
