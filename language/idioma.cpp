@@ -6,6 +6,7 @@
 #include "engine/texto_1252.h"
 #include "forms/caixa_de_mensagem.h"
 #include "language/aplicador.h"
+#include "language/importar_traducao.h"
 #include "platform/controles.h"
 #include "platform/texto_qt.h"
 
@@ -51,7 +52,7 @@ std::string mensagemDeTraducaoInvalida() {
 Tfr_idioma::Tfr_idioma(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("fr_idioma"));
     setModal(true);
-    setFixedSize(202, 237);
+    setFixedSize(202, 269);
 
     gb_interface = criarControle<QGroupBox>(this, "gb_interface");
     gb_interface->setGeometry(6, 4, 190, 50);
@@ -72,13 +73,22 @@ Tfr_idioma::Tfr_idioma(QWidget* pai) : QDialog(pai) {
     connect(cb_versao_traducao, &QComboBox::currentIndexChanged, this,
             &Tfr_idioma::cb_versao_traducaoChange);
 
+    bt_importar_traducao = criarControle<QPushButton>(this, "bt_importar_traducao");
+    bt_importar_traducao->setGeometry(6, 204, 190, 26);
+    bt_importar_traducao->setAutoDefault(false);
+    // A translation just imported is the one offered, so OK makes it the current one.
+    importacao_ = new Tfr_importar_traducao(*this, [this](const importacaoDeTraducao::Traducao& t) {
+        selecionarTraducao(t.linguagem, t.versao);
+    });
+    connect(bt_importar_traducao, &QPushButton::clicked, importacao_, &QDialog::open);
+
     bt_ok = criarControle<QPushButton>(this, "bt_ok");
     bt_ok->setText(QStringLiteral("OK"));
-    bt_ok->setGeometry(22, 204, 76, 26);
+    bt_ok->setGeometry(22, 236, 76, 26);
     connect(bt_ok, &QPushButton::clicked, this, &Tfr_idioma::bt_okClick);
     bt_cancelar = criarControle<QPushButton>(this, "bt_cancelar");
     bt_cancelar->setText(QStringLiteral("Cancelar"));
-    bt_cancelar->setGeometry(104, 204, 76, 26);
+    bt_cancelar->setGeometry(104, 236, 76, 26);
     bt_cancelar->setAutoDefault(false);
     connect(bt_cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -96,14 +106,18 @@ void Tfr_idioma::showEvent(QShowEvent* evento) {
     escolha_ = {};
     preencher(cb_idioma_da_interface, escolhaDeIdioma::linguagensDaInterface());
     selecionar(cb_idioma_da_interface, escolhaDeIdioma::linguagemAtual());
+    selecionarTraducao(escolhaDeIdioma::linguagemDaTraducaoAtual(), escolhaDeIdioma::versaoAtual());
+}
+
+void Tfr_idioma::selecionarTraducao(const std::string& linguagem, const std::string& versao) {
     preencher(cb_traducao_biblica_atual, escolhaDeIdioma::linguagensDaTraducao());
-    selecionar(cb_traducao_biblica_atual, escolhaDeIdioma::linguagemDaTraducaoAtual());
+    selecionar(cb_traducao_biblica_atual, linguagem);
     preencherVersoes();
-    const int atual = cb_versao_traducao->findText(
-        plataforma::paraQString(escolhaDeIdioma::versaoAtual()), Qt::MatchExactly);
-    if (atual >= 0) {
+    const int escolhida =
+        cb_versao_traducao->findText(plataforma::paraQString(versao), Qt::MatchExactly);
+    if (escolhida >= 0) {
         const QSignalBlocker bloqueio(cb_versao_traducao);
-        cb_versao_traducao->setCurrentIndex(atual);
+        cb_versao_traducao->setCurrentIndex(escolhida);
     }
     mostrarDescricao();
 }
@@ -158,5 +172,7 @@ void Tfr_idioma::aplicarLinguagem(const TLinguagemInterface& lingua) {
     aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
             {legenda(1, this), legenda(2, gb_interface), nome(2, cb_idioma_da_interface),
              legenda(3, gb_traducao), nome(6, cb_traducao_biblica_atual),
-             nome(7, cb_versao_traducao), legenda(4, bt_ok), legenda(5, bt_cancelar)});
+             nome(7, cb_versao_traducao), legenda(8, bt_importar_traducao), legenda(4, bt_ok),
+             legenda(5, bt_cancelar)});
+    importacao_->aplicarLinguagem(lingua);
 }

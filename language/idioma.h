@@ -11,6 +11,7 @@ class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 class TLinguagemInterface;
+class Tfr_importar_traducao;
 
 // The choice of interface language and Bible translation. OK writes the pointer files
 // of what changed; the desktop then follows the result fields.
@@ -36,10 +37,15 @@ private:
     QComboBox* cb_traducao_biblica_atual;
     QComboBox* cb_versao_traducao;
     QPlainTextEdit* memo_versao_traducao;
+    QPushButton* bt_importar_traducao;
     QPushButton* bt_ok;
     QPushButton* bt_cancelar;
+    Tfr_importar_traducao* importacao_;
 
     void cb_traducao_biblica_atualChange();
+    // Fills the translation lists afresh with the given language and version selected (the
+    // language's first version when it has no such one).
+    void selecionarTraducao(const std::string& linguagem, const std::string& versao);
     // The versions of the chosen translation language, the first one selected.
     void preencherVersoes();
     // The chosen version's description from its translation file; without that file

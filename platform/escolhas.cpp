@@ -37,6 +37,11 @@ EscolhaDeArquivo& escolhaDeArquivoSubstituta() {
     return f;
 }
 
+EscolhaDePasta& escolhaDePastaSubstituta() {
+    static EscolhaDePasta f;
+    return f;
+}
+
 QString perguntarImagem(const QString& filtro, const QString& pasta, const QString& titulo,
                         QWidget* pai) {
     if (escolhaDeImagemSubstituta())
@@ -117,6 +122,16 @@ QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo, Q
 
 EscolhaDeArquivo substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto) {
     return std::exchange(escolhaDeArquivoSubstituta(), std::move(substituto));
+}
+
+QString escolherPasta(const QString& titulo, QWidget* pai) {
+    if (escolhaDePastaSubstituta())
+        return escolhaDePastaSubstituta()(titulo);
+    return QFileDialog::getExistingDirectory(pai, titulo);
+}
+
+EscolhaDePasta substituirEscolherPasta(EscolhaDePasta substituto) {
+    return std::exchange(escolhaDePastaSubstituta(), std::move(substituto));
 }
 
 } // namespace plataforma

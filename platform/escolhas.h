@@ -34,6 +34,9 @@ std::function<std::optional<Funclib::Fonte>(const Funclib::Fonte&)> substituirEs
 QString escolherArquivoParaAbrir(const QString& filtro, const QString& titulo,
                                  QWidget* pai = nullptr);
 
+// The chooser of an existing folder; gives its path, or the empty text on cancel.
+QString escolherPasta(const QString& titulo, QWidget* pai = nullptr);
+
 // Turns a filter written with "|" into the chooser's own form.
 QString filtroDoEscolhedor(const QString& filtro);
 
@@ -48,5 +51,8 @@ EscolhaDeImagem substituirEscolherImagem(EscolhaDeImagem substituto);
 using EscolhaDeArquivo = std::function<QString(const QString& filtro, const QString& titulo)>;
 // The file chooser gets the filter and title.
 EscolhaDeArquivo substituirEscolherArquivoParaAbrir(EscolhaDeArquivo substituto);
+// The folder chooser gets the title.
+using EscolhaDePasta = std::function<QString(const QString& titulo)>;
+EscolhaDePasta substituirEscolherPasta(EscolhaDePasta substituto);
 
 } // namespace plataforma

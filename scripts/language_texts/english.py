@@ -408,6 +408,19 @@ FILES["linguagem_idioma.bbl"] = [
     "Cancel",  # 5 bt_cancelar
     "Translation language",  # 6 name cb_traducao_biblica_atual
     "Translation version",  # 7 name cb_versao_traducao
+    "Import translation…",  # 8 bt_importar_traducao
+    "Import Translation",  # 9 import window caption
+    "OSIS, USFM or Zefania file…",  # 10 bt_arquivo
+    "Folder of USFM files…",  # 11 bt_pasta
+    "SWORD module:",  # 12 lb_modulo, name cb_modulo
+    "Import module",  # 13 bt_importar_modulo
+    "Import progress",  # 14 name pb_progresso
+    "Import step",  # 15 name lb_etapa
+    "Import report",  # 16 name memo_relatorio
+    "Close",  # 17 bt_fechar
+    "Translations (OSIS, USFM, Zefania)",  # 18 file chooser filter
+    "The translation importer could not be run:",  # 19 message: importer not run
+    "The importer did not make the translation in the translations folder:",  # 20 message: folder outside the translations
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

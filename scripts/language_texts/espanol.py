@@ -408,6 +408,19 @@ FILES["linguagem_idioma.bbl"] = [
     "Cancelar",  # 5 bt_cancelar
     "Idioma de la traducción",  # 6 name cb_traducao_biblica_atual
     "Versión de la traducción",  # 7 name cb_versao_traducao
+    "Importar traducción…",  # 8 bt_importar_traducao
+    "Importar Traducción",  # 9 import window caption
+    "Archivo OSIS, USFM o Zefania…",  # 10 bt_arquivo
+    "Carpeta de archivos USFM…",  # 11 bt_pasta
+    "Módulo SWORD:",  # 12 lb_modulo, name cb_modulo
+    "Importar módulo",  # 13 bt_importar_modulo
+    "Progreso de la importación",  # 14 name pb_progresso
+    "Paso de la importación",  # 15 name lb_etapa
+    "Informe de la importación",  # 16 name memo_relatorio
+    "Cerrar",  # 17 bt_fechar
+    "Traducciones (OSIS, USFM, Zefania)",  # 18 file chooser filter
+    "No se pudo ejecutar el importador de traducciones:",  # 19 message: importer not run
+    "El importador no creó la traducción en la carpeta de traducciones:",  # 20 message: folder outside the translations
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

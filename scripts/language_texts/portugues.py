@@ -408,6 +408,19 @@ FILES["linguagem_idioma.bbl"] = [
     "Cancelar",  # 5 bt_cancelar
     "Idioma da tradução",  # 6 name cb_traducao_biblica_atual
     "Versão da tradução",  # 7 name cb_versao_traducao
+    "Importar tradução…",  # 8 bt_importar_traducao
+    "Importar Tradução",  # 9 import window caption
+    "Arquivo OSIS, USFM ou Zefania…",  # 10 bt_arquivo
+    "Pasta de arquivos USFM…",  # 11 bt_pasta
+    "Módulo SWORD:",  # 12 lb_modulo, name cb_modulo
+    "Importar módulo",  # 13 bt_importar_modulo
+    "Progresso da importação",  # 14 name pb_progresso
+    "Etapa da importação",  # 15 name lb_etapa
+    "Relatório da importação",  # 16 name memo_relatorio
+    "Fechar",  # 17 bt_fechar
+    "Traduções (OSIS, USFM, Zefania)",  # 18 file chooser filter
+    "O importador de traduções não pôde ser executado:",  # 19 message: importer not run
+    "O importador não criou a tradução na pasta de traduções:",  # 20 message: folder outside the translations
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [
