@@ -38,7 +38,7 @@ Tfr_importar_traducao::Tfr_importar_traducao(QWidget& dono, AoImportar aoImporta
     : QDialog(&dono), aoImportar_(std::move(aoImportar)) {
     setObjectName(QStringLiteral("fr_importar_traducao"));
     setWindowModality(Qt::WindowModal);
-    setFixedSize(320, 328);
+    setFixedSize(320, 358);
 
     bt_arquivo = criarControle<QPushButton>(this, "bt_arquivo");
     bt_arquivo->setGeometry(10, 10, 300, 26);
@@ -52,27 +52,27 @@ Tfr_importar_traducao::Tfr_importar_traducao(QWidget& dono, AoImportar aoImporta
     lb_modulo = criarControle<QLabel>(this, "lb_modulo");
     lb_modulo->setGeometry(10, 74, 300, 18);
     cb_modulo = criarControle<QComboBox>(this, "cb_modulo");
-    cb_modulo->setGeometry(10, 92, 210, 24);
+    cb_modulo->setGeometry(10, 92, 300, 24);
     lb_modulo->setBuddy(cb_modulo);
     bt_importar_modulo = criarControle<QPushButton>(this, "bt_importar_modulo");
-    bt_importar_modulo->setGeometry(226, 92, 84, 24);
+    bt_importar_modulo->setGeometry(10, 120, 300, 26);
     bt_importar_modulo->setAutoDefault(false);
     connect(bt_importar_modulo, &QPushButton::clicked, this,
             &Tfr_importar_traducao::bt_importar_moduloClick);
 
     pb_progresso = criarControle<QProgressBar>(this, "pb_progresso");
-    pb_progresso->setGeometry(10, 126, 300, 18);
+    pb_progresso->setGeometry(10, 156, 300, 18);
     pb_progresso->setRange(0, 1);
     pb_progresso->setValue(0);
     pb_progresso->setTextVisible(false);
     lb_etapa = criarControle<QLabel>(this, "lb_etapa");
-    lb_etapa->setGeometry(10, 148, 300, 18);
+    lb_etapa->setGeometry(10, 178, 300, 18);
     memo_relatorio = criarControle<QPlainTextEdit>(this, "memo_relatorio");
     memo_relatorio->setReadOnly(true);
-    memo_relatorio->setGeometry(10, 170, 300, 116);
+    memo_relatorio->setGeometry(10, 200, 300, 116);
 
     bt_fechar = criarControle<QPushButton>(this, "bt_fechar");
-    bt_fechar->setGeometry(234, 294, 76, 26);
+    bt_fechar->setGeometry(234, 324, 76, 26);
     connect(bt_fechar, &QPushButton::clicked, this, &Tfr_importar_traducao::reject);
 }
 

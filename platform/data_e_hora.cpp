@@ -14,7 +14,8 @@ QString semFusoHorario(const QString& formato) {
         if (citado || c != QLatin1Char('t'))
             resultado.append(c);
     }
-    return resultado.trimmed();
+    // Some locales bracket the zone ("H:mm:ss (tttt)"); its brackets go with it.
+    return resultado.remove(QStringLiteral("()")).trimmed();
 }
 
 } // namespace

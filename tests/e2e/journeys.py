@@ -902,20 +902,62 @@ def no_idioma(lingua):
 
 
 @jornada
-def idioma_ingles_e_volta():
-    """The interface language changed to English through the language window, then
-    back to Portuguese."""
+def idioma_ingles_espanhol_e_volta():
+    """The interface language changed to English, then to Spanish, through the language
+    window, then back to Portuguese."""
     S.com_livro()
     try:
         trocar_idioma("Portugues", "English")
         no_idioma("English")
-        trocar_idioma("English", "Portugues")
+        trocar_idioma("English", "Espanol")
+        no_idioma("Espanol")
+        k.tela("interface_em_espanhol")
+        trocar_idioma("Espanol", "Portugues")
         no_idioma("Portugues")
     finally:
         if k.idioma() != "Portugues":
             # The journeys after this one read Portuguese captions.
             S.parar()
             k.gravar("linguagens/diretorio_linguagem_atual.bbl", "Portugues")
+
+
+@jornada
+def importar_traducao():
+    """A SWORD module imported from the translation window: the import runs with its
+    progress, ends with its report, and the new translation is listed and selected."""
+    S.com_livro()
+    S.prog.apertar(S.desktop(), k.texto_do_idioma("desktop", 18))
+    janela = janela_aberta(k.texto_do_idioma("idioma", 1), rotulo="language window")
+    S.prog.apertar(janela, k.texto_do_idioma("idioma", 8))
+    importacao = janela_aberta(k.texto_do_idioma("idioma", 9), rotulo="import window")
+    combo = k.achar_pelo_rotulo(importacao, k.texto_do_idioma("idioma", 12), "combo box")
+    S.prog.clicar(combo, importacao)
+    modulo = k.achar(S.prog.app, re.compile("^spaRV1909eb"), ("list item", "menu item"),
+                     segundos=5)
+    S.prog.clicar(modulo, None, rotulo="the module spaRV1909eb")
+    k.esperar(lambda: k.nome(combo).startswith("spaRV1909eb"), 3,
+              "the module list to show spaRV1909eb")
+    S.prog.apertar(importacao, k.texto_do_idioma("idioma", 13))
+    relatorio = k.achar(importacao, k.texto_do_idioma("idioma", 16))
+    k.esperar(lambda: "books found (66)" in k.texto(relatorio), 60,
+              "the import's report")
+    k.tela("importacao_de_traducao")
+    pasta = k.caminho("bbl", "Espanol")
+    novas = [p for p in os.listdir(pasta) if p != "RV1909"]
+    if not novas or not os.path.isfile(os.path.join(pasta, novas[0], "bible.bbl")):
+        raise Falha(f"the import made no new translation in {pasta}: {os.listdir(pasta)}")
+    S.prog.apertar(importacao, k.texto_do_idioma("idioma", 17))
+    S.prog.sem_janela(k.texto_do_idioma("idioma", 9))
+    # The new translation is the one selected: OK makes it the current one.
+    ponteiro = "bbl/diretorio_idioma_atual.bbl"
+    try:
+        S.prog.apertar(janela, k.texto_do_idioma("idioma", 4))
+        k.esperar(lambda: k.ler(ponteiro).split("\n")[:2] == ["Espanol", novas[0]], 10,
+                  f"OK to make Espanol/{novas[0]} the current translation")
+    finally:
+        # The journeys after this one read the King James text.
+        S.parar()
+        k.gravar(ponteiro, "English", "KJV")
 
 
 def focados():

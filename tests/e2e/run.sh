@@ -80,7 +80,9 @@ else
     programa="$raiz/programa"
     mkdir -p "$programa"
     cp "$origem/korim" "$programa/"
-    [ -f "$origem/libkorim_som.so" ] && cp "$origem/libkorim_som.so" "$programa/"
+    for modulo in libkorim_som.so korim_importer; do
+        [ -f "$origem/$modulo" ] && cp "$origem/$modulo" "$programa/"
+    done
     cp -r "$origem/dados" "$programa/"
 fi
 [ -x "$programa/korim" ] || falha "no program $programa/korim"

@@ -431,6 +431,9 @@ private Q_SLOTS:
         QCOMPARE(plataforma::dataCurta(QDate(2026, 12, 6), brasil), QStringLiteral("06/12/2026"));
         QCOMPARE(plataforma::horaLonga(QTime(9, 2, 8), brasil), QStringLiteral("09:02:08"));
         QCOMPARE(plataforma::horaLonga(QTime(9, 2, 8), alemanha), QStringLiteral("09:02:08"));
+        // Spanish writes the zone in brackets ("H:mm:ss (tttt)"): no empty brackets stay.
+        QCOMPARE(plataforma::horaLonga(QTime(9, 2, 8), QLocale(QLocale::Spanish, QLocale::Spain)),
+                 QStringLiteral("9:02:08"));
         const QString americana = plataforma::horaLonga(
             QTime(21, 2, 8), QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY2(americana.startsWith(QStringLiteral("9:02:08")) &&
