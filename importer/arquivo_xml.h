@@ -1,5 +1,8 @@
 #pragma once
 
+#include "importer/texto_da_fonte.h"
+
+#include <QByteArray>
 #include <optional>
 #include <string>
 
@@ -12,3 +15,18 @@ std::optional<std::string> lerArquivoXml(const std::string& arquivo, std::string
 // The local name of the file's root element; empty when the file cannot be read or does not
 // begin as XML.
 std::string elementoRaiz(const std::string& arquivo);
+
+// Reads the XML file and runs a reader of its kind over its bytes (a class made from the
+// bytes and the source to fill, whose ler() gives the message of a fault): false, with the
+// message after the file's name, when either fails.
+template <typename Leitor>
+bool lerComLeitorXml(const std::string& arquivo, TextoDaFonte& fonte, std::string& erro) {
+    const auto conteudo = lerArquivoXml(arquivo, erro);
+    if (!conteudo)
+        return false;
+    if (const auto mensagem = Leitor(QByteArray::fromStdString(*conteudo), fonte).ler()) {
+        erro = arquivo + ":" + *mensagem;
+        return false;
+    }
+    return true;
+}

@@ -290,12 +290,5 @@ private:
 } // namespace
 
 bool lerOsis(const std::string& arquivo, TextoDaFonte& fonte, std::string& erro) {
-    const auto conteudo = lerArquivoXml(arquivo, erro);
-    if (!conteudo)
-        return false;
-    if (const auto mensagem = LeitorOsis(QByteArray::fromStdString(*conteudo), fonte).ler()) {
-        erro = arquivo + ":" + *mensagem;
-        return false;
-    }
-    return true;
+    return lerComLeitorXml<LeitorOsis>(arquivo, fonte, erro);
 }

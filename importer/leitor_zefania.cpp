@@ -144,12 +144,5 @@ private:
 } // namespace
 
 bool lerZefania(const std::string& arquivo, TextoDaFonte& fonte, std::string& erro) {
-    const auto conteudo = lerArquivoXml(arquivo, erro);
-    if (!conteudo)
-        return false;
-    if (const auto mensagem = LeitorZefania(QByteArray::fromStdString(*conteudo), fonte).ler()) {
-        erro = arquivo + ":" + *mensagem;
-        return false;
-    }
-    return true;
+    return lerComLeitorXml<LeitorZefania>(arquivo, fonte, erro);
 }
