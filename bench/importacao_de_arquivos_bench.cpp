@@ -1,6 +1,7 @@
-// Importing a whole Bible from each kind of file source. The sources are written at
+// Importing a whole Bible from each kind of source. The file sources are written at
 // start-up from the imported King James translation, so they hold its 31102 verses and
-// its titles.
+// its titles; the installed King James SWORD module is imported as a reader does it, by the
+// importer in a fresh process.
 #include "bench/bench_traducao.h"
 #include "engine/funclib.h"
 #include "engine/texto_1252.h"
@@ -10,9 +11,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,5 +201,32 @@ void BM_ImportarZefania(benchmark::State& estado) {
     importar(estado, fontes().caminho("kjv.zefania.xml"));
 }
 BENCHMARK(BM_ImportarZefania)->Unit(benchmark::kMillisecond);
+
+// The importer run on a module, as the translation window runs it; false when it fails.
+bool executarImportador(const std::string& modulo, const std::string& pasta) {
+    std::string programa = KORIM_IMPORTADOR;
+    std::string nome = modulo;
+    std::string destino = pasta;
+    char* argumentos[] = {programa.data(), nome.data(), destino.data(), nullptr};
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 2, "/dev/null", O_WRONLY, 0);
+    pid_t processo = 0;
+    const int falha =
+        posix_spawn(&processo, programa.c_str(), &acoes, nullptr, argumentos, environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    int estado = 0;
+    return falha == 0 && waitpid(processo, &estado, 0) == processo && WIFEXITED(estado) &&
+           WEXITSTATUS(estado) == 0;
+}
+
+void BM_ImportarModuloSword(benchmark::State& estado) {
+    const std::string alvo = fontes().caminho("modulo");
+    for (auto _ : estado)
+        if (!executarImportador("engKJV2006eb", alvo))
+            estado.SkipWithError("the importer could not import the King James module");
+}
+BENCHMARK(BM_ImportarModuloSword)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,5 +56,44 @@ struct Traducao {
 // when the folder is not a version folder directly under a language folder there.
 std::optional<Traducao> traducaoDaPasta(const std::string& pasta,
                                         const std::string& pastaDasTraducoes);
+
+// What the importer tells, in its own English: each "{}" stands for a value (a path, a
+// module's name, a number, a list of books). The program shows the same phrases in the
+// reader's language.
+enum class Frase {
+    lendoModulo,
+    lendo,
+    encaixando,
+    gravando,
+    versiculosGravados,
+    livrosEncontrados,
+    livrosAusentes,
+    livrosIgnorados,
+    versiculosJuntados,
+    lugaresVazios,
+    nenhum, // the value of an empty list
+};
+inline constexpr std::array<std::string_view, 11> frasesDoImportador = {
+    "reading the SWORD module {}",
+    "reading {}",
+    "placing {} verses on the grid",
+    "writing {}",
+    "verses written: {}",
+    "books found ({}): {}",
+    "books missing ({}): {}",
+    "books skipped (another canon): {}",
+    "verses joined to the slot before them: {}",
+    "empty slots in the books found: {}",
+    "none",
+};
+
+// The phrase with its "{}" filled in order; a "{}" past the values stays empty.
+std::string frase(Frase qual, std::initializer_list<std::string_view> valores);
+
+// A line of the importer's in the reader's language: `frases` are the importer's phrases in
+// that language, in the same order and with as many "{}"; a value that is the word for an
+// empty list is given in that language too. A line that is none of the phrases, or fewer
+// phrases than the importer's, leaves the line as it is.
+std::string noIdioma(std::string_view linha, const std::vector<std::string>& frases);
 
 } // namespace importacaoDeTraducao

@@ -24,7 +24,10 @@ bool lerComLeitorXml(const std::string& arquivo, TextoDaFonte& fonte, std::strin
     const auto conteudo = lerArquivoXml(arquivo, erro);
     if (!conteudo)
         return false;
-    if (const auto mensagem = Leitor(QByteArray::fromStdString(*conteudo), fonte).ler()) {
+    // The reader only borrows the bytes, which outlive it.
+    const auto bytes =
+        QByteArray::fromRawData(conteudo->data(), static_cast<qsizetype>(conteudo->size()));
+    if (const auto mensagem = Leitor(bytes, fonte).ler()) {
         erro = arquivo + ":" + *mensagem;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "importer/importacao.h"
 
 #include "engine/funclib.h"
+#include "engine/importacao_de_traducao.h"
 #include "engine/texto_1252.h"
 #include "importer/arquivo_xml.h"
 #include "importer/leitor_osis.h"
@@ -13,6 +14,9 @@
 #include <filesystem>
 
 namespace fs = std::filesystem;
+
+using importacaoDeTraducao::Frase;
+using importacaoDeTraducao::frase;
 
 namespace {
 
@@ -65,7 +69,7 @@ std::string lista(const std::vector<std::string>& nomes) {
     std::string r;
     for (const auto& n : nomes)
         r += (r.empty() ? "" : ", ") + n;
-    return r.empty() ? "none" : r;
+    return r.empty() ? frase(Frase::nenhum, {}) : r;
 }
 
 } // namespace
@@ -88,7 +92,7 @@ TipoDeFonte tipoDaFonte(const std::string& fonte) {
 std::optional<ModuloImportado> lerArquivos(const std::string& fonte, TipoDeFonte tipo,
                                            RelatorioDaGrade& relatorio, std::string& erro,
                                            const Progresso& progresso) {
-    progresso("reading " + fonte);
+    progresso(frase(Frase::lendo, {fonte}));
     TextoDaFonte texto;
     if (!lerFonte(fonte, tipo, texto, erro))
         return std::nullopt;
@@ -98,7 +102,7 @@ std::optional<ModuloImportado> lerArquivos(const std::string& fonte, TipoDeFonte
     }
     if (texto.titulo.empty())
         texto.titulo = aproximar1252(fs::path(fonte).filename().string());
-    progresso("placing " + std::to_string(texto.versiculos.size()) + " verses on the grid");
+    progresso(frase(Frase::encaixando, {std::to_string(texto.versiculos.size())}));
     ModuloImportado modulo = encaixarNaGrade(texto, relatorio);
     modulo.origem = nomeDoTipo(tipo) + " " + aproximar1252(fs::path(fonte).filename().string());
     return modulo;
@@ -109,7 +113,7 @@ bool importarArquivos(const std::string& fonte, TipoDeFonte tipo, const std::str
     const auto modulo = lerArquivos(fonte, tipo, relatorio, erro, progresso);
     if (!modulo)
         return false;
-    progresso("writing " + pasta);
+    progresso(frase(Frase::gravando, {pasta}));
     return gravarTraducao(*modulo, pasta, erro);
 }
 
@@ -126,10 +130,14 @@ std::string pastaDaTraducaoNova(const std::string& pastaDasTraducoes,
 }
 
 std::string textoDoRelatorio(const RelatorioDaGrade& r) {
-    return "books found (" + std::to_string(r.livrosEncontrados.size()) +
-           "): " + lista(r.livrosEncontrados) + "\nbooks missing (" +
-           std::to_string(r.livrosAusentes.size()) + "): " + lista(r.livrosAusentes) +
-           "\nbooks skipped (another canon): " + lista(r.livrosIgnorados) +
-           "\nverses joined to the slot before them: " + std::to_string(r.versiculosJuntados) +
-           "\nempty slots in the books found: " + std::to_string(r.lugaresVazios) + "\n";
+    const auto linha = [](Frase qual, std::initializer_list<std::string_view> valores) {
+        return frase(qual, valores) + "\n";
+    };
+    return linha(Frase::livrosEncontrados,
+                 {std::to_string(r.livrosEncontrados.size()), lista(r.livrosEncontrados)}) +
+           linha(Frase::livrosAusentes,
+                 {std::to_string(r.livrosAusentes.size()), lista(r.livrosAusentes)}) +
+           linha(Frase::livrosIgnorados, {lista(r.livrosIgnorados)}) +
+           linha(Frase::versiculosJuntados, {std::to_string(r.versiculosJuntados)}) +
+           linha(Frase::lugaresVazios, {std::to_string(r.lugaresVazios)});
 }

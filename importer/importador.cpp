@@ -3,6 +3,7 @@
 // korim_importer --list
 // Turns a folder of USFM files, a USFM file, a Zefania or OSIS XML file or an installed
 // SWORD module into a translation folder of the program.
+#include "engine/importacao_de_traducao.h"
 #include "importer/importacao.h"
 #include "importer/modulo_sword.h"
 #include "importer/traducao_gravada.h"
@@ -10,6 +11,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+
+using importacaoDeTraducao::Frase;
+using importacaoDeTraducao::frase;
 
 namespace {
 
@@ -42,17 +46,19 @@ void progresso(const std::string& etapa) {
 // Writes the translation and tells where; the last line names the folder for a caller.
 int gravar(const ModuloImportado& modulo, const Destino& destino, const std::string& relatorio) {
     const std::string pasta = destino.para(modulo);
-    progresso("writing " + pasta);
+    progresso(frase(Frase::gravando, {pasta}));
     std::string erro;
     if (!gravarTraducao(modulo, pasta, erro))
         return falhar(erro);
-    std::printf("%zu verses written\n%spasta: %s\n", modulo.versiculos.size(), relatorio.c_str(),
-                pasta.c_str());
+    std::printf(
+        "%s\n%spasta: %s\n",
+        frase(Frase::versiculosGravados, {std::to_string(modulo.versiculos.size())}).c_str(),
+        relatorio.c_str(), pasta.c_str());
     return 0;
 }
 
 int importarModulo(const std::string& nome, const Destino& destino) {
-    progresso("reading the SWORD module " + nome);
+    progresso(frase(Frase::lendoModulo, {nome}));
     ModuloImportado modulo;
     RelatorioDaGrade relatorio;
     std::string erro;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,21 +41,56 @@ public:
 private:
     void abrir(const QXmlStreamReader& xml) {
         terminarEtiqueta();
-        texto_ += '<' + utf8(xml.qualifiedName().toString());
-        for (const auto& a : xml.attributes())
-            texto_ += ' ' + utf8(a.qualifiedName().toString()) + "=\"" +
-                      utf8(a.value().toString().toHtmlEscaped()) + '"';
+        texto_ += '<';
+        anexar(xml.qualifiedName());
+        const QXmlStreamAttributes atributos = xml.attributes();
+        for (const auto& a : atributos) {
+            texto_ += ' ';
+            anexar(a.qualifiedName());
+            texto_ += "=\"";
+            anexarEscapado(a.value());
+            texto_ += '"';
+        }
         etiquetaAberta_ = true;
     }
 
     void fechar(const QXmlStreamReader& xml) {
-        texto_ += etiquetaAberta_ ? "/>" : "</" + utf8(xml.qualifiedName().toString()) + '>';
-        etiquetaAberta_ = false;
+        if (std::exchange(etiquetaAberta_, false)) {
+            texto_ += "/>";
+            return;
+        }
+        texto_ += "</";
+        anexar(xml.qualifiedName());
+        texto_ += '>';
     }
 
     void caracteres(const QXmlStreamReader& xml) {
         terminarEtiqueta();
-        texto_ += utf8(xml.text().toString().toHtmlEscaped());
+        anexarEscapado(xml.text());
+    }
+
+    void anexar(QStringView s) {
+        const QByteArray bytes = s.toUtf8();
+        texto_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+
+    // Text and attribute values as markup again: the four characters the rules read as markup
+    // are written as entities (bytewise, which UTF-8 allows: none is part of a longer
+    // character).
+    void anexarEscapado(QStringView s) {
+        const QByteArray bytes = s.toUtf8();
+        const std::string_view resto(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        std::size_t inicio = 0;
+        for (std::size_t i = resto.find_first_of("&<>\""); i != std::string_view::npos;
+             i = resto.find_first_of("&<>\"", inicio)) {
+            texto_.append(resto.substr(inicio, i - inicio));
+            texto_ += resto[i] == '&'   ? "&amp;"
+                      : resto[i] == '<' ? "&lt;"
+                      : resto[i] == '>' ? "&gt;"
+                                        : "&quot;";
+            inicio = i + 1;
+        }
+        texto_.append(resto.substr(inicio));
     }
 
     void terminarEtiqueta() {

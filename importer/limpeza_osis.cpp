@@ -198,8 +198,11 @@ private:
     void anexar(const std::string& pedaco) {
         if (nota_ > 0)
             return;
-        const std::string texto = nomeDivino_ > 0 ? texto1252::maiusculas(pedaco) : pedaco;
-        (titulo_ > 0 ? titulos_.back() : texto_) += texto;
+        std::string& destino = titulo_ > 0 ? titulos_.back() : texto_;
+        if (nomeDivino_ > 0)
+            destino += texto1252::maiusculas(pedaco);
+        else
+            destino += pedaco;
     }
 
     std::string texto_;
@@ -239,8 +242,12 @@ std::string arrumarEspacos(std::string_view bruto) {
 std::string aproximar1252(std::string_view utf8) {
     std::string r;
     r.reserve(utf8.size());
-    for (std::size_t pos = 0; pos < utf8.size();)
-        r += aproximarCaractere(texto1252::proximoUtf8(utf8, pos));
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) // ASCII stands as it is
+            r += utf8[pos++];
+        else
+            r += aproximarCaractere(texto1252::proximoUtf8(utf8, pos));
+    }
     return r;
 }
 
@@ -250,6 +257,10 @@ std::optional<int> linhaNaoUtf8(std::string_view texto) {
         const std::size_t inicio = pos;
         if (texto[pos] == '\n')
             ++linha;
+        if (static_cast<unsigned char>(texto[pos]) < 0x80) { // ASCII is always whole
+            ++pos;
+            continue;
+        }
         if (texto1252::proximoUtf8(texto, pos) == 0xFFFD &&
             texto.substr(inicio, pos - inicio) != "\xEF\xBF\xBD")
             return linha;

@@ -5,6 +5,8 @@
 #include "importer/livros_da_grade.h"
 #include "importer/nome_do_idioma.h"
 
+#include <memory>
+
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -17,58 +19,37 @@ std::string configuracao(sword::SWModule& m, const char* chave) {
     return valor ? aproximar1252(valor) : std::string();
 }
 
-// The module's entry at the very verse asked for, in the module's own versification, or
-// nothing when the module has no such verse.
-bool posicionar(sword::SWModule& m, const char* versificacao, const std::string& osis) {
-    sword::VerseKey chave;
-    chave.setVersificationSystem(versificacao);
-    chave.setText(osis.c_str());
-    m.setKey(chave);
-    if (m.popError())
-        return false;
-    const auto* atual = dynamic_cast<const sword::VerseKey*>(m.getKey());
-    return atual && osis == atual->getOSISRef();
+// The book's English name in the key's versification, as the report names skipped books.
+std::string nomeDoLivro(const sword::VerseKey& chave) {
+    const auto* sistema =
+        sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem(
+            chave.getVersificationSystem());
+    const auto* livro =
+        sistema->getBook(sistema->getBookNumberByOSISName(chave.getOSISBookName()) - 1);
+    return aproximar1252(livro ? livro->getLongName() : chave.getOSISBookName());
 }
 
-// Calls `fazer` with each verse of the book the module has, in order, with its chapter and
-// verse numbers and its cleaned entry, until `fazer` returns false.
-template <typename Fazer>
-void paraCadaVersiculo(sword::SWModule& m, const sword::VersificationMgr::System& sistema,
-                       const sword::VersificationMgr::Book& b, Fazer&& fazer) {
-    for (int c = 1; c <= b.getChapterMax(); ++c)
-        for (int v = 1; v <= b.getVerseMax(c); ++v) {
-            const std::string osis =
-                std::string(b.getOSISName()) + "." + std::to_string(c) + "." + std::to_string(v);
-            if (posicionar(m, sistema.getName(), osis) &&
-                !fazer(c, v, limparEntradaOsis(m.getRawEntry())))
-                return;
-        }
-}
-
-// Every verse of the module's own versification: those of the grid's books as the module
-// numbers them; the books of another canon that hold text are named as skipped.
+// Every verse of the module in its own versification, read in one pass (a key of the module's
+// own kind steps through its versification and the module reads each entry once; stepping the
+// module itself would look each verse up three times): those of the grid's books as the module
+// numbers them; a book of another canon that holds text is named once as skipped.
 void lerVersiculos(sword::SWModule& m, TextoDaFonte& fonte) {
-    auto* gerente = sword::VersificationMgr::getSystemVersificationMgr();
-    const char* declarada = m.getConfigEntry("Versification");
-    const auto* sistema = gerente->getVersificationSystem(declarada ? declarada : "KJV");
-    if (!sistema)
-        sistema = gerente->getVersificationSystem("KJV");
-    for (int i = 0; i < sistema->getBookCount(); ++i) {
-        const auto* b = sistema->getBook(i);
-        if (const auto livro = livrosDaGrade::livroDoOsis(b->getOSISName())) {
-            paraCadaVersiculo(m, *sistema, *b, [&](int c, int v, EntradaLimpa limpa) {
-                fonte.versiculos.push_back(
-                    {*livro, c, v, std::move(limpa.texto), std::move(limpa.titulos)});
-                return true;
-            });
-            continue;
+    const std::unique_ptr<sword::SWKey> chaveDoModulo(m.createKey());
+    auto* chave = dynamic_cast<sword::VerseKey*>(chaveDoModulo.get());
+    if (!chave)
+        return;
+    std::string ultimoIgnorado;
+    for (chave->setPosition(sword::TOP); !chave->popError(); chave->increment()) {
+        m.setKey(*chave);
+        const char* osis = chave->getOSISBookName();
+        if (const auto livro = livrosDaGrade::livroDoOsis(osis)) {
+            EntradaLimpa limpa = limparEntradaOsis(m.getRawEntry());
+            fonte.versiculos.push_back({*livro, chave->getChapter(), chave->getVerse(),
+                                        std::move(limpa.texto), std::move(limpa.titulos)});
+        } else if (ultimoIgnorado != osis && !limparEntradaOsis(m.getRawEntry()).texto.empty()) {
+            ultimoIgnorado = osis;
+            fonte.livrosIgnorados.push_back(nomeDoLivro(*chave));
         }
-        paraCadaVersiculo(m, *sistema, *b, [&](int, int, const EntradaLimpa& limpa) {
-            if (limpa.texto.empty())
-                return true;
-            fonte.livrosIgnorados.push_back(aproximar1252(b->getLongName()));
-            return false;
-        });
     }
 }
 

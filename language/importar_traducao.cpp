@@ -138,7 +138,7 @@ void Tfr_importar_traducao::importar(const std::string& fonte) {
     plataforma::iniciarProcesso(
         importacaoDeTraducao::programa(),
         importacaoDeTraducao::argumentos(fonte, pastaDasTraducoes()), *this,
-        {[this](const std::string& linha) { lb_etapa->setText(deUtf8(linha)); },
+        {[this](const std::string& linha) { lb_etapa->setText(noIdioma(linha)); },
          [this](const plataforma::FimDoProcesso& fim) { terminar(fim); }});
 }
 
@@ -161,7 +161,7 @@ void Tfr_importar_traducao::terminar(const plataforma::FimDoProcesso& fim) {
 void Tfr_importar_traducao::concluir(const importacaoDeTraducao::Resultado& resultado) {
     QStringList linhas;
     for (const auto& linha : resultado.relatorio)
-        linhas.append(deUtf8(linha));
+        linhas.append(noIdioma(linha));
     memo_relatorio->setPlainText(linhas.join(QLatin1Char('\n')));
     const auto traducao =
         importacaoDeTraducao::traducaoDaPasta(resultado.pasta, pastaDasTraducoes());
@@ -173,6 +173,10 @@ void Tfr_importar_traducao::concluir(const importacaoDeTraducao::Resultado& resu
     }
     pb_progresso->setValue(1);
     aoImportar_(*traducao);
+}
+
+QString Tfr_importar_traducao::noIdioma(const std::string& linha) const {
+    return deUtf8(importacaoDeTraducao::noIdioma(linha, frases_));
 }
 
 void Tfr_importar_traducao::limpar() {
@@ -194,10 +198,14 @@ void Tfr_importar_traducao::ocupar(bool ocupada) {
 
 void Tfr_importar_traducao::aplicarLinguagem(const TLinguagemInterface& lingua) {
     using namespace aplicador;
-    aplicar(lingua.lerArquivo("linguagem_idioma.bbl"),
-            {legenda(9, this), legenda(10, bt_arquivo), legenda(11, bt_pasta),
-             legenda(12, lb_modulo), nome(12, cb_modulo), legenda(13, bt_importar_modulo),
-             nome(14, pb_progresso), nome(15, lb_etapa), nome(16, memo_relatorio),
-             legenda(17, bt_fechar), slot(18, &descricaoDoFiltro_), slot(19, &falhaAoExecutar_),
-             slot(20, &pastaInvalida_)});
+    const auto linhas = lingua.lerArquivo("linguagem_idioma.bbl");
+    frases_.clear();
+    for (std::size_t i = 0; i < importacaoDeTraducao::frasesDoImportador.size(); ++i)
+        frases_.push_back(
+            texto1252::paraUtf8(aplicador::linha(linhas, primeiraFrase + static_cast<int>(i))));
+    aplicar(linhas, {legenda(9, this), legenda(10, bt_arquivo), legenda(11, bt_pasta),
+                     legenda(12, lb_modulo), nome(12, cb_modulo), legenda(13, bt_importar_modulo),
+                     nome(14, pb_progresso), nome(15, lb_etapa), nome(16, memo_relatorio),
+                     legenda(17, bt_fechar), slot(18, &descricaoDoFiltro_),
+                     slot(19, &falhaAoExecutar_), slot(20, &pastaInvalida_)});
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +57,8 @@ private:
     void importar(const std::string& fonte);
     void terminar(const plataforma::FimDoProcesso& fim);
     void concluir(const importacaoDeTraducao::Resultado& resultado);
+    // A step or report line of the importer's in the reader's language.
+    QString noIdioma(const std::string& linha) const;
     // The last import's step, report and bar taken away.
     void limpar();
     void ocupar(bool ocupada);
@@ -66,4 +69,8 @@ private:
     QString descricaoDoFiltro_;
     std::string falhaAoExecutar_;
     std::string pastaInvalida_;
+    // The importer's phrases in the reader's language (UTF-8, as the importer writes), from
+    // this line of the language file on.
+    static constexpr int primeiraFrase = 21;
+    std::vector<std::string> frases_;
 };

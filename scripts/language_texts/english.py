@@ -421,6 +421,17 @@ FILES["linguagem_idioma.bbl"] = [
     "Translations (OSIS, USFM, Zefania)",  # 18 file chooser filter
     "The translation importer could not be run:",  # 19 message: importer not run
     "The importer did not make the translation in the translations folder:",  # 20 message: folder outside the translations
+    "reading the SWORD module {}",  # 21 importer phrase: reading the SWORD module {}
+    "reading {}",  # 22 importer phrase: reading {}
+    "placing {} verses on the grid",  # 23 importer phrase: placing {} verses on the grid
+    "writing {}",  # 24 importer phrase: writing {}
+    "verses written: {}",  # 25 importer phrase: verses written
+    "books found ({}): {}",  # 26 importer phrase: books found
+    "books missing ({}): {}",  # 27 importer phrase: books missing
+    "books skipped (another canon): {}",  # 28 importer phrase: books skipped
+    "verses joined to the slot before them: {}",  # 29 importer phrase: verses joined
+    "empty slots in the books found: {}",  # 30 importer phrase: empty slots
+    "none",  # 31 importer phrase: the empty list
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

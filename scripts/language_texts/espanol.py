@@ -421,6 +421,17 @@ FILES["linguagem_idioma.bbl"] = [
     "Traducciones (OSIS, USFM, Zefania)",  # 18 file chooser filter
     "No se pudo ejecutar el importador de traducciones:",  # 19 message: importer not run
     "El importador no creó la traducción en la carpeta de traducciones:",  # 20 message: folder outside the translations
+    "leyendo el módulo SWORD {}",  # 21 importer phrase: reading the SWORD module {}
+    "leyendo {}",  # 22 importer phrase: reading {}
+    "colocando {} versículos en la cuadrícula",  # 23 importer phrase: placing {} verses on the grid
+    "escribiendo {}",  # 24 importer phrase: writing {}
+    "versículos escritos: {}",  # 25 importer phrase: verses written
+    "libros encontrados ({}): {}",  # 26 importer phrase: books found
+    "libros ausentes ({}): {}",  # 27 importer phrase: books missing
+    "libros omitidos (otro canon): {}",  # 28 importer phrase: books skipped
+    "versículos unidos al lugar anterior: {}",  # 29 importer phrase: verses joined
+    "lugares vacíos en los libros encontrados: {}",  # 30 importer phrase: empty slots
+    "ninguno",  # 31 importer phrase: the empty list
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

@@ -421,6 +421,17 @@ FILES["linguagem_idioma.bbl"] = [
     "Traduções (OSIS, USFM, Zefania)",  # 18 file chooser filter
     "O importador de traduções não pôde ser executado:",  # 19 message: importer not run
     "O importador não criou a tradução na pasta de traduções:",  # 20 message: folder outside the translations
+    "lendo o módulo SWORD {}",  # 21 importer phrase: reading the SWORD module {}
+    "lendo {}",  # 22 importer phrase: reading {}
+    "encaixando {} versículos na grade",  # 23 importer phrase: placing {} verses on the grid
+    "gravando {}",  # 24 importer phrase: writing {}
+    "versículos gravados: {}",  # 25 importer phrase: verses written
+    "livros encontrados ({}): {}",  # 26 importer phrase: books found
+    "livros ausentes ({}): {}",  # 27 importer phrase: books missing
+    "livros ignorados (outro cânon): {}",  # 28 importer phrase: books skipped
+    "versículos juntados ao lugar anterior: {}",  # 29 importer phrase: verses joined
+    "lugares vazios nos livros encontrados: {}",  # 30 importer phrase: empty slots
+    "nenhum",  # 31 importer phrase: the empty list
 ]
 
 FILES["linguagem_dica_do_dia.bbl"] = [

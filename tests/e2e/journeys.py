@@ -939,8 +939,9 @@ def importar_traducao():
               "the module list to show spaRV1909eb")
     S.prog.apertar(importacao, k.texto_do_idioma("idioma", 13))
     relatorio = k.achar(importacao, k.texto_do_idioma("idioma", 16))
-    k.esperar(lambda: "books found (66)" in k.texto(relatorio), 60,
-              "the import's report")
+    # The report speaks the interface language: "books found ({}): {}" with 66 books.
+    encontrados = k.texto_do_idioma("idioma", 26).split("{}")[0] + "66)"
+    k.esperar(lambda: encontrados in k.texto(relatorio), 60, "the import's report")
     k.tela("importacao_de_traducao")
     pasta = k.caminho("bbl", "Espanol")
     novas = [p for p in os.listdir(pasta) if p != "RV1909"]

@@ -126,3 +126,46 @@ TEST(ImportacaoDeTraducao, TheErrorIsTheLastLineAfterTheSteps) {
          })
         EXPECT_EQ(mensagemDeErro(c.erros), c.mensagem) << c.nome;
 }
+
+// The importer's steps and report shown in the reader's language, from what it printed.
+TEST(ImportacaoDeTraducao, TheImportersLinesAreShownInTheReadersLanguage) {
+    const std::vector<std::string> portugues = {
+        "lendo o módulo SWORD {}",
+        "lendo {}",
+        "encaixando {} versículos na grade",
+        "gravando {}",
+        "versículos gravados: {}",
+        "livros encontrados ({}): {}",
+        "livros ausentes ({}): {}",
+        "livros ignorados (outro cânon): {}",
+        "versículos juntados ao lugar anterior: {}",
+        "lugares vazios nos livros encontrados: {}",
+        "nenhum",
+    };
+    struct Caso {
+        std::string linha;
+        std::string mostrada;
+    };
+    for (const Caso& c : {
+             Caso{frase(Frase::lendoModulo, {"spaRV1909eb"}), "lendo o módulo SWORD spaRV1909eb"},
+             Caso{frase(Frase::lendo, {"/l/reading {}.xml"}), "lendo /l/reading {}.xml"},
+             Caso{frase(Frase::encaixando, {"31102"}), "encaixando 31102 versículos na grade"},
+             Caso{frase(Frase::versiculosGravados, {"12"}), "versículos gravados: 12"},
+             Caso{frase(Frase::livrosEncontrados, {"2", "Genesis, Song of Songs"}),
+                  "livros encontrados (2): Genesis, Song of Songs"},
+             Caso{frase(Frase::livrosAusentes, {"0", frase(Frase::nenhum, {})}),
+                  "livros ausentes (0): nenhum"},
+             Caso{frase(Frase::livrosIgnorados, {"Tobit, Judith"}),
+                  "livros ignorados (outro cânon): Tobit, Judith"},
+             Caso{frase(Frase::versiculosJuntados, {"3"}),
+                  "versículos juntados ao lugar anterior: 3"},
+             Caso{frase(Frase::lugaresVazios, {"0"}), "lugares vazios nos livros encontrados: 0"},
+             Caso{"/l/a.usfm:12: \\v without a number", "/l/a.usfm:12: \\v without a number"},
+             Caso{"books found (2) without its list", "books found (2) without its list"},
+             Caso{"", ""},
+         }) {
+        EXPECT_EQ(noIdioma(c.linha, portugues), c.mostrada) << c.linha;
+        // A language file without the phrases shows the importer's own words.
+        EXPECT_EQ(noIdioma(c.linha, {"lendo {}"}), c.linha);
+    }
+}

@@ -208,8 +208,9 @@ private Q_SLOTS:
     }
 
     // A successful import from a SWORD module: its steps are shown under a busy bar while the
-    // window stays open with its buttons off; then the report, and the new translation is
-    // offered in the translation window, where OK makes it the current one.
+    // window stays open with its buttons off; then the report, both in the reader's language,
+    // and the new translation is offered in the translation window, where OK makes it the
+    // current one.
     void anImportedTranslationIsSelectedAndOkTakesIt() {
         const PastaDoProgramaTemporaria& pasta = ambiente->pasta;
         ImportadorFicticio importador;
@@ -223,7 +224,7 @@ private Q_SLOTS:
         importador.avisos.linhaDeErro("reading the SWORD module KJV");
         importador.avisos.linhaDeErro("writing Latina/Vulgata");
         QCOMPARE(controle<QLabel>(importacao, "lb_etapa").text(),
-                 QStringLiteral("writing Latina/Vulgata"));
+                 QStringLiteral("gravando Latina/Vulgata"));
         QCOMPARE(controle<QProgressBar>(importacao, "pb_progresso").maximum(), 0);
         for (const char* nome :
              {"bt_arquivo", "bt_pasta", "cb_modulo", "bt_importar_modulo", "bt_fechar"})
@@ -235,10 +236,15 @@ private Q_SLOTS:
         pasta.escrever("dados/bbl/Latina/Vulgata/bible.bbl",
                        "[INFO]\r\nVulgata Clementina\r\n[TEXT]\r\n");
         importador.avisos.fim(
-            {0, "31102 verses\n3 verses joined\npasta: " + pasta.dados("bbl/Latina/Vulgata") + "\n",
+            {0,
+             "verses written: 31102\nbooks missing (0): none\nverses joined to the slot before "
+             "them: 3\na line of another importer\npasta: " +
+                 pasta.dados("bbl/Latina/Vulgata") + "\n",
              "reading the SWORD module KJV\nwriting Latina/Vulgata\n"});
         QCOMPARE(controle<QPlainTextEdit>(importacao, "memo_relatorio").toPlainText(),
-                 QStringLiteral("31102 verses\n3 verses joined"));
+                 QString::fromUtf8("versículos gravados: 31102\nlivros ausentes (0): nenhum\n"
+                                   "versículos juntados ao lugar anterior: 3\n"
+                                   "a line of another importer"));
         QVERIFY(controle(importacao, "bt_fechar").isEnabled());
         QVERIFY(ambiente->caixa.vazio());
         QCOMPARE(itens(&controle<QComboBox>(idioma, "cb_traducao_biblica_atual")),
