@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace linhaDeComando {
 
@@ -33,25 +34,50 @@ std::string ajuda() {
            "\n"
            "  -h, --help      show this help and exit\n"
            "  -v, --version   show the version and exit\n"
+           "  --exportar-dados FOLDER\n"
+           "                  write the reader's marks, notes, bookmarks, verse holder and\n"
+           "                  history to FOLDER as CSV, Markdown and HTML, and exit\n"
+           "  --importar-dados FOLDER [--substituir]\n"
+           "                  bring such a folder back, merged with the reader's data (or\n"
+           "                  replacing it), after a backup of the data, and exit\n"
            "\n"
            "Qt's own options (-platform, -display, -style, ...) are passed to Qt.\n";
 }
 
+Resultado so(Acao acao, std::string texto) {
+    Resultado r;
+    r.acao = acao;
+    r.texto = std::move(texto);
+    return r;
+}
+
 Resultado erro(const std::string& mensagem) {
-    return {Acao::erro, "korim: " + mensagem + "\nTry 'korim --help' for more information.\n"};
+    return so(Acao::erro, "korim: " + mensagem + "\nTry 'korim --help' for more information.\n");
 }
 
 } // namespace
 
 Resultado interpretar(const std::vector<std::string>& argumentos, const std::string& versao) {
+    Resultado r;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         const std::string& a = argumentos[i];
         if (a == "-h" || a == "--help")
-            return {Acao::ajuda, ajuda()};
+            return so(Acao::ajuda, ajuda());
         if (a == "-v" || a == "--version")
-            return {Acao::versao, "korim " + versao + "\n"};
+            return so(Acao::versao, "korim " + versao + "\n");
         if (a.size() < 2 || a[0] != '-')
             return erro("unexpected argument '" + a + "'");
+        if (a == "--exportar-dados" || a == "--importar-dados") {
+            if (++i == argumentos.size())
+                return erro("option '" + a + "' needs a folder");
+            r.acao = a == "--exportar-dados" ? Acao::exportarDados : Acao::importarDados;
+            r.pasta = argumentos[i];
+            continue;
+        }
+        if (a == "--substituir") {
+            r.substituir = true;
+            continue;
+        }
         const std::string_view nome = semTracos(a);
         if (contem(opcoesDoQtSemValor, nome))
             continue;
@@ -61,7 +87,9 @@ Resultado interpretar(const std::vector<std::string>& argumentos, const std::str
         if (++i == argumentos.size())
             return erro("option '" + a + "' needs a value");
     }
-    return {};
+    if (r.substituir && r.acao != Acao::importarDados)
+        return erro("'--substituir' goes with '--importar-dados'");
+    return r;
 }
 
 int codigoDeSaida(Acao acao) {

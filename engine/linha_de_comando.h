@@ -7,13 +7,17 @@
 // --version work without a display. Qt's own options pass through to Qt.
 namespace linhaDeComando {
 
-enum class Acao { executar, ajuda, versao, erro };
+enum class Acao { executar, ajuda, versao, erro, exportarDados, importarDados };
 
 struct Resultado {
     Acao acao = Acao::executar;
     // What to print: the help or the version on the standard output, an error on the
     // standard error.
     std::string texto;
+    // The folder of --exportar-dados and --importar-dados.
+    std::string pasta;
+    // --substituir: the import replaces the reader's data instead of merging with it.
+    bool substituir = false;
 };
 
 // The arguments after the program's name.

@@ -70,6 +70,23 @@ std::vector<Marca> marcasDaChave(const Funclib::ListaDeLinhas& marcas, std::stri
     return resultado;
 }
 
+std::vector<MarcaDaPagina> todasAsMarcas(const Funclib::ListaDeLinhas& marcas) {
+    std::vector<MarcaDaPagina> resultado;
+    for (std::size_t i = 0; i < marcas.size(); ++i) {
+        const std::string& linha = marcas[i];
+        if (linha.size() < 2 || (linha.back() != colunaEsquerda && linha.back() != colunaDireita))
+            continue;
+        const auto pagina =
+            Funclib::lerInteiro(std::string_view(linha).substr(0, linha.size() - 1));
+        const auto marca = registroEm(marcas, i);
+        if (!pagina || *pagina < 0 || chave(*pagina, linha.back()) != linha || !marca)
+            continue;
+        resultado.push_back({*pagina, linha.back(), *marca});
+        i += 3;
+    }
+    return resultado;
+}
+
 void acrescentar(Funclib::ListaDeLinhas& marcas, int pagina, char coluna, int inicio, int tamanho,
                  char letra) {
     marcas.push_back(chave(pagina, coluna));

@@ -62,6 +62,17 @@ std::vector<Marca> marcasDaChave(const Funclib::ListaDeLinhas& marcas, std::stri
 void acrescentar(Funclib::ListaDeLinhas& marcas, int pagina, char coluna, int inicio, int tamanho,
                  char letra);
 
+// A record with the page and column of its key.
+struct MarcaDaPagina {
+    int pagina;
+    char coluna;
+    Marca marca;
+    bool operator==(const MarcaDaPagina&) const = default;
+};
+// Every good record of the store in file order, read as the painting reads them: a key is a
+// page number and a column letter; a broken record is passed over line by line.
+std::vector<MarcaDaPagina> todasAsMarcas(const Funclib::ListaDeLinhas& marcas);
+
 bool temChave(const Funclib::ListaDeLinhas& marcas, std::string_view chave);
 // Takes out every record of the key, the whole four lines of each good one (fewer at the
 // end of a truncated store); of a broken record in the middle (one the painting passes

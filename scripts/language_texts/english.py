@@ -98,6 +98,28 @@ FILES["linguagem_backup.bbl"] = [
     "Bring the Verse Holder back from a backup file (.bpv)",  # 13 hint
     "Working, please wait...",  # 14 slot: status while working
     "Done.",  # 15 slot: status when done
+    "Export everything…",  # 16 caption bt_exportar_tudo
+    "Write marks, notes, bookmarks, Verse Holder and history to a folder, in open files (CSV, Markdown, HTML)",  # 17 hint bt_exportar_tudo
+    "Import…",  # 18 caption bt_importar_dados
+    "Bring back the data of an exported folder",  # 19 hint bt_importar_dados
+    "Merge the folder's data with what you already have? Choose No to replace it with the folder's. A backup of the current data is made first.",  # 20 slot: merge or replace question
+    "Rows that could not be read:",  # 21 slot: heading of the rows skipped
+    "red",  # 22 slot: red pen
+    "green",  # 23 slot: green pen
+    "blue",  # 24 slot: blue pen
+    "eraser",  # 25 slot: eraser
+    "Marks",  # 26 slot: section, marks
+    "Notes",  # 27 slot: section, notes
+    "Bookmarks",  # 28 slot: section, bookmarks
+    "Verse Holder",  # 29 slot: section, verse holder
+    "History",  # 30 slot: section, history
+    "My Korim data",  # 31 slot: title of the readable page
+    "Page",  # 32 slot: page
+    "left column",  # 33 slot: left column
+    "right column",  # 34 slot: right column
+    "Bookmark",  # 35 slot: bookmark
+    "Could not write:",  # 36 slot: message before a path not written
+    "Could not read:",  # 37 slot: message before a path not read
 ]
 
 FILES["linguagem_caixa_de_musica.bbl"] = [

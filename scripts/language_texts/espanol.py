@@ -98,6 +98,28 @@ FILES["linguagem_backup.bbl"] = [
     "Recuperar el Portaversículos de un archivo de copia de seguridad (.bpv)",  # 13 hint
     "Procesando, espere...",  # 14 slot: status while working
     "Operación terminada.",  # 15 slot: status when done
+    "Exportar todo…",  # 16 caption bt_exportar_tudo
+    "Guardar marcas, notas, marcadores, Porta Versículos e historial en una carpeta, en archivos abiertos (CSV, Markdown, HTML)",  # 17 hint bt_exportar_tudo
+    "Importar…",  # 18 caption bt_importar_dados
+    "Recuperar los datos de una carpeta exportada",  # 19 hint bt_importar_dados
+    "¿Unir los datos de la carpeta a los que ya tiene? Elija No para reemplazarlos por los de la carpeta. Antes se hace una copia de seguridad de los datos actuales.",  # 20 slot: merge or replace question
+    "Filas que no se pudieron leer:",  # 21 slot: heading of the rows skipped
+    "rojo",  # 22 slot: red pen
+    "verde",  # 23 slot: green pen
+    "azul",  # 24 slot: blue pen
+    "borrador",  # 25 slot: eraser
+    "Marcas",  # 26 slot: section, marks
+    "Notas",  # 27 slot: section, notes
+    "Marcadores",  # 28 slot: section, bookmarks
+    "Porta Versículos",  # 29 slot: section, verse holder
+    "Historial",  # 30 slot: section, history
+    "Mis datos de Korim",  # 31 slot: title of the readable page
+    "Página",  # 32 slot: page
+    "columna izquierda",  # 33 slot: left column
+    "columna derecha",  # 34 slot: right column
+    "Marcador",  # 35 slot: bookmark
+    "No se pudo escribir:",  # 36 slot: message before a path not written
+    "No se pudo leer:",  # 37 slot: message before a path not read
 ]
 
 FILES["linguagem_caixa_de_musica.bbl"] = [

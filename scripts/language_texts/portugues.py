@@ -98,6 +98,28 @@ FILES["linguagem_backup.bbl"] = [
     "Trazer de volta o Porta Versículos de um arquivo de backup (.bpv)",  # 13 hint
     "Processando, aguarde...",  # 14 slot: status while working
     "Operação concluída.",  # 15 slot: status when done
+    "Exportar tudo…",  # 16 caption bt_exportar_tudo
+    "Gravar marcações, anotações, marcadores, Porta Versículos e histórico numa pasta, em arquivos abertos (CSV, Markdown, HTML)",  # 17 hint bt_exportar_tudo
+    "Importar…",  # 18 caption bt_importar_dados
+    "Trazer de volta os dados de uma pasta exportada",  # 19 hint bt_importar_dados
+    "Juntar os dados da pasta aos que você já tem? Escolha Não para substituí-los pelos da pasta. Uma cópia de segurança dos dados atuais é feita antes.",  # 20 slot: merge or replace question
+    "Linhas que não puderam ser lidas:",  # 21 slot: heading of the rows skipped
+    "vermelho",  # 22 slot: red pen
+    "verde",  # 23 slot: green pen
+    "azul",  # 24 slot: blue pen
+    "borracha",  # 25 slot: eraser
+    "Marcações",  # 26 slot: section, marks
+    "Anotações",  # 27 slot: section, notes
+    "Marcadores",  # 28 slot: section, bookmarks
+    "Porta Versículos",  # 29 slot: section, verse holder
+    "Histórico",  # 30 slot: section, history
+    "Meus dados do Korim",  # 31 slot: title of the readable page
+    "Página",  # 32 slot: page
+    "coluna esquerda",  # 33 slot: left column
+    "coluna direita",  # 34 slot: right column
+    "Marcador",  # 35 slot: bookmark
+    "Não foi possível gravar:",  # 36 slot: message before a path not written
+    "Não foi possível ler:",  # 37 slot: message before a path not read
 ]
 
 FILES["linguagem_caixa_de_musica.bbl"] = [
