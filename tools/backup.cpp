@@ -4,10 +4,12 @@
 #include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/marcas_de_texto.h"
+#include "engine/texto_1252.h"
 #include "forms/caixa_de_mensagem.h"
 #include "platform/controles.h"
 #include "platform/escolha_de_arquivo.h"
 #include "platform/escolhas.h"
+#include "platform/notas_em_markdown.h"
 #include "platform/texto_qt.h"
 
 #include <QPushButton>
@@ -51,7 +53,7 @@ QPushButton* criarBotao(QWidget* pai, const char* nome, int coluna, int linha) {
 Tfr_backup::Tfr_backup(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("fr_backup"));
     setModal(true);
-    setFixedSize(3 * larguraDoBotao + 4 * margem, 2 * alturaDoBotao + 3 * margem + 24);
+    setFixedSize(3 * larguraDoBotao + 4 * margem, 3 * alturaDoBotao + 4 * margem + 24);
 
     bt_realizar_backup_anotacoes = criarBotao(this, "bt_realizar_backup_anotacoes", 0, 0);
     bt_realizar_backup_sublinhados = criarBotao(this, "bt_realizar_backup_sublinhados", 1, 0);
@@ -61,6 +63,8 @@ Tfr_backup::Tfr_backup(QWidget* pai) : QDialog(pai) {
     bt_restaurar_backup_sublinhados = criarBotao(this, "bt_restaurar_backup_sublinhados", 1, 1);
     bt_restaurar_backup_porta_versiculos =
         criarBotao(this, "bt_restaurar_backup_porta_versiculos", 2, 1);
+    bt_exportar_tudo = criarBotao(this, "bt_exportar_tudo", 0, 2);
+    bt_importar_dados = criarBotao(this, "bt_importar_dados", 1, 2);
 
     status = criarControle<QStatusBar>(this, "status");
     status->setSizeGripEnabled(false);
@@ -79,6 +83,8 @@ Tfr_backup::Tfr_backup(QWidget* pai) : QDialog(pai) {
             &Tfr_backup::bt_realizar_backup_porta_versiculosClick);
     connect(bt_restaurar_backup_porta_versiculos, &QPushButton::clicked, this,
             &Tfr_backup::bt_restaurar_backup_porta_versiculosClick);
+    connect(bt_exportar_tudo, &QPushButton::clicked, this, &Tfr_backup::bt_exportar_tudoClick);
+    connect(bt_importar_dados, &QPushButton::clicked, this, &Tfr_backup::bt_importar_dadosClick);
 }
 
 std::optional<std::string> Tfr_backup::escolherParaSalvar(const char* titulo, const char* filtro,
@@ -195,4 +201,55 @@ void Tfr_backup::bt_realizar_backup_porta_versiculosClick() {
 void Tfr_backup::bt_restaurar_backup_porta_versiculosClick() {
     restaurarCopia(arquivoDoPortaVersiculos(), "Backup de anotações (*.bpv)|*.bpv",
                    Tipo::portaVersiculos);
+}
+
+std::optional<std::string> Tfr_backup::escolherPastaDeDados(const QPushButton* botao) {
+    const QString escolhida = plataforma::escolherPasta(botao->text(), this);
+    if (escolhida.isEmpty())
+        return std::nullopt;
+    return plataforma::caminhoDeQString(escolhida);
+}
+
+void Tfr_backup::bt_exportar_tudoClick() {
+    const auto pasta = escolherPastaDeDados(bt_exportar_tudo);
+    if (!pasta)
+        return;
+    mostrarStatus(textoTrabalhando_);
+    dadosAbertos::Contagem contagem;
+    std::string erro;
+    const bool feito =
+        dadosAbertos::exportar(*pasta, textos_, plataforma::conversorDeNotas(), contagem, erro);
+    if (!feito)
+        caixaDeMensagem::mostrarErro(this, texto1252::deUtf8(erro));
+    concluir(feito);
+}
+
+void Tfr_backup::bt_importar_dadosClick() {
+    const auto pasta = escolherPastaDeDados(bt_importar_dados);
+    if (!pasta)
+        return;
+    const auto resposta = caixaDeMensagem::perguntarComCancelar(this, perguntaDaImportacao_);
+    if (resposta == caixaDeMensagem::Resposta::cancelar)
+        return;
+    mostrarStatus(textoTrabalhando_);
+    const auto modo = resposta == caixaDeMensagem::Resposta::sim ? dadosAbertos::Modo::juntar
+                                                                 : dadosAbertos::Modo::substituir;
+    dadosAbertos::ResultadoDaImportacao resultado;
+    std::string erro;
+    const bool feito = dadosAbertos::importar(*pasta, modo, textos_, plataforma::conversorDeNotas(),
+                                              resultado, erro);
+    if (!feito)
+        caixaDeMensagem::mostrarErro(this, texto1252::deUtf8(erro));
+    else
+        mostrarIgnoradas(resultado.ignoradas);
+    concluir(feito);
+}
+
+void Tfr_backup::mostrarIgnoradas(const std::vector<std::string>& ignoradas) {
+    if (ignoradas.empty())
+        return;
+    std::string texto = textos_.linhasIgnoradas;
+    for (const auto& linha : ignoradas)
+        texto += "\n" + linha;
+    caixaDeMensagem::mostrarMensagem(this, texto1252::deUtf8(texto));
 }

@@ -1,3 +1,4 @@
+#include "engine/biblia.h"
 #include "engine/funclib.h"
 #include "engine/linguagem_interface.h"
 #include "engine/porta_versiculos.h"
@@ -10,8 +11,10 @@
 #include "tests/support/controles_da_janela.h"
 #include "tests/support/limite_de_gravacao.h"
 #include "tests/support/teste_qt.h"
+#include "tests/support/traducao_ficticia.h"
 #include "tools/backup.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -115,6 +118,8 @@ private Q_SLOTS:
             {"bt_restaurar_backup_sublinhados", "QPushButton", 8},
             {"bt_realizar_backup_porta_versiculos", "QPushButton", 10},
             {"bt_restaurar_backup_porta_versiculos", "QPushButton", 12},
+            {"bt_exportar_tudo", "QPushButton", 16},
+            {"bt_importar_dados", "QPushButton", 18},
             {"status", "QStatusBar", 0},
         };
         for (const auto& l : linhas)
@@ -135,6 +140,37 @@ private Q_SLOTS:
             return;
         QCOMPARE(controlesDaJanela::nomeAcessivel(achados.front()), linhaQt(linha));
         QCOMPARE(achados.front()->toolTip(), linhaQt(linha + 1));
+    }
+
+    // Everything is exported by a click to the folder the reader picks, and brought back by
+    // a click after the merge-or-replace question: replacing puts the marks back as they were.
+    void exportAndImportEverythingByClicks() {
+        traducaoFicticia::escrever(pasta().caminho());
+        const std::string marcasDaTraducao = Biblia::pastaDaTraducaoAtual() + "/sublinhados.bbl";
+        const std::string marcas = "5e\r\n1\r\n2\r\nr\r\n9d\r\n0\r\n4\r\nb\r\n";
+        QVERIFY(Funclib::gravarArquivo(marcas, marcasDaTraducao));
+        QTemporaryDir exportada;
+        const plataforma::Substituicao pastaEscolhida(
+            plataforma::substituirEscolherPasta, [&](const QString&) { return exportada.path(); });
+
+        ::clicar(*janela, "bt_exportar_tudo");
+        QCOMPARE(estado(), linhaQt(15));
+        for (const char* arquivo : {"marcas.csv", "marcadores.csv", "porta_versiculos.csv",
+                                    "historico.csv", "LEIA-ME.html", "manifesto.json"})
+            QVERIFY2(QFile::exists(exportada.filePath(QString::fromLatin1(arquivo))), arquivo);
+
+        QVERIFY(Funclib::gravarArquivo("", marcasDaTraducao));
+        ambiente->caixa.responder(caixaDeMensagem::Resposta::nao);
+        ::clicar(*janela, "bt_importar_dados");
+        QCOMPARE(ambiente->caixa.ultimo(), linhaDoIdioma(20));
+        QCOMPARE(estado(), linhaQt(15));
+        QCOMPARE(Funclib::lerArquivo(marcasDaTraducao), std::optional<std::string>(marcas));
+
+        // Cancelling the question imports nothing.
+        QVERIFY(Funclib::gravarArquivo("", marcasDaTraducao));
+        ambiente->caixa.responder(caixaDeMensagem::Resposta::cancelar);
+        ::clicar(*janela, "bt_importar_dados");
+        QCOMPARE(Funclib::lerArquivo(marcasDaTraducao), std::optional<std::string>(""));
     }
 
     // The status shows the language file's working text while the work runs, then its
