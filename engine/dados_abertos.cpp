@@ -18,6 +18,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -217,9 +218,14 @@ struct Exportacao {
     Contagem contagem;
     std::string erro;
 
+    // The exported files are copies, not the reader's stores: written straight, without the
+    // stores' temporary file, flush and rename, which would cost a thousand notes a second.
     bool gravar(const std::string& nome, std::string_view conteudo) {
         const std::string caminho = pasta + "/" + nome;
-        if (Funclib::gravarArquivo(conteudo, caminho))
+        std::FILE* arquivo = std::fopen(caminho.c_str(), "wb");
+        const bool escrito =
+            arquivo && std::fwrite(conteudo.data(), 1, conteudo.size(), arquivo) == conteudo.size();
+        if (arquivo && std::fclose(arquivo) == 0 && escrito)
             return true;
         erro = textos.falhaAoGravar + " " + caminho;
         return false;
