@@ -768,6 +768,51 @@ def copia_de_seguranca():
     fechar_nota(menu, "Cancelar")
 
 
+def escolher_pasta(titulo, pasta, rotulo):
+    """Qt's folder chooser: the folder's full path typed into its focused field, then Enter."""
+    escolher_arquivo(re.compile("^" + re.escape(titulo)), pasta, rotulo)
+
+
+@jornada
+def dados_abertos():
+    """Everything exported from the backup window to a folder of open files; the note's
+    Markdown edited there as in a text editor; the folder imported back, replacing, brings the
+    edited note into the notebook."""
+    livro = S.com_livro()
+    livro = ir_para_genesis(livro)
+    nota = escrever_nota(livro, "Nota para levar comigo")
+    pasta = os.path.join(k.PASTA, f"exportados_{int(time.time())}")
+    os.mkdir(pasta)
+    janela = janela_de_backup()
+    exportar = k.texto_do_idioma("backup", 16)
+    S.prog.apertar(janela, exportar)
+    escolher_pasta(exportar, pasta, "export folder chooser")
+    k.esperar(lambda: os.path.exists(os.path.join(pasta, "manifesto.json")), 20,
+              "the exported folder")
+    concluido(janela)
+    k.tela("backup_exportar_importar")
+    md = os.path.join(pasta, "notas", os.path.basename(nota)[:-len(".bbl")] + ".md")
+    with open(md, encoding="utf-8") as f:
+        texto_ = f.read()
+    if "Nota para levar comigo" not in texto_:
+        raise Falha(f"{md} does not hold the note: {texto_[-200:]!r}")
+    with open(md, "a", encoding="utf-8") as f:
+        f.write("\n\nEscrito **no editor**.\n")
+    importar = k.texto_do_idioma("backup", 18)
+    S.prog.apertar(janela, importar)
+    escolher_pasta(importar, pasta, "import folder chooser")
+    pergunta = janela_aberta(k.TITULO_MENSAGEM, rotulo="merge or replace question")
+    S.prog.apertar(pergunta, "NÃO")
+    k.esperar(lambda: "no editor" in k.ler(nota, ""), 20, f"{nota} to come back from the Markdown")
+    concluido(janela)
+    k.tecla("Escape")
+    S.prog.sem_janela(k.texto_do_idioma("backup", 1))
+    _, menu, campo = abrir_nota(S.livro())
+    if "Escrito no editor" not in k.texto(campo):
+        raise Falha(f"after the import the notebook shows: {k.texto(campo)[-200:]!r}")
+    fechar_nota(menu, "Cancelar")
+
+
 @jornada
 def musica_removida():
     """Music playing on repeat whose file disappears: one message, and 'Parar' ends it."""
