@@ -6,6 +6,7 @@
 #include "engine/biblia.h"
 #include "engine/grade_do_historico.h"
 #include "engine/historico_versiculos.h"
+#include "engine/importacao_de_traducao.h"
 #include "engine/linguagem_interface.h"
 #include "engine/marcadores.h"
 #include "engine/marcas_de_texto.h"
@@ -486,12 +487,34 @@ std::string manifesto(const Contagem& c, bool exibirAoIniciar) {
 
 // ---- Import, store by store ----
 
+enum Motivo {
+    naoEMarca,
+    naoEMarcador,
+    naoEVersiculo,
+    naoEEntrada,
+    aspasAbertas,
+    notaIlegivel,
+    grandeDemais
+};
+
+// The text of a file's content, or none when it is missing or too large (then named).
+std::optional<std::string> lerDaPasta(const std::string& caminho, const std::string& nome,
+                                      const Textos& textos, ResultadoDaImportacao& resultado) {
+    if (!Funclib::arquivoExiste(caminho))
+        return std::nullopt;
+    auto conteudo = Funclib::lerArquivo(caminho, tamanhoMaximoDoArquivo);
+    if (!conteudo)
+        resultado.ignoradas.push_back(nome + ":1: " + textos.motivos[grandeDemais]);
+    return conteudo;
+}
+
 // A CSV file of the folder by its header's column names.
 class Planilha {
 public:
-    Planilha(const std::string& pasta, const char* nome, ResultadoDaImportacao& resultado)
-        : nome_(nome), resultado_(resultado) {
-        const auto conteudo = Funclib::lerArquivo(pasta + "/" + nome);
+    Planilha(const std::string& pasta, const char* nome, const Textos& textos,
+             ResultadoDaImportacao& resultado)
+        : nome_(nome), textos_(textos), resultado_(resultado) {
+        const auto conteudo = lerDaPasta(pasta + "/" + nome, nome, textos, resultado);
         if (!conteudo)
             return;
         presente_ = true;
@@ -500,7 +523,7 @@ public:
             texto.remove_prefix(3);
         TabelaCsv tabela = lerCsv(texto);
         if (tabela.linhaSemFim)
-            ignorar(*tabela.linhaSemFim, "quoted field never closed");
+            ignorar(*tabela.linhaSemFim, aspasAbertas);
         if (tabela.registros.empty())
             return;
         for (std::size_t i = 0; i < tabela.registros.front().campos.size(); ++i)
@@ -521,12 +544,14 @@ public:
         const auto t = texto(r, coluna);
         return t ? Funclib::lerInteiro(*t) : std::nullopt;
     }
-    void ignorar(int linha, const std::string& motivo) {
-        resultado_.ignoradas.push_back(std::string(nome_) + ":" + numero(linha) + ": " + motivo);
+    void ignorar(int linha, Motivo motivo) {
+        resultado_.ignoradas.push_back(std::string(nome_) + ":" + numero(linha) + ": " +
+                                       textos_.motivos[motivo]);
     }
 
 private:
     const char* nome_;
+    const Textos& textos_;
     ResultadoDaImportacao& resultado_;
     bool presente_ = false;
     std::map<std::string, std::size_t> colunas_;
@@ -558,6 +583,7 @@ private:
 
 struct Importacao {
     std::string pasta;
+    std::string traducao; // the folder whose marks the import writes
     Modo modo;
     const Textos& textos;
     const Conversor& conversor;
@@ -573,10 +599,10 @@ struct Importacao {
 };
 
 bool importarMarcas(Importacao& im) {
-    Planilha planilha(im.pasta, arquivos::marcas, im.resultado);
+    Planilha planilha(im.pasta, arquivos::marcas, im.textos, im.resultado);
     if (!planilha.presente())
         return true;
-    const marcasDeTexto::Loja loja(Biblia::pastaDaTraducaoAtual());
+    const marcasDeTexto::Loja loja(im.traducao);
     Funclib::ListaDeLinhas linhas;
     if (im.modo == Modo::juntar && !loja.carregar(linhas)) {
         im.erro = im.textos.falhaAoLer + " " + loja.arquivo();
@@ -601,7 +627,7 @@ bool importarMarcas(Importacao& im) {
             registro = {*chave, numero(*inicio), numero(*tamanho), *letra};
         const auto lida = marcasDeTexto::todasAsMarcas(registro);
         if (lida.empty() || lida.front().pagina > TPaginaBiblica::ultimaPagina) {
-            planilha.ignorar(r.linha, "not a mark (chave, inicio, tamanho, letra)");
+            planilha.ignorar(r.linha, naoEMarca);
             continue;
         }
         const auto& m = lida.front();
@@ -633,8 +659,11 @@ bool importarNotas(Importacao& im) {
         const auto chave = notas::chaveDoArquivo(base + ".bbl");
         if (!chave || !importadas.insert(base).second)
             continue;
-        const auto rtf = Funclib::lerArquivo(origem + "/" + base + ".rtf");
-        const auto md = Funclib::lerArquivo(origem + "/" + base + ".md");
+        const std::string nomeNaPasta = std::string(arquivos::notas) + "/" + base;
+        const auto rtf =
+            lerDaPasta(origem + "/" + base + ".rtf", nomeNaPasta + ".rtf", im.textos, im.resultado);
+        const auto md =
+            lerDaPasta(origem + "/" + base + ".md", nomeNaPasta + ".md", im.textos, im.resultado);
         std::optional<std::string> conteudo = rtf;
         if (md) {
             const Markdown lido = lerMarkdown(*md);
@@ -642,8 +671,8 @@ bool importarNotas(Importacao& im) {
                 conteudo = im.conversor.paraRtf(lido.corpo);
         }
         if (!conteudo) {
-            im.resultado.ignoradas.push_back(std::string(arquivos::notas) + "/" + base +
-                                             ".md:1: the note could not be read");
+            im.resultado.ignoradas.push_back(nomeNaPasta +
+                                             ".md:1: " + im.textos.motivos[notaIlegivel]);
             continue;
         }
         ++im.resultado.contagem.notas;
@@ -663,7 +692,7 @@ bool importarNotas(Importacao& im) {
 }
 
 bool importarMarcadores(Importacao& im) {
-    Planilha planilha(im.pasta, arquivos::marcadores, im.resultado);
+    Planilha planilha(im.pasta, arquivos::marcadores, im.textos, im.resultado);
     if (!planilha.presente())
         return true;
     for (const auto& r : planilha.registros()) {
@@ -674,8 +703,7 @@ bool importarMarcadores(Importacao& im) {
         const auto referencia = planilha.texto(r, "referencia");
         if (!indice || !marcadores::indiceValido(*indice - 1) || !ligado || !livro || !pagina ||
             !referencia) {
-            planilha.ignorar(r.linha, "not a bookmark (marcador 1 or 2, ligado, livro_indice, "
-                                      "pagina, referencia)");
+            planilha.ignorar(r.linha, naoEMarcador);
             continue;
         }
         ++im.resultado.contagem.marcadores;
@@ -691,7 +719,7 @@ bool importarMarcadores(Importacao& im) {
 }
 
 bool importarPortaVersiculos(Importacao& im) {
-    Planilha planilha(im.pasta, arquivos::portaVersiculos, im.resultado);
+    Planilha planilha(im.pasta, arquivos::portaVersiculos, im.textos, im.resultado);
     if (!planilha.presente())
         return true;
     const std::string arquivo = Funclib::caminhoDados("portavers.bbl");
@@ -712,8 +740,7 @@ bool importarPortaVersiculos(Importacao& im) {
         const auto comentario = planilha.texto(r, "comentario");
         if (!livro || !livroValido(*livro) || !capitulo || *capitulo < 1 || !versiculo ||
             *versiculo < 1 || !comentario) {
-            planilha.ignorar(r.linha, "not a held verse (livro_indice, capitulo, versiculo, "
-                                      "comentario)");
+            planilha.ignorar(r.linha, naoEVersiculo);
             continue;
         }
         ++im.resultado.contagem.portaVersiculos;
@@ -732,7 +759,7 @@ bool importarPortaVersiculos(Importacao& im) {
 }
 
 bool importarHistorico(Importacao& im) {
-    Planilha planilha(im.pasta, arquivos::historico, im.resultado);
+    Planilha planilha(im.pasta, arquivos::historico, im.textos, im.resultado);
     if (!planilha.presente())
         return true;
     const HistoricoVersiculos historico;
@@ -754,8 +781,7 @@ bool importarHistorico(Importacao& im) {
         const auto ferramenta = planilha.inteiro(r, "ferramenta_codigo");
         if (!data || !hora || !livro || !livroValido(*livro) || !capitulo || *capitulo < 1 ||
             !versiculo || *versiculo < 1 || !ferramenta) {
-            planilha.ignorar(r.linha, "not a history entry (data, hora, livro_indice, capitulo, "
-                                      "versiculo, ferramenta_codigo)");
+            planilha.ignorar(r.linha, naoEEntrada);
             continue;
         }
         std::string dataHora = texto1252::deUtf8(*data);
@@ -810,7 +836,7 @@ bool copiarOsDados(Importacao& im) {
     const bool notasCopiadas =
         !std::filesystem::is_directory(notas) ||
         Funclib::PackDirectoryIntoFile(notas, pasta + "/notas.bka", false, {});
-    const std::string marcas = marcasDeTexto::Loja(Biblia::pastaDaTraducaoAtual()).arquivo();
+    const std::string marcas = marcasDeTexto::Loja(im.traducao).arquivo();
     const HistoricoVersiculos historico;
     const bool feito =
         notasCopiadas && copiarSeHouver(marcas, pasta + "/sublinhados.bks") &&
@@ -821,6 +847,27 @@ bool copiarOsDados(Importacao& im) {
     if (!feito)
         im.erro = im.textos.falhaAoGravar + " " + pasta;
     return feito;
+}
+
+// The marks were made on the pages of one translation: they go back to the translation the
+// manifest names ("traducao": "language/version") when it is installed, else to the current
+// one. The name comes from outside, so only a version folder directly under a language
+// folder of the translations folder is taken.
+std::string traducaoDasMarcas(std::string_view manifesto) {
+    constexpr std::string_view chave = "\"traducao\": \"";
+    const std::size_t inicio = manifesto.find(chave);
+    if (inicio == std::string_view::npos)
+        return Biblia::pastaDaTraducaoAtual();
+    std::string nome;
+    for (std::size_t i = inicio + chave.size(); i < manifesto.size() && manifesto[i] != '"'; ++i)
+        nome += manifesto[i] == '\\' && i + 1 < manifesto.size() ? manifesto[++i] : manifesto[i];
+    const std::string traducoes = Funclib::caminhoDados("bbl");
+    const auto traducao =
+        importacaoDeTraducao::traducaoDaPasta(traducoes + "/" + texto1252::deUtf8(nome), traducoes);
+    if (!traducao)
+        return Biblia::pastaDaTraducaoAtual();
+    const std::string pasta = traducoes + "/" + traducao->linguagem + "/" + traducao->versao;
+    return Funclib::arquivoExiste(pasta + "/bible.bbl") ? pasta : Biblia::pastaDaTraducaoAtual();
 }
 
 } // namespace
@@ -913,6 +960,8 @@ Textos textosDoIdioma(const TLinguagemInterface& lingua) {
     t.marcador = linha(35);
     t.falhaAoGravar = linha(36);
     t.falhaAoLer = linha(37);
+    for (std::size_t i = 0; i < t.motivos.size(); ++i)
+        t.motivos[i] = linha(38 + i);
     const auto historico = lingua.lerArquivo("linguagem_historico_versiculos.bbl");
     for (std::size_t i = 0; i < t.ferramentas.size(); ++i)
         t.ferramentas[i] = 6 + i < historico.size() ? historico[6 + i] : std::string();
@@ -944,12 +993,14 @@ bool exportar(const std::string& pasta, const Textos& textos, const Conversor& c
 bool importar(const std::string& pasta, Modo modo, const Textos& textos, const Conversor& conversor,
               ResultadoDaImportacao& resultado, std::string& erro) {
     resultado = {};
-    const auto manifestoLido = Funclib::lerArquivo(pasta + "/" + arquivos::manifesto);
+    constexpr std::size_t tamanhoDoManifesto = 64 * 1024;
+    const auto manifestoLido =
+        Funclib::lerArquivo(pasta + "/" + arquivos::manifesto, tamanhoDoManifesto);
     if (!manifestoLido || manifestoLido->find(formato) == std::string::npos) {
         erro = textos.falhaAoLer + " " + pasta + "/" + arquivos::manifesto;
         return false;
     }
-    Importacao im{pasta, modo, textos, conversor, resultado, {}};
+    Importacao im{pasta, traducaoDasMarcas(*manifestoLido), modo, textos, conversor, resultado, {}};
     const bool feito = copiarOsDados(im) && importarMarcas(im) && importarNotas(im) &&
                        importarMarcadores(im) && importarPortaVersiculos(im) &&
                        importarHistorico(im);

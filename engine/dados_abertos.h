@@ -42,15 +42,19 @@ TabelaCsv lerCsv(std::string_view texto);
 
 // The texts of the exported files in the interface language (linguagem_backup.bbl).
 struct Textos {
-    std::array<std::string, 4> cores;        // red, green, blue pen; the eraser
-    std::array<std::string, 5> secoes;       // marks, notes, bookmarks, verse holder, history
-    std::string tituloDaPagina;              // the HTML page's title
-    std::array<std::string, 2> colunas;      // "left column", "right column"
-    std::string pagina;                      // "Page"
-    std::string marcador;                    // "Bookmark"
-    std::string linhasIgnoradas;             // heading of the rows that could not be read
-    std::string falhaAoGravar;               // message before a path that could not be written
-    std::string falhaAoLer;                  // message before a path that could not be read
+    std::array<std::string, 4> cores;   // red, green, blue pen; the eraser
+    std::array<std::string, 5> secoes;  // marks, notes, bookmarks, verse holder, history
+    std::string tituloDaPagina;         // the HTML page's title
+    std::array<std::string, 2> colunas; // "left column", "right column"
+    std::string pagina;                 // "Page"
+    std::string marcador;               // "Bookmark"
+    std::string linhasIgnoradas;        // heading of the rows that could not be read
+    std::string falhaAoGravar;          // message before a path that could not be written
+    std::string falhaAoLer;             // message before a path that could not be read
+    // Why a row or a file of an import was skipped: not a mark, a bookmark, a held verse, a
+    // history entry; a quoted field never closed; a note that cannot be read; a file too
+    // large to read.
+    std::array<std::string, 7> motivos;
     std::array<std::string, 10> ferramentas; // the history's tool names, codes -1..8
 };
 Textos textosDoIdioma(const TLinguagemInterface& lingua);
@@ -93,7 +97,12 @@ struct ResultadoDaImportacao {
     std::string copiaDeSeguranca;       // the folder that holds the stores as they were
 };
 
-// Reads the folder and writes the stores. Before any store is written, every store is
+// A file of the folder larger than this is not read (the largest stores export to some
+// megabytes).
+inline constexpr std::size_t tamanhoMaximoDoArquivo = std::size_t{256} << 20;
+
+// Reads the folder and writes the stores. The marks go to the translation the manifest
+// names when it is installed, else to the current one. Before any store is written, every store is
 // copied to a new folder under dados/backups (the notes as the backup archive, the marks
 // and the verse holder as their backup copies, the bookmarks and the history as they are).
 // A row that cannot be read is skipped and named; a store whose file the folder lacks is

@@ -15,7 +15,7 @@ korim() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$tmp/
 dados="$tmp/programa/dados"
 traducao="$dados/bbl/$(sed -n '1p' "$dados/bbl/diretorio_idioma_atual.bbl" | tr -d '\r')/$(sed -n '2p' "$dados/bbl/diretorio_idioma_atual.bbl" | tr -d '\r')"
 
-# The reader's stores: marks, a note, a bookmark, a held verse, the shipped history.
+# The reader's stores: marks, a note, a bookmark, the shipped verse holder and history.
 printf '3e\r\n10\r\n25\r\nr\r\n700d\r\n0\r\n12\r\ng\r\n' > "$traducao/sublinhados.bbl"
 mkdir -p "$dados/notas"
 printf '{\\rtf1\\ansi {\\b Gra\\'"'"'e7a} e paz\\par}' > "$dados/notas/3_esq.bbl"
@@ -32,6 +32,31 @@ for f in marcas.csv marcadores.csv porta_versiculos.csv historico.csv LEIA-ME.ht
 done
 grep -q '"formato": "korim-dados"' "$tmp/exportados/manifesto.json" || falha "manifest without its format"
 grep -q '\*\*Graça\*\* e paz' "$tmp/exportados/notas/3_esq.md" || falha "the note's Markdown: $(cat "$tmp/exportados/notas/3_esq.md")"
+# Any CSV reader takes the files as they are, with one row per record the manifest counts.
+python3 - "$tmp/exportados" <<'PYTHON' || falha "the CSV files do not read as the manifest counts"
+import csv, json, sys
+pasta = sys.argv[1]
+contagens = json.load(open(f"{pasta}/manifesto.json", encoding="utf-8"))["contagens"]
+for arquivo, chave in [("marcas", "marcas"), ("marcadores", "marcadores"),
+                       ("porta_versiculos", "porta_versiculos"), ("historico", "historico")]:
+    with open(f"{pasta}/{arquivo}.csv", encoding="utf-8", newline="") as f:
+        linhas = list(csv.reader(f, strict=True))
+    largura = len(linhas[0])
+    assert all(len(l) == largura for l in linhas), arquivo
+    assert len(linhas) - 1 == contagens[chave], (arquivo, len(linhas) - 1, contagens[chave])
+PYTHON
+
+# The same folder into a fresh copy of the program without the reader's stores gives every
+# store back byte for byte.
+cp -a "$origem" "$tmp/limpo"
+limpo="$tmp/limpo/dados"
+lojas="bbl/${traducao#$dados/bbl/}/sublinhados.bbl notas/3_esq.bbl marcador.bbl marcador2.bbl portavers.bbl ultimos_versiculos_acessados.bbl"
+for loja in $lojas; do rm -f "$limpo/$loja"; done
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$tmp/limpo/korim" \
+    --importar-dados "$tmp/exportados" --substituir >/dev/null || falha "the import into a fresh copy ended with status $?"
+for loja in $lojas; do
+    cmp -s "$dados/$loja" "$limpo/$loja" || falha "$loja differs after the round trip"
+done
 
 # The reader loses the stores; the replacing import puts them back, byte for byte.
 rm -f "$traducao/sublinhados.bbl" "$dados/notas/3_esq.bbl"

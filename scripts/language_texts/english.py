@@ -120,6 +120,13 @@ FILES["linguagem_backup.bbl"] = [
     "Bookmark",  # 35 slot: bookmark
     "Could not write:",  # 36 slot: message before a path not written
     "Could not read:",  # 37 slot: message before a path not read
+    "not a mark (chave, inicio, tamanho, letra)",  # 38 slot: reason, not a mark
+    "not a bookmark (marcador 1 or 2, ligado, livro_indice, pagina, referencia)",  # 39 slot: reason, not a bookmark
+    "not a held verse (livro_indice, capitulo, versiculo, comentario)",  # 40 slot: reason, not a held verse
+    "not a history entry (data, hora, livro_indice, capitulo, versiculo, ferramenta_codigo)",  # 41 slot: reason, not a history entry
+    "quoted field never closed",  # 42 slot: reason, quote never closed
+    "the note could not be read",  # 43 slot: reason, note unreadable
+    "file too large to read",  # 44 slot: reason, file too large
 ]
 
 FILES["linguagem_caixa_de_musica.bbl"] = [

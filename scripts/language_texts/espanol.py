@@ -120,6 +120,13 @@ FILES["linguagem_backup.bbl"] = [
     "Marcador",  # 35 slot: bookmark
     "No se pudo escribir:",  # 36 slot: message before a path not written
     "No se pudo leer:",  # 37 slot: message before a path not read
+    "no es una marca (chave, inicio, tamanho, letra)",  # 38 slot: reason, not a mark
+    "no es un marcador (marcador 1 o 2, ligado, livro_indice, pagina, referencia)",  # 39 slot: reason, not a bookmark
+    "no es un versículo del Porta Versículos (livro_indice, capitulo, versiculo, comentario)",  # 40 slot: reason, not a held verse
+    "no es una entrada del historial (data, hora, livro_indice, capitulo, versiculo, ferramenta_codigo)",  # 41 slot: reason, not a history entry
+    "comillas abiertas y nunca cerradas",  # 42 slot: reason, quote never closed
+    "la nota no se pudo leer",  # 43 slot: reason, note unreadable
+    "archivo demasiado grande para leerlo",  # 44 slot: reason, file too large
 ]
 
 FILES["linguagem_caixa_de_musica.bbl"] = [

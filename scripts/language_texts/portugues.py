@@ -120,6 +120,13 @@ FILES["linguagem_backup.bbl"] = [
     "Marcador",  # 35 slot: bookmark
     "Não foi possível gravar:",  # 36 slot: message before a path not written
     "Não foi possível ler:",  # 37 slot: message before a path not read
+    "não é uma marcação (chave, inicio, tamanho, letra)",  # 38 slot: reason, not a mark
+    "não é um marcador (marcador 1 ou 2, ligado, livro_indice, pagina, referencia)",  # 39 slot: reason, not a bookmark
+    "não é um versículo do Porta Versículos (livro_indice, capitulo, versiculo, comentario)",  # 40 slot: reason, not a held verse
+    "não é uma entrada do histórico (data, hora, livro_indice, capitulo, versiculo, ferramenta_codigo)",  # 41 slot: reason, not a history entry
+    "aspas abertas e nunca fechadas",  # 42 slot: reason, quote never closed
+    "a anotação não pôde ser lida",  # 43 slot: reason, note unreadable
+    "arquivo grande demais para ser lido",  # 44 slot: reason, file too large
 ]
 
 FILES["linguagem_caixa_de_musica.bbl"] = [

@@ -165,6 +165,13 @@ dadosAbertos::Textos textos() {
     t.colunas = {"coluna esquerda", "coluna direita"};
     t.falhaAoGravar = "Não foi possível gravar:";
     t.falhaAoLer = "Não foi possível ler:";
+    t.motivos = {"not a mark",
+                 "not a bookmark",
+                 "not a held verse",
+                 "not a history entry",
+                 "quoted field never closed",
+                 "the note could not be read",
+                 "file too large to read"};
     return t;
 }
 
@@ -379,6 +386,46 @@ private Q_SLOTS:
                  resultado.ignoradas.front().c_str());
         const auto& c = resultado.contagem;
         QCOMPARE(c.marcas + c.portaVersiculos + c.historico, lidas);
+    }
+
+    // The marks go back to the translation they were made on, when it is installed; a name
+    // that is not a translation folder of the program leaves them with the current one.
+    void theMarksGoToTheirTranslation_data() {
+        QTest::addColumn<QString>("traducao");
+        QTest::addColumn<QString>("destino");
+        QTest::newRow("installed")
+            << QStringLiteral("English/KJV") << QStringLiteral("English/KJV");
+        QTest::newRow("the current one")
+            << QStringLiteral("Teste/KJV") << QStringLiteral("Teste/KJV");
+        QTest::newRow("not installed")
+            << QStringLiteral("Latina/Vulgata") << QStringLiteral("Teste/KJV");
+        QTest::newRow("a language folder")
+            << QStringLiteral("English") << QStringLiteral("Teste/KJV");
+        QTest::newRow("out of the translations")
+            << QStringLiteral("../../dados") << QStringLiteral("Teste/KJV");
+        QTest::newRow("quoted out")
+            << QStringLiteral("English\\\"/KJV") << QStringLiteral("Teste/KJV");
+    }
+    void theMarksGoToTheirTranslation() {
+        QFETCH(QString, traducao);
+        QFETCH(QString, destino);
+        QTemporaryDir pasta;
+        const std::string caminho = pasta.path().toStdString();
+        QVERIFY(Funclib::gravarArquivo("{\n  \"formato\": \"korim-dados\",\n  \"traducao\": \"" +
+                                           traducao.toStdString() + "\"\n}\n",
+                                       caminho + "/manifesto.json"));
+        QVERIFY(Funclib::gravarArquivo("chave,inicio,tamanho,letra\r\n5e,1,2,r\r\n",
+                                       caminho + "/marcas.csv"));
+        const auto programaAtual = programa();
+        const std::string bbl = Funclib::caminhoDados("bbl/");
+        fs::create_directories(bbl + "English/KJV");
+        fs::copy_file(bbl + "Teste/KJV/bible.bbl", bbl + "English/KJV/bible.bbl");
+        importar(caminho, dadosAbertos::Modo::juntar);
+        for (const char* t : {"English/KJV", "Teste/KJV"}) {
+            const auto marcas = Funclib::lerArquivo(bbl + t + "/sublinhados.bbl");
+            QCOMPARE(marcas == std::optional<std::string>("5e\r\n1\r\n2\r\nr\r\n"),
+                     destino == QString::fromLatin1(t));
+        }
     }
 
     // A folder that is no export is refused before anything is written or backed up.
