@@ -626,7 +626,10 @@ bool importarMarcas(Importacao& im) {
         if (chave && inicio && tamanho && letra)
             registro = {*chave, numero(*inicio), numero(*tamanho), *letra};
         const auto lida = marcasDeTexto::todasAsMarcas(registro);
-        if (lida.empty() || lida.front().pagina > TPaginaBiblica::ultimaPagina) {
+        // Only the pens' and the eraser's letters: another character, a line break among
+        // them, would break the store's records.
+        if (lida.empty() || lida.front().pagina > TPaginaBiblica::ultimaPagina ||
+            std::string_view("rgbe").find(lida.front().marca.letra) == std::string_view::npos) {
             planilha.ignorar(r.linha, naoEMarca);
             continue;
         }

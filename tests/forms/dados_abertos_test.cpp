@@ -362,6 +362,10 @@ private Q_SLOTS:
             << QStringLiteral("marcas.csv")
             << QStringLiteral("chave,inicio,tamanho,letra\r\n5e,1,2,r\r\n5e,1,2,\r\n")
             << QStringLiteral("marcas.csv:3: not a mark") << 1;
+        QTest::newRow("mark with a letter no pen has")
+            << QStringLiteral("marcas.csv")
+            << QStringLiteral("chave,inicio,tamanho,letra\r\n5e,1,2,\"\n\"\r\n5e,1,2,b\r\n")
+            << QStringLiteral("marcas.csv:2: not a mark") << 1;
         QTest::newRow("history without its tool")
             << QStringLiteral("historico.csv")
             << QStringLiteral(

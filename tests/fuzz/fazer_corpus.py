@@ -185,6 +185,20 @@ def rtf():
     }
 
 
+def dados_abertos():
+    exemplo = RAIZ / "docs" / "exemplo-exportacao"
+    planilhas = [(exemplo / f"{nome}.csv").read_bytes()
+                 for nome in ("marcas", "marcadores", "porta_versiculos", "historico")]
+    juntar = b"\n@@\n".join
+    return {
+        "exemplo": juntar(planilhas),
+        "colunas_trocadas": juntar([b"letra,tamanho,inicio,chave\r\nr,2,1,5e\r\n", b"",
+                                    "comentario,livro_indice,capitulo,versiculo\r\n"
+                                    "\"dois\r\nlinhas, \"\"aspas\"\"\",18,23,1\r\n".encode(), b""]),
+        "aspas_abertas": juntar([b"chave,inicio,tamanho,letra\r\n5e,1,\"2,r\r\n"] * 4),
+    }
+
+
 ALVOS = {
     "fuzz_traducao": traducao,
     "fuzz_referencia": referencias,
@@ -195,6 +209,7 @@ ALVOS = {
     "fuzz_porta_versiculos": porta_versiculos,
     "fuzz_notas_e_musica": notas_e_musica,
     "fuzz_rtf": rtf,
+    "fuzz_dados_abertos": dados_abertos,
 }
 
 
