@@ -2,7 +2,6 @@
 
 #include "engine/arquivo_de_nota.h"
 #include "engine/arquivo_empacotado.h"
-#include "engine/backup.h"
 #include "engine/biblia.h"
 #include "engine/grade_do_historico.h"
 #include "engine/historico_versiculos.h"
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -52,6 +50,10 @@ std::string numero(int n) {
 
 // ---- Verse references ----
 
+bool livroValido(int livro) {
+    return livro >= 0 && livro < ListaVersiculos::livros;
+}
+
 struct Referencia {
     int livro = -1;
     int capitulo = -1;
@@ -64,9 +66,9 @@ class Versiculos {
 public:
     explicit Versiculos(const Biblia& biblia) : biblia_(biblia) {}
 
-    bool existe(const Referencia& r) const { return r.livro >= 0 && r.livro < 66; }
+    bool existe(const Referencia& r) const { return livroValido(r.livro); }
     std::string livro(int livro) const {
-        return livro >= 0 && livro < 66 ? utf8(biblia_.ferramentas.nomeLivro(livro)) : "";
+        return livroValido(livro) ? utf8(biblia_.ferramentas.nomeLivro(livro)) : "";
     }
     std::string texto(const Referencia& r) const {
         if (!existe(r))
@@ -164,11 +166,13 @@ std::string html(std::string_view texto) {
     return r;
 }
 
-// The page's items under each book (66 for what names no book), each under its section.
+// The page's items under each book (what names no book last), each under its section.
 class Pagina {
 public:
+    static constexpr int semLivro = ListaVersiculos::livros;
+
     void acrescentar(int livro, int secao, std::string item) {
-        const int chave = livro >= 0 && livro < 66 ? livro : 66;
+        const int chave = livroValido(livro) ? livro : semLivro;
         itens_[{chave, secao}].push_back(std::move(item));
     }
 
@@ -183,7 +187,7 @@ public:
         for (const auto& [chave, itens] : itens_) {
             const auto [livro, secao] = chave;
             if (livro != livroAtual) {
-                r += "<h2>" + html(livro < 66 ? versiculos.livro(livro) : "") + "</h2>\n";
+                r += "<h2>" + html(versiculos.livro(livro)) + "</h2>\n";
                 livroAtual = livro;
             }
             r += "<h3>" + html(textos.secoes[static_cast<std::size_t>(secao)]) + "</h3>\n<ul>\n";
@@ -557,10 +561,6 @@ private:
     std::map<std::string, std::size_t> colunas_;
     std::vector<RegistroCsv> registros_;
 };
-
-bool livroValido(int livro) {
-    return livro >= 0 && livro < 66;
-}
 
 // The reader's records a merge finds already there: a record of the folder that matches one
 // of them, each match used once, is not added again, so importing the same folder twice adds
