@@ -14,6 +14,14 @@ cp -a "$origem" "$tmp/programa"
 korim() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$tmp/programa/korim" "$@"; }
 dados="$tmp/programa/dados"
 traducao="$dados/bbl/$(sed -n '1p' "$dados/bbl/diretorio_idioma_atual.bbl" | tr -d '\r')/$(sed -n '2p' "$dados/bbl/diretorio_idioma_atual.bbl" | tr -d '\r')"
+# A build whose set-up imported no translation (the sanitizer build) gets the King James one
+# from the importer beside its program.
+if [ ! -f "$traducao/bible.bbl" ]; then
+    "$tmp/programa/korim_importer" engKJV2006eb "$dados/bbl/English/KJV" >/dev/null 2>&1 ||
+        { echo "skipped: this build laid out no translation and has no importer to make one"; exit 77; }
+    printf 'English\r\nKJV\r\n' > "$dados/bbl/diretorio_idioma_atual.bbl"
+    traducao="$dados/bbl/English/KJV"
+fi
 
 # The reader's stores: marks, a note, a bookmark, the shipped verse holder and history.
 printf '3e\r\n10\r\n25\r\nr\r\n700d\r\n0\r\n12\r\ng\r\n' > "$traducao/sublinhados.bbl"
@@ -50,6 +58,9 @@ PYTHON
 # store back byte for byte.
 cp -a "$origem" "$tmp/limpo"
 limpo="$tmp/limpo/dados"
+mkdir -p "$limpo/bbl/${traducao#$dados/bbl/}"
+cp "$traducao/bible.bbl" "$traducao/titulos.bbl" "$limpo/bbl/${traducao#$dados/bbl/}/"
+cp "$dados/bbl/diretorio_idioma_atual.bbl" "$limpo/bbl/"
 lojas="bbl/${traducao#$dados/bbl/}/sublinhados.bbl notas/3_esq.bbl marcador.bbl marcador2.bbl portavers.bbl ultimos_versiculos_acessados.bbl"
 for loja in $lojas; do rm -f "$limpo/$loja"; done
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$tmp/limpo/korim" \
