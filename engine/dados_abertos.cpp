@@ -96,7 +96,12 @@ class Paginas {
 public:
     explicit Paginas(Biblia& biblia) : biblia_(biblia) {}
 
+    // A page past the book's last (a mark made elsewhere) has an empty column: building it
+    // would leave the page built before in its place.
     const TPaginaBiblica::st_coluna& coluna(int pagina, char letra) {
+        static const TPaginaBiblica::st_coluna vazia;
+        if (pagina < 0 || pagina > TPaginaBiblica::ultimaPagina)
+            return vazia;
         auto achada = paginas_.find(pagina);
         if (achada == paginas_.end()) {
             biblia_.ferramentas.montarPagina(pagina);
@@ -628,7 +633,7 @@ bool importarMarcas(Importacao& im) {
         const auto lida = marcasDeTexto::todasAsMarcas(registro);
         // Only the pens' and the eraser's letters: another character, a line break among
         // them, would break the store's records.
-        if (lida.empty() || lida.front().pagina > TPaginaBiblica::ultimaPagina ||
+        if (lida.empty() ||
             std::string_view("rgbe").find(lida.front().marca.letra) == std::string_view::npos) {
             planilha.ignorar(r.linha, naoEMarca);
             continue;

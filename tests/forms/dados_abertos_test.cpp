@@ -71,8 +71,10 @@ void escreverFixture(const Fixture& f) {
     for (int i = 0; i < f.marcas; ++i)
         marcasDeTexto::acrescentar(marcas, (i * 37) % 1414, i % 2 ? 'd' : 'e', (i * 13) % 300,
                                    1 + i % 40, letras[i % 4]);
-    if (f.marcas > 1) // a stroke made twice is kept twice
+    if (f.marcas > 1) { // a stroke made twice is kept twice; one past the last page is kept
         marcasDeTexto::acrescentar(marcas, 0, 'e', 0, 1, 'r');
+        marcasDeTexto::acrescentar(marcas, 1414, 'd', 0, 1, 'g');
+    }
     if (f.marcas > 0)
         QVERIFY(marcasDeTexto::Loja(Biblia::pastaDaTraducaoAtual()).gravar(marcas));
 
@@ -250,7 +252,7 @@ private Q_SLOTS:
     void theExportedFilesAreReadable() {
         QTemporaryDir exportada;
         const auto origem = programa();
-        escreverFixture({4, 3, 2, 2, true, 60}); // four marks and one made twice
+        escreverFixture({4, 3, 2, 2, true, 60}); // four marks, one made twice, one past the book
         exportar(exportada.path().toStdString());
         const std::string pasta = exportada.path().toStdString();
         const auto porta = Funclib::lerArquivo(pasta + "/porta_versiculos.csv").value_or("");
@@ -264,7 +266,7 @@ private Q_SLOTS:
         QVERIFY(Funclib::lerArquivo(pasta + "/notas/0_esq.rtf") ==
                 Funclib::lerArquivo(notas::caminhoDoArquivo({0, notas::Lado::esquerdo})));
         const auto manifesto = Funclib::lerArquivo(pasta + "/manifesto.json").value_or("");
-        for (const char* trecho : {"\"versao\": 1", "\"marcas\": 5", "\"notas\": 3",
+        for (const char* trecho : {"\"versao\": 1", "\"marcas\": 6", "\"notas\": 3",
                                    "\"porta_versiculos\": 2", "\"historico\": 3"})
             QVERIFY2(manifesto.find(trecho) != std::string::npos, trecho);
         const auto html = Funclib::lerArquivo(pasta + "/LEIA-ME.html").value_or("");
