@@ -48,6 +48,16 @@ std::string numero(int n) {
     return std::to_string(n);
 }
 
+// The message of a file that could not be written or read; false, for the caller to return.
+bool naoGravou(std::string& erro, const Textos& textos, const std::string& caminho) {
+    erro = textos.falhaAoGravar + " " + caminho;
+    return false;
+}
+bool naoLeu(std::string& erro, const Textos& textos, const std::string& caminho) {
+    erro = textos.falhaAoLer + " " + caminho;
+    return false;
+}
+
 // ---- Verse references ----
 
 bool livroValido(int livro) {
@@ -149,25 +159,7 @@ private:
 
 std::string html(std::string_view texto) {
     std::string r;
-    r.reserve(texto.size());
-    for (const char c : texto) {
-        switch (c) {
-        case '&':
-            r += "&amp;";
-            break;
-        case '<':
-            r += "&lt;";
-            break;
-        case '>':
-            r += "&gt;";
-            break;
-        case '"':
-            r += "&quot;";
-            break;
-        default:
-            r += c;
-        }
-    }
+    Funclib::anexarEscapado(r, texto);
     return r;
 }
 
@@ -237,8 +229,7 @@ struct Exportacao {
             arquivo && std::fwrite(conteudo.data(), 1, conteudo.size(), arquivo) == conteudo.size();
         if (arquivo && std::fclose(arquivo) == 0 && escrito)
             return true;
-        erro = textos.falhaAoGravar + " " + caminho;
-        return false;
+        return naoGravou(erro, textos, caminho);
     }
 };
 
@@ -354,8 +345,7 @@ std::string tituloDaNota(Exportacao& e, const notas::ChaveDeNota& chave) {
 bool exportarNotas(Exportacao& e) {
     const std::string destino = e.pasta + "/" + arquivos::notas;
     if (!Funclib::criarPastas(destino)) {
-        e.erro = e.textos.falhaAoGravar + " " + destino;
-        return false;
+        return naoGravou(e.erro, e.textos, destino);
     }
     const std::string origem = notas::pastaDasNotas();
     for (const auto& nome : Funclib::listarArquivosComuns(origem, "*")) {
@@ -364,8 +354,7 @@ bool exportarNotas(Exportacao& e) {
             continue;
         const auto rtf = Funclib::lerArquivo(origem + "/" + nome);
         if (!rtf) {
-            e.erro = e.textos.falhaAoLer + " " + origem + "/" + nome;
-            return false;
+            return naoLeu(e.erro, e.textos, origem + "/" + nome);
         }
         const std::string base = Funclib::nomeSemExtensao(nome);
         const std::string titulo = tituloDaNota(e, *chave);
@@ -598,8 +587,7 @@ struct Importacao {
     bool gravar(std::string_view conteudo, const std::string& caminho) {
         if (Funclib::gravarArquivo(conteudo, caminho))
             return true;
-        erro = textos.falhaAoGravar + " " + caminho;
-        return false;
+        return naoGravou(erro, textos, caminho);
     }
 };
 
@@ -610,8 +598,7 @@ bool importarMarcas(Importacao& im) {
     const marcasDeTexto::Loja loja(im.traducao);
     Funclib::ListaDeLinhas linhas;
     if (im.modo == Modo::juntar && !loja.carregar(linhas)) {
-        im.erro = im.textos.falhaAoLer + " " + loja.arquivo();
-        return false;
+        return naoLeu(im.erro, im.textos, loja.arquivo());
     }
     if (im.modo == Modo::substituir)
         linhas.clear();
@@ -645,8 +632,7 @@ bool importarMarcas(Importacao& im) {
                                        m.marca.letra);
     }
     if (!loja.gravar(linhas)) {
-        im.erro = im.textos.falhaAoGravar + " " + loja.arquivo();
-        return false;
+        return naoGravou(im.erro, im.textos, loja.arquivo());
     }
     return true;
 }
@@ -658,8 +644,7 @@ bool importarNotas(Importacao& im) {
         return true;
     const auto nomes = Funclib::listarArquivosComuns(origem, "*");
     if (!Funclib::criarPastas(destino)) {
-        im.erro = im.textos.falhaAoGravar + " " + destino;
-        return false;
+        return naoGravou(im.erro, im.textos, destino);
     }
     std::set<std::string> importadas;
     for (const auto& nome : nomes) {
@@ -692,8 +677,7 @@ bool importarNotas(Importacao& im) {
             std::error_code falha;
             if (notas::chaveDoArquivo(nome) && !importadas.count(Funclib::nomeSemExtensao(nome)) &&
                 !std::filesystem::remove(destino + "/" + nome, falha)) {
-                im.erro = im.textos.falhaAoGravar + " " + destino + "/" + nome;
-                return false;
+                return naoGravou(im.erro, im.textos, destino + "/" + nome);
             }
         }
     return true;
@@ -719,8 +703,7 @@ bool importarMarcadores(Importacao& im) {
         if (im.modo == Modo::juntar && !m.ativo)
             continue;
         if (!marcadores::gravar(*indice - 1, m)) {
-            im.erro = im.textos.falhaAoGravar + " " + marcadores::arquivo(*indice - 1);
-            return false;
+            return naoGravou(im.erro, im.textos, marcadores::arquivo(*indice - 1));
         }
     }
     return true;
@@ -734,8 +717,7 @@ bool importarPortaVersiculos(Importacao& im) {
     auto colecao = im.modo == Modo::juntar ? porta_versiculos::ArquivoPortaVersiculos::ler(arquivo)
                                            : porta_versiculos::ArquivoPortaVersiculos();
     if (colecao.naoLido()) {
-        im.erro = im.textos.falhaAoLer + " " + arquivo;
-        return false;
+        return naoLeu(im.erro, im.textos, arquivo);
     }
     JaPresentes<std::tuple<int, int, int, std::string>> presentes;
     for (const int n : colecao.registrosVivos())
@@ -760,8 +742,7 @@ bool importarPortaVersiculos(Importacao& im) {
             colecao.incluir(*livro, *capitulo - 1, *versiculo - 1, texto);
     }
     if (!colecao.gravar(arquivo)) {
-        im.erro = im.textos.falhaAoGravar + " " + arquivo;
-        return false;
+        return naoGravou(im.erro, im.textos, arquivo);
     }
     return true;
 }
@@ -805,8 +786,7 @@ bool importarHistorico(Importacao& im) {
             linhas.push_back(std::move(linha));
     }
     if (!Funclib::gravarLinhas(linhas, historico.arquivoHistorico())) {
-        im.erro = im.textos.falhaAoGravar + " " + historico.arquivoHistorico();
-        return false;
+        return naoGravou(im.erro, im.textos, historico.arquivoHistorico());
     }
     return true;
 }
@@ -836,8 +816,7 @@ bool copiarSeHouver(const std::string& origem, const std::string& destino) {
 bool copiarOsDados(Importacao& im) {
     const std::string pasta = pastaDaCopia();
     if (!Funclib::criarPastas(pasta)) {
-        im.erro = im.textos.falhaAoGravar + " " + pasta;
-        return false;
+        return naoGravou(im.erro, im.textos, pasta);
     }
     im.resultado.copiaDeSeguranca = pasta;
     const std::string notas = notas::pastaDasNotas();
@@ -852,9 +831,7 @@ bool copiarOsDados(Importacao& im) {
         copiarSeHouver(marcadores::arquivo(0), pasta + "/marcador.bbl") &&
         copiarSeHouver(marcadores::arquivo(1), pasta + "/marcador2.bbl") &&
         copiarSeHouver(historico.arquivoHistorico(), pasta + "/ultimos_versiculos_acessados.bbl");
-    if (!feito)
-        im.erro = im.textos.falhaAoGravar + " " + pasta;
-    return feito;
+    return feito || naoGravou(im.erro, im.textos, pasta);
 }
 
 // The marks were made on the pages of one translation: they go back to the translation the
@@ -984,8 +961,7 @@ bool exportar(const std::string& pasta, const Textos& textos, const Conversor& c
         return false;
     }
     if (!Funclib::criarPastas(pasta)) {
-        erro = textos.falhaAoGravar + " " + pasta;
-        return false;
+        return naoGravou(erro, textos, pasta);
     }
     Exportacao e{pasta, textos, conversor, biblia, Versiculos(biblia), Paginas(biblia), {}, {}, {}};
     bool exibirAoIniciar = false;
@@ -1005,8 +981,7 @@ bool importar(const std::string& pasta, Modo modo, const Textos& textos, const C
     const auto manifestoLido =
         Funclib::lerArquivo(pasta + "/" + arquivos::manifesto, tamanhoDoManifesto);
     if (!manifestoLido || manifestoLido->find(formato) == std::string::npos) {
-        erro = textos.falhaAoLer + " " + pasta + "/" + arquivos::manifesto;
-        return false;
+        return naoLeu(erro, textos, pasta + "/" + arquivos::manifesto);
     }
     Importacao im{pasta, traducaoDasMarcas(*manifestoLido), modo, textos, conversor, resultado, {}};
     const bool feito = copiarOsDados(im) && importarMarcas(im) && importarNotas(im) &&

@@ -565,6 +565,20 @@ std::string trocarCaractere(std::string texto, char de, char para) {
     return texto;
 }
 
+void anexarEscapado(std::string& destino, std::string_view texto) {
+    std::size_t inicio = 0;
+    for (std::size_t i = texto.find_first_of("&<>\""); i != std::string_view::npos;
+         i = texto.find_first_of("&<>\"", inicio)) {
+        destino.append(texto.substr(inicio, i - inicio));
+        destino += texto[i] == '&'   ? "&amp;"
+                   : texto[i] == '<' ? "&lt;"
+                   : texto[i] == '>' ? "&gt;"
+                                     : "&quot;";
+        inicio = i + 1;
+    }
+    destino.append(texto.substr(inicio));
+}
+
 std::string substituirTudo(std::string_view texto, std::string_view de, std::string_view para) {
     if (de.empty())
         return std::string(texto);

@@ -153,6 +153,9 @@ std::string nomeSemExtensao(const std::string& arquivo);
 std::string campo(std::string_view texto, int indice, char separador);
 std::string trocarCaractere(std::string texto, char de, char para);
 std::string substituirTudo(std::string_view texto, std::string_view de, std::string_view para);
+// Appends the text with "&", "<", ">" and '"' written as entities, as HTML and XML text and
+// attribute values take it (bytewise, so UTF-8 passes through whole).
+void anexarEscapado(std::string& destino, std::string_view texto);
 std::string semAcentos(std::string texto);
 std::string semEspacos(std::string_view texto);
 bool soDigitos(std::string_view texto);

@@ -1,5 +1,6 @@
 #include "importer/leitor_osis.h"
 
+#include "engine/funclib.h"
 #include "importer/arquivo_xml.h"
 #include "importer/limpeza_osis.h"
 #include "importer/livros_da_grade.h"
@@ -74,23 +75,11 @@ private:
         texto_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
 
-    // Text and attribute values as markup again: the four characters the rules read as markup
-    // are written as entities (bytewise, which UTF-8 allows: none is part of a longer
-    // character).
+    // Text and attribute values as markup again, their markup characters as entities.
     void anexarEscapado(QStringView s) {
         const QByteArray bytes = s.toUtf8();
-        const std::string_view resto(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        std::size_t inicio = 0;
-        for (std::size_t i = resto.find_first_of("&<>\""); i != std::string_view::npos;
-             i = resto.find_first_of("&<>\"", inicio)) {
-            texto_.append(resto.substr(inicio, i - inicio));
-            texto_ += resto[i] == '&'   ? "&amp;"
-                      : resto[i] == '<' ? "&lt;"
-                      : resto[i] == '>' ? "&gt;"
-                                        : "&quot;";
-            inicio = i + 1;
-        }
-        texto_.append(resto.substr(inicio));
+        Funclib::anexarEscapado(texto_,
+                                {bytes.constData(), static_cast<std::size_t>(bytes.size())});
     }
 
     void terminarEtiqueta() {
